@@ -1,0 +1,589 @@
+#include "Maschine.h"
+
+#include "Zeichen.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr std::string_view Erledigt = " abgearbeitet.";
+
+constexpr std::array<std::string_view, 3> ReihenVorsatz { "Register: Im Register 1 sind ",
+    "Register: Im Register 2 sind ", "Register: Im SpeicherRegister sind " };
+
+constexpr std::size_t Index(TReihe Reihe) { return static_cast<std::size_t>(Reihe); }
+
+bool IstProgrammzeile(unsigned Zeile) { return Zeile >= 1 && Zeile <= TMaschine::LetzteZeile; }
+
+}
+
+void ZweiStellig(std::string& Ziel, unsigned Zahl)
+{
+    if (Zahl >= 100) {
+        Ziel += static_cast<char>('0' + Zahl / 100);
+        Zahl %= 100;
+    }
+    Ziel += static_cast<char>('0' + Zahl / 10);
+    Ziel += static_cast<char>('0' + Zahl % 10);
+}
+
+std::string ZweiStellig(unsigned Zahl)
+{
+    std::string Text;
+    ZweiStellig(Text, Zahl);
+    return Text;
+}
+
+bool ZahlLesen(std::string_view Text, long long& Zahl)
+{
+    std::size_t i = 0;
+    while (i < Text.size() && (Text[i] == ' ' || Text[i] == '\t'))
+        ++i;
+    bool Negativ = false;
+    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
+        Negativ = Text[i] == '-';
+        ++i;
+    }
+    if (i == Text.size())
+        return false;
+    long long Wert = 0;
+    for (; i < Text.size(); ++i) {
+        const char c = Text[i];
+        if (c < '0' || c > '9')
+            return false;
+        if (Wert > 100000000000LL)
+            return false;
+        Wert = Wert * 10 + (c - '0');
+    }
+    Zahl = Negativ ? -Wert : Wert;
+    return true;
+}
+
+TMaschine::TMaschine()
+{
+    DisplayStoreBytes.fill(' ');
+    // Reserved once, so that no step of a run allocates for its message.
+    MeldungText.reserve(160);
+    SeitenText.reserve(64);
+}
+
+const std::string& TMaschine::Zelle(int Spalte, int Zeile) const
+{
+    if (Spalte < 0 || Spalte >= SpaltenAnzahl || Zeile < 0 || Zeile >= RowCount)
+        throw std::out_of_range("Zelle außerhalb der Programmtabelle: Spalte "
+            + std::to_string(Spalte) + ", Zeile " + std::to_string(Zeile));
+    return Zellen[Zeile][Spalte];
+}
+
+void TMaschine::SetzeZelle(int Spalte, int Zeile, std::string_view Text)
+{
+    if (Spalte < 0 || Spalte >= SpaltenAnzahl || Zeile < 0 || Zeile >= RowCount)
+        throw std::out_of_range("Zelle außerhalb der Programmtabelle: Spalte "
+            + std::to_string(Spalte) + ", Zeile " + std::to_string(Zeile));
+    Zellen[Zeile][Spalte].assign(Text);
+}
+
+bool TMaschine::Lampe(TReihe Reihe, int k) const { return Lampen.at(Index(Reihe)).at(k - 1); }
+
+void TMaschine::SetzeLampe(TReihe Reihe, int k, bool An) { Lampen.at(Index(Reihe)).at(k - 1) = An; }
+
+std::uint8_t& TMaschine::Zaehler(TReihe Reihe)
+{
+    switch (Reihe) {
+    case TReihe::Register1:
+        return Register1Zaehler;
+    case TReihe::Register2:
+        return Register2Zaehler;
+    case TReihe::SpeicherRegister:
+        break;
+    }
+    return SpeicherRegisterZaehler;
+}
+
+std::uint8_t TMaschine::Zaehler(TReihe Reihe) const
+{
+    return const_cast<TMaschine*>(this)->Zaehler(Reihe);
+}
+
+void TMaschine::SetzeEingabeDisplay(std::string_view Text)
+{
+    EingabeDisplayText.assign(Zeichen::Erste(Text, EingabeMaxZeichen));
+}
+
+void TMaschine::Melde(std::string_view Meldung, std::string_view Seite)
+{
+    MeldungText.assign(Meldung);
+    SeitenText.assign(Seite);
+}
+
+// --- Start-up and Reset ---------------------------------------------------------------------
+
+void TMaschine::FormCreate()
+{
+    for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte)
+        SetzeZelle(Spalte, 0, Texte::Kopfzeile[Spalte]);
+    for (int n = 1; n <= RowCount - 1; ++n) {
+        SetzeZelle(SpalteBefehl, n, {});
+        SetzeZelle(SpalteOperand, n, {});
+        SetzeZelle(SpalteZeiger, n, {});
+    }
+    std::string Nummer;
+    for (int n = 1; n <= RowCount - 1; ++n) {
+        Nummer.assign(Texte::Vorsatz);
+        ZweiStellig(Nummer, n);
+        SetzeZelle(SpalteNummer, n, Nummer);
+    }
+    DisplayStoreBytes.fill(' ');
+    Zeilennummer = 1;
+    ZeilennummerJump = 1;
+    SetzeZelle(SpalteZeiger, Zeilennummer, Texte::Pfeil);
+    Register1Zaehler = 0;
+    Register2Zaehler = 0;
+    SpeicherRegisterZaehler = 0;
+    for (auto& Reihe : Lampen)
+        Reihe.fill(false);
+    Jumpschalter = false;
+    Einzelschrittschalter = false;
+    Melde("Brimlo gestartet.", "Achte auf die StatusZeile!");
+}
+
+void TMaschine::BitBtnResetClick()
+{
+    FormCreate();
+    Melde("Computer: Reset ausgeführt.");
+}
+
+// --- Lamp rows ------------------------------------------------------------------------------
+
+void TMaschine::PlusClick(TReihe Reihe)
+{
+    std::uint8_t& Z = Zaehler(Reihe);
+    if (Z < 8)
+        ++Z;
+    for (int k = 1; k <= 8; ++k)
+        if (Z >= k)
+            Lampen[Index(Reihe)][k - 1] = true;
+    MeldungText.assign(ReihenVorsatz[Index(Reihe)]);
+    ZweiStellig(MeldungText, Z);
+    MeldungText.append(" Lampen gezündet.");
+    SeitenText.clear();
+}
+
+void TMaschine::MinusClick(TReihe Reihe)
+{
+    std::uint8_t& Z = Zaehler(Reihe);
+    if (Z > 0)
+        --Z;
+    for (int k = 8; k >= 1; --k)
+        if (Z < k)
+            Lampen[Index(Reihe)][k - 1] = false;
+    MeldungText.assign(ReihenVorsatz[Index(Reihe)]);
+    ZweiStellig(MeldungText, Z);
+    MeldungText.append(" Lampen gezündet.");
+    SeitenText.clear();
+}
+
+// --- Line selection and line-operand capture ------------------------------------------------
+
+void TMaschine::ButtonZeileClick(std::uint8_t n)
+{
+    if (!IstProgrammzeile(n))
+        throw std::out_of_range("Zeilenknopf " + std::to_string(n) + " gibt es nicht.");
+    // After a run past line 25 the old current line is no row of the table.
+    if (IstProgrammzeile(Zeilennummer))
+        SetzeZelle(SpalteZeiger, Zeilennummer, {});
+    if (IstProgrammzeile(ZeilennummerJump))
+        SetzeZelle(SpalteZeiger, ZeilennummerJump, {});
+    Zeilennummer = n;
+    Zeile();
+}
+
+void TMaschine::Zeile()
+{
+    if (Jumpschalter) {
+        std::string Operand(Texte::Vorsatz);
+        ZweiStellig(Operand, Zeilennummer);
+        SetzeZelle(SpalteOperand, ZeilennummerJump, Operand);
+        Jumpschalter = false;
+        Zeilennummer = ZeilennummerJump;
+        MeldungText.assign("Auswahl: Zeilen-Nr.: ");
+        ZweiStellig(MeldungText, Zeilennummer);
+        MeldungText.append(" für jmp/lds-Befehl gewählt.");
+        SetzeZelle(SpalteZeiger, ZeilennummerJump, Texte::Pfeil);
+        SeitenText.clear();
+    } else {
+        SetzeZelle(SpalteZeiger, Zeilennummer, Texte::Pfeil);
+        MeldungText.assign("Auswahl: Zeilen-Nr.: ");
+        ZweiStellig(MeldungText, Zeilennummer);
+        MeldungText.append(" gewählt.");
+        SeitenText.clear();
+    }
+}
+
+// --- Instruction and register entry ---------------------------------------------------------
+
+void TMaschine::BefehlClick(TBefehl B)
+{
+    // Without a current line (after a run past line 25) there is nothing to write into.
+    if (!IstProgrammzeile(Zeilennummer))
+        return;
+    SetzeZelle(SpalteBefehl, Zeilennummer, BefehlsText(B));
+    switch (B) {
+    case TBefehl::Dec:
+    case TBefehl::Inc:
+    case TBefehl::Lod:
+    case TBefehl::Sto:
+    case TBefehl::Isz:
+        Befehl();
+        return;
+    case TBefehl::Ise:
+    case TBefehl::Rex:
+    case TBefehl::Ids:
+    case TBefehl::Cds:
+    case TBefehl::Nop:
+    case TBefehl::Stp:
+        SetzeZelle(SpalteOperand, Zeilennummer, {});
+        Befehl();
+        return;
+    case TBefehl::Jmp:
+    case TBefehl::Lds:
+        Jumpschalter = true;
+        ZeilennummerJump = Zeilennummer;
+        Melde(B == TBefehl::Jmp ? "Auswahl: Befehl: jmp gewählt. Wichtig! Die nächste Auswahl der "
+                                  "Zeilen-Nr. wird als Sprung in aktueller Zeile eingetragen."
+                                : "Auswahl: Befehl: lds gewählt. Wichtig! Die nächste Auswahl der "
+                                  "Zeilen-Nr. wird als Verschiebung in aktueller Zeile eingetragen.",
+            "Wähle eine Zeilen-Nr.!");
+        return;
+    }
+}
+
+void TMaschine::Befehl()
+{
+    Jumpschalter = false;
+    MeldungText.assign("Auswahl: Befehl:");
+    MeldungText.append(Zelle(SpalteBefehl, Zeilennummer));
+    MeldungText.append(" gewählt.");
+    SeitenText.clear();
+}
+
+void TMaschine::RegisterClick(int k)
+{
+    if (!IstProgrammzeile(Zeilennummer))
+        return;
+    SetzeZelle(SpalteOperand, Zeilennummer, k == 1 ? Texte::Register1 : Texte::Register2);
+    Jumpschalter = false;
+    Melde(k == 1 ? "Auswahl: Register: 1 gewählt." : "Auswahl: Register: 2 gewählt.");
+}
+
+// --- The instruction step -------------------------------------------------------------------
+
+void TMaschine::SchrittFehler(std::string_view Text)
+{
+    MeldungText.assign(Text);
+    SeitenText.clear();
+    Einzelschrittschalter = false;
+}
+
+void TMaschine::SchrittFehlerMitZeile(std::string_view Vorn, std::uint8_t Zeile, std::string_view Hinten)
+{
+    MeldungText.assign(Vorn);
+    ZweiStellig(MeldungText, Zeile);
+    MeldungText.append(Hinten);
+    SeitenText.clear();
+    Einzelschrittschalter = false;
+}
+
+void TMaschine::Erledigt(std::uint8_t EigeneZeile, std::string_view Ende)
+{
+    MeldungText.assign("Computer: Befehl Nr: ");
+    ZweiStellig(MeldungText, EigeneZeile);
+    MeldungText.append(Ende);
+    MeldungText.append(::Erledigt);
+    SeitenText.clear();
+    if (Zeilennummer <= LetzteZeile)
+        Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Ausgefuehrt);
+    ++Zeilennummer;
+}
+
+void TMaschine::Computer()
+{
+    if (Zeilennummer > LetzteZeile) {
+        SchrittFehler("Computer: Fehler: Zeilenüberlauf - Programmende nicht erreicht!");
+        return;
+    }
+    const std::uint8_t Eigene = Zeilennummer;
+    const std::string& Befehlstext = Zellen[Eigene][SpalteBefehl];
+    if (Befehlstext.empty()) {
+        SchrittFehlerMitZeile("Computer: Fehler: Kein Befehl in Zeile: ", Eigene, "!");
+        return;
+    }
+    const std::string& Operand = Zellen[Eigene][SpalteOperand];
+
+    std::size_t Nr = 0;
+    while (Nr < Texte::Befehle.size() && Befehlstext != Texte::Befehle[Nr])
+        ++Nr;
+    if (Nr == Texte::Befehle.size()) {
+        SchrittFehlerMitZeile("Computer: Fehler: Unbekannter Befehl in Zeile: ", Eigene, "!");
+        return;
+    }
+
+    switch (static_cast<TBefehl>(Nr)) {
+    case TBefehl::Jmp: {
+        if (Operand.empty()) {
+            SchrittFehler("Computer: Fehler: Keine Zeile in jmp-Befehl!");
+            return;
+        }
+        long long Ziel = 0;
+        if (!ZahlLesen(Operand, Ziel)) {
+            SchrittFehler("Computer: Fehler: Keine gültige Zeile in jmp-Befehl!");
+            return;
+        }
+        Erledigt(Eigene, " jmp");
+        Zeilennummer = static_cast<std::uint8_t>(Ziel & 0xFF);
+        return;
+    }
+    case TBefehl::Dec:
+        Dec();
+        return;
+    case TBefehl::Inc:
+        Inc();
+        return;
+    case TBefehl::Lod:
+        LodSto("lod", true);
+        return;
+    case TBefehl::Sto:
+        LodSto("sto", false);
+        return;
+    case TBefehl::Isz: {
+        if (Operand.empty()) {
+            SchrittFehler("Computer: Fehler: Kein Register in isz-Befehl!");
+            return;
+        }
+        std::uint8_t Wert;
+        if (Operand == Texte::Register1)
+            Wert = Register1Zaehler;
+        else if (Operand == Texte::Register2)
+            Wert = Register2Zaehler;
+        else {
+            SchrittFehler("Computer: Fehler: Kein gültiges Register in isz-Befehl!");
+            return;
+        }
+        // Only the isz line is marked; the skipped line is not.
+        Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
+        if (Wert == 0)
+            ++Zeilennummer;
+        MeldungText.assign("Computer: Befehl Nr: ");
+        ZweiStellig(MeldungText, Eigene);
+        MeldungText.append(" isz abgearbeitet.");
+        SeitenText.clear();
+        ++Zeilennummer;
+        return;
+    }
+    case TBefehl::Ise:
+        // Unlike isz, the skipped line is marked too: the done ending marks it.
+        if (Register1Zaehler == Register2Zaehler) {
+            Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
+            ++Zeilennummer;
+        }
+        Erledigt(Eigene, " ise");
+        return;
+    case TBefehl::Rex:
+        Rex();
+        return;
+    case TBefehl::Ids:
+        Ids();
+        return;
+    case TBefehl::Lds:
+        Lds();
+        return;
+    case TBefehl::Cds:
+        DisplayStoreBytes.fill(' ');
+        Erledigt(Eigene, " cds");
+        return;
+    case TBefehl::Nop:
+        Erledigt(Eigene, " nop");
+        return;
+    case TBefehl::Stp:
+        Einzelschrittschalter = false;
+        Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
+        Melde("Computer: Programm erfolgreich ausgeführt.", "Gratuliere!   :)   ><>");
+        return;
+    }
+}
+
+void TMaschine::Inc()
+{
+    const std::string& Operand = Zellen[Zeilennummer][SpalteOperand];
+    if (Operand.empty())
+        return SchrittFehler("Computer: Fehler: Kein Register in inc-Befehl!");
+    if (Operand == Texte::Register1 && Register1Zaehler == 8)
+        return SchrittFehler("Computer: Fehler: Register 1: Überschreitung durch inc-Befehl!");
+    if (Operand == Texte::Register2 && Register2Zaehler == 8)
+        return SchrittFehler("Computer: Fehler: Register 2: Übererschreitung durch inc-Befehl!");
+    if (Operand == Texte::Register1)
+        ButtonRegister1PlusClick();
+    else if (Operand == Texte::Register2)
+        ButtonRegister2PlusClick();
+    else
+        return SchrittFehler("Computer: Fehler: Kein gültiges Register in inc-Befehl!");
+    Erledigt(Zeilennummer, " inc");
+}
+
+void TMaschine::Dec()
+{
+    const std::string& Operand = Zellen[Zeilennummer][SpalteOperand];
+    if (Operand.empty())
+        return SchrittFehler("Computer: Fehler: Kein Register in dec-Befehl!");
+    if (Operand == Texte::Register1 && Register1Zaehler == 0)
+        return SchrittFehler("Computer: Fehler: Register 1: Unterschreitung durch dec-Befehl!");
+    if (Operand == Texte::Register2 && Register2Zaehler == 0)
+        return SchrittFehler("Computer: Fehler: Register 2: Unterschreitung durch dec-Befehl!");
+    if (Operand == Texte::Register1)
+        ButtonRegister1MinusClick();
+    else if (Operand == Texte::Register2)
+        ButtonRegister2MinusClick();
+    else
+        return SchrittFehler("Computer: Fehler: Kein gültiges Register in dec-Befehl!");
+    Erledigt(Zeilennummer, " dec");
+}
+
+void TMaschine::LodSto(std::string_view Name, bool Laden)
+{
+    const std::string& Operand = Zellen[Zeilennummer][SpalteOperand];
+    if (Operand.empty()) {
+        MeldungText.assign("Computer: Fehler: Kein Register in ");
+        MeldungText.append(Name);
+        MeldungText.append("-Befehl!");
+        SeitenText.clear();
+        Einzelschrittschalter = false;
+        return;
+    }
+    TReihe Register;
+    if (Operand == Texte::Register1)
+        Register = TReihe::Register1;
+    else if (Operand == Texte::Register2)
+        Register = TReihe::Register2;
+    else {
+        MeldungText.assign("Computer: Fehler: Kein gültiges Register in ");
+        MeldungText.append(Name);
+        MeldungText.append("-Befehl!");
+        SeitenText.clear();
+        Einzelschrittschalter = false;
+        return;
+    }
+    const TReihe Quelle = Laden ? TReihe::SpeicherRegister : Register;
+    const TReihe Ziel = Laden ? Register : TReihe::SpeicherRegister;
+    // Lamp by lamp from the source row, then the counter.
+    for (int k = 1; k <= 8; ++k)
+        Lampen[Index(Ziel)][k - 1] = Lampen[Index(Quelle)][k - 1];
+    Zaehler(Ziel) = Zaehler(Quelle);
+    Erledigt(Zeilennummer, Laden ? " lod" : " sto");
+}
+
+void TMaschine::ReiheNeuAufbauen(TReihe Reihe)
+{
+    auto& Reihenlampen = Lampen[Index(Reihe)];
+    for (int k = 8; k >= 1; --k)
+        Reihenlampen[k - 1] = false;
+    for (int k = 1; k <= 8; ++k)
+        if (k <= Zaehler(Reihe))
+            Reihenlampen[k - 1] = true;
+}
+
+void TMaschine::Rex()
+{
+    const std::uint8_t Registertausch = Register1Zaehler;
+    Register1Zaehler = Register2Zaehler;
+    Register2Zaehler = Registertausch;
+    ReiheNeuAufbauen(TReihe::Register1);
+    ReiheNeuAufbauen(TReihe::Register2);
+    Erledigt(Zeilennummer, " rex");
+}
+
+void TMaschine::Ids()
+{
+    Melde("Computer: Gib in \"Eingabe Display\" max. 7 Zeichen ein!", "Im Start-Betrieb: Input-Box.");
+    if (Eingabezwang) {
+        std::string Antwort;
+        if (EingabePort)
+            Antwort = EingabePort->Eingabe(Texte::IdsTitel, Texte::IdsAufforderung, {});
+        SetzeEingabeDisplay(Antwort);
+    }
+    Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Ausgefuehrt);
+    ++Zeilennummer;
+}
+
+void TMaschine::Lds()
+{
+    const std::string& Operand = Zellen[Zeilennummer][SpalteOperand];
+    if (Operand.empty())
+        return SchrittFehler("Computer: Fehler: Keine Position in lds-Befehl!");
+    if (EingabeDisplayText.empty())
+        return SchrittFehler("Computer: Fehler: Keine Zeichen in \"Eingabe Display\"!");
+    long long Zahl = 0;
+    if (!ZahlLesen(Operand, Zahl))
+        return SchrittFehler("Computer: Fehler: Keine gültige Position in lds-Befehl!");
+    const auto Position = static_cast<std::uint8_t>(Zahl & 0xFF);
+    if (Position < 1 || Position > AnzahlFeldElemente)
+        return SchrittFehler("Computer: Fehler: Position in lds-Befehl ausserhalb Wertebereich!");
+    // Byte by byte: what does not fit behind the position is dropped.
+    std::size_t I = 0;
+    std::size_t J = Position - 1;
+    while (I < EingabeDisplayText.size() && J < AnzahlFeldElemente)
+        DisplayStoreBytes[J++] = EingabeDisplayText[I++];
+    Erledigt(Zeilennummer, " lds");
+}
+
+// --- Run control ----------------------------------------------------------------------------
+
+void TMaschine::ZeigerspalteLeeren()
+{
+    for (int n = 1; n <= LetzteZeile; ++n)
+        Zellen[n][SpalteZeiger].clear();
+}
+
+bool TMaschine::SchonBesucht()
+{
+    // The path of a program depends only on its line and the three counters, so a state seen
+    // twice in one run can never reach stp.
+    if (Zeilennummer >= BesuchtZeilen || Register1Zaehler > 8 || Register2Zaehler > 8
+        || SpeicherRegisterZaehler > 8)
+        return false;
+    const std::size_t Zustand
+        = ((Zeilennummer * 9u + Register1Zaehler) * 9u + Register2Zaehler) * 9u + SpeicherRegisterZaehler;
+    if (Besucht.test(Zustand))
+        return true;
+    Besucht.set(Zustand);
+    return false;
+}
+
+void TMaschine::BitBtnStartClick()
+{
+    ZeigerspalteLeeren();
+    Zeilennummer = 1;
+    Einzelschrittschalter = true;
+    Eingabezwang = true;
+    Besucht.reset();
+    do {
+        if (SchonBesucht())
+            SchrittFehlerMitZeile("Computer: Fehler: Endlosschleife ab Zeile: ", Zeilennummer, "!");
+        else
+            Computer();
+        if (Zeilennummer <= LetzteZeile)
+            Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Pfeil);
+    } while (Einzelschrittschalter);
+}
+
+void TMaschine::BitBtnEinzelschrittClick()
+{
+    if (!Einzelschrittschalter) {
+        ZeigerspalteLeeren();
+        Zeilennummer = 1;
+        Einzelschrittschalter = true;
+    }
+    Eingabezwang = false;
+    Computer();
+    if (Zeilennummer <= LetzteZeile)
+        Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Pfeil);
+}

@@ -1,0 +1,168 @@
+// The register machine without any window: program table, lamp rows, display store, input
+// display, status texts and the handlers that change them. The window (Unit1) only creates the
+// widgets, calls these handlers and copies the state back into the widgets.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The only way out of the machine: the modal input box of ids.
+class TEingabePort {
+public:
+    virtual ~TEingabePort() = default;
+    // Returns the edited text when the user confirms, the initial text when the box is
+    // cancelled or closed.
+    virtual std::string Eingabe(std::string_view Titel, std::string_view Aufforderung,
+        std::string_view Vorgabe)
+        = 0;
+};
+
+enum class TReihe : std::uint8_t { Register1, Register2, SpeicherRegister };
+
+enum class TBefehl : std::uint8_t { Jmp, Dec, Inc, Lod, Sto, Isz, Ise, Rex, Ids, Lds, Cds, Nop, Stp };
+
+namespace Texte {
+inline constexpr std::string_view Pfeil = "<---";
+inline constexpr std::string_view Ausgefuehrt = "   .";
+inline constexpr std::string_view Vorsatz = "   ";
+inline constexpr std::string_view Register1 = "   1";
+inline constexpr std::string_view Register2 = "   2";
+inline constexpr std::array<std::string_view, 4> Kopfzeile { "Zeilen-Nr.", "Befehl", "Reg./Zeile",
+    "Zeiger" };
+// In the order in which the instruction step compares them.
+inline constexpr std::array<std::string_view, 13> Befehle { "   jmp", "   dec", "   inc", "   lod",
+    "   sto", "   isz", "   ise", "   rex", "   ids", "   lds", "   cds", "   nop", "   stp" };
+inline constexpr std::string_view IdsTitel = "Notwendige Unterbrechung im Start-Betrieb   :)";
+inline constexpr std::string_view IdsAufforderung = "Gib max. 7 Zeichen ein.";
+}
+
+class TMaschine {
+public:
+    static constexpr int SpaltenAnzahl = 4;
+    static constexpr int RowCount = 26;
+    static constexpr int LetzteZeile = RowCount - 1;
+    static constexpr std::size_t AnzahlFeldElemente = 21;
+    static constexpr std::size_t EingabeMaxZeichen = 7;
+
+    enum Spalte : int { SpalteNummer = 0, SpalteBefehl = 1, SpalteOperand = 2, SpalteZeiger = 3 };
+
+    // The globals. Read and written directly, as every handler of the window does.
+    std::uint8_t Zeilennummer = 0;
+    std::uint8_t ZeilennummerJump = 0;
+    std::uint8_t Register1Zaehler = 0;
+    std::uint8_t Register2Zaehler = 0;
+    std::uint8_t SpeicherRegisterZaehler = 0;
+    bool Jumpschalter = false;
+    bool Einzelschrittschalter = false;
+    bool Eingabezwang = false;
+
+    TMaschine();
+
+    // The program table. Column 0..3, row 0..25; anything else throws std::out_of_range.
+    const std::string& Zelle(int Spalte, int Zeile) const;
+    void SetzeZelle(int Spalte, int Zeile, std::string_view Text);
+
+    // Lamp k (1..8) of a row; lit means the lamp button is enabled.
+    bool Lampe(TReihe Reihe, int k) const;
+    void SetzeLampe(TReihe Reihe, int k, bool An);
+    std::uint8_t& Zaehler(TReihe Reihe);
+    std::uint8_t Zaehler(TReihe Reihe) const;
+
+    // Exactly 21 bytes, not necessarily valid UTF-8 (lds may cut a character).
+    std::string_view DisplayStore() const { return { DisplayStoreBytes.data(), DisplayStoreBytes.size() }; }
+    const std::string& EingabeDisplay() const { return EingabeDisplayText; }
+    // Keeps the first seven characters as a reader counts them.
+    void SetzeEingabeDisplay(std::string_view Text);
+
+    const std::string& Meldung() const { return MeldungText; }
+    const std::string& Seitentext() const { return SeitenText; }
+
+    void SetzeEingabePort(TEingabePort* Port) { EingabePort = Port; }
+
+    // Start-up and Reset.
+    void FormCreate();
+    void BitBtnResetClick();
+
+    // Lamp rows.
+    void PlusClick(TReihe Reihe);
+    void MinusClick(TReihe Reihe);
+    void ButtonRegister1PlusClick() { PlusClick(TReihe::Register1); }
+    void ButtonRegister1MinusClick() { MinusClick(TReihe::Register1); }
+    void ButtonRegister2PlusClick() { PlusClick(TReihe::Register2); }
+    void ButtonRegister2MinusClick() { MinusClick(TReihe::Register2); }
+    void ButtonSpeicherRegisterPlusClick() { PlusClick(TReihe::SpeicherRegister); }
+    void ButtonSpeicherRegisterMinusClick() { MinusClick(TReihe::SpeicherRegister); }
+
+    // Line buttons 1..25.
+    void ButtonZeileClick(std::uint8_t n);
+    void Zeile();
+
+    // Instruction and register buttons.
+    void BefehlClick(TBefehl B);
+    void RegisterClick(int k);
+    void Befehl();
+    void ButtonJmpClick() { BefehlClick(TBefehl::Jmp); }
+    void ButtonDecClick() { BefehlClick(TBefehl::Dec); }
+    void ButtonIncClick() { BefehlClick(TBefehl::Inc); }
+    void ButtonLodClick() { BefehlClick(TBefehl::Lod); }
+    void ButtonStoClick() { BefehlClick(TBefehl::Sto); }
+    void ButtonIszClick() { BefehlClick(TBefehl::Isz); }
+    void ButtonIseClick() { BefehlClick(TBefehl::Ise); }
+    void ButtonRexClick() { BefehlClick(TBefehl::Rex); }
+    void ButtonIdsClick() { BefehlClick(TBefehl::Ids); }
+    void ButtonLdsClick() { BefehlClick(TBefehl::Lds); }
+    void ButtonCdsClick() { BefehlClick(TBefehl::Cds); }
+    void ButtonNopClick() { BefehlClick(TBefehl::Nop); }
+    void ButtonStpClick() { BefehlClick(TBefehl::Stp); }
+    void ButtonRegister1Click() { RegisterClick(1); }
+    void ButtonRegister2Click() { RegisterClick(2); }
+
+    // One instruction step.
+    void Computer();
+
+    // Run control.
+    void BitBtnStartClick();
+    void BitBtnEinzelschrittClick();
+
+    static std::string_view BefehlsText(TBefehl B) { return Texte::Befehle[static_cast<std::size_t>(B)]; }
+
+private:
+    void Melde(std::string_view Meldung, std::string_view Seite = {});
+    void SchrittFehler(std::string_view Text);
+    void SchrittFehlerMitZeile(std::string_view Vorn, std::uint8_t Zeile, std::string_view Hinten);
+    void Erledigt(std::uint8_t EigeneZeile, std::string_view Ende);
+    void ZeigerspalteLeeren();
+    void ReiheNeuAufbauen(TReihe Reihe);
+    bool SchonBesucht();
+
+    void Inc();
+    void Dec();
+    void LodSto(std::string_view Name, bool Laden);
+    void Rex();
+    void Ids();
+    void Lds();
+
+    std::array<std::array<std::string, SpaltenAnzahl>, RowCount> Zellen;
+    std::array<std::array<bool, 8>, 3> Lampen {};
+    std::array<char, AnzahlFeldElemente> DisplayStoreBytes {};
+    std::string EingabeDisplayText;
+    std::string MeldungText;
+    std::string SeitenText;
+    TEingabePort* EingabePort = nullptr;
+
+    // States (line, three counters) that the current continuous run has already been in.
+    static constexpr std::size_t BesuchtZeilen = 28;
+    std::bitset<BesuchtZeilen * 9 * 9 * 9> Besucht;
+};
+
+// "00": at least two digits.
+void ZweiStellig(std::string& Ziel, unsigned Zahl);
+std::string ZweiStellig(unsigned Zahl);
+
+// Reads a number the way the numeric operands are read: leading spaces and tabs skipped, an
+// optional sign, decimal digits, nothing after them. False when the text is no number.
+bool ZahlLesen(std::string_view Text, long long& Zahl);

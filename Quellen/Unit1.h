@@ -1,0 +1,70 @@
+// The main window. It creates every widget, sends each click to the machine's handler of the
+// same name and then copies the machine's state back into the widgets; it keeps no state of
+// its own beyond the widgets.
+#pragma once
+
+#include "Maschine.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class TStatusBar;
+
+class TFormBrimlo : public QWidget, private TEingabePort {
+    Q_OBJECT
+
+public:
+    static constexpr int Breite = 1108;
+    static constexpr int Hoehe = 735;
+
+    explicit TFormBrimlo(QWidget* Eltern = nullptr);
+    ~TFormBrimlo() override;
+
+    TMaschine& Maschine() { return M; }
+    // Copies the machine's state into the widgets, touching only what differs.
+    void Neuzeichnen();
+
+    // The text of the instructions panel.
+    static QString AnleitungsText();
+
+protected:
+    void resizeEvent(QResizeEvent* Ereignis) override;
+
+private:
+    std::string Eingabe(std::string_view Titel, std::string_view Aufforderung,
+        std::string_view Vorgabe) override;
+
+    // Runs a handler of the machine; an error that escapes it is shown in the error box, and
+    // the window shows the state the handler left.
+    template <class F> void Klick(F&& Handler);
+    void Verbinde(QPushButton* Knopf, void (TMaschine::*Handler)());
+    void EingabeBearbeitet(const QString& Neu);
+
+    void ErzeugeRahmen();
+    void ErzeugeComputer();
+    void ErzeugeBefehle();
+    void ErzeugeAnleitung();
+    void SetzeTabReihenfolge();
+
+    TMaschine M;
+
+    QFrame* PanelComputer = nullptr;
+    QFrame* PanelBefehle = nullptr;
+    QFrame* PanelAnleitung = nullptr;
+    QTableWidget* StringGridComputer = nullptr;
+    std::array<std::array<QPushButton*, 8>, 3> Lampen {};
+    QLineEdit* EditDisplayEingabe = nullptr;
+    QLabel* PanelDisplay = nullptr;
+    QPlainTextEdit* MemoAnleitung = nullptr;
+    TStatusBar* StatusBar = nullptr;
+};
+
+// The one main window, as long as it exists.
+extern TFormBrimlo* FormBrimlo;
