@@ -102,3 +102,82 @@ inline void IdsBeantworten(const QString& Text, QString* Titel = nullptr, QStrin
 }
 
 }
+
+namespace Fenster {
+
+inline QString ZeilenKnopf(int n)
+{
+    return QStringLiteral("ButtonZeile%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// One program line as a user clicks it in: its line button, the instruction button ("Jmp",
+// "Dec", ... as in the button's name), then Register 1 or 2, or for jmp and lds the line
+// button of the operand.
+struct TProgrammzeile {
+    int Zeile = 0;
+    const char* Befehl = "";
+    int Register = 0;
+    int Operandzeile = 0;
+};
+
+inline void Programmiere(QWidget* Wurzel, const QList<TProgrammzeile>& Programm)
+{
+    for (const TProgrammzeile& P : Programm) {
+        Klicke(Wurzel, ZeilenKnopf(P.Zeile));
+        Klicke(Wurzel, QStringLiteral("Button") + QLatin1String(P.Befehl));
+        if (P.Register)
+            Klicke(Wurzel, QStringLiteral("ButtonRegister%1").arg(P.Register));
+        if (P.Operandzeile)
+            Klicke(Wurzel, ZeilenKnopf(P.Operandzeile));
+    }
+}
+
+// A click that travels through the window system as a user's does, so that an open modal
+// dialog blocks it; Klicke hands the event straight to the button, past any modality.
+inline void KlickeAlsNutzer(QWidget* Wurzel, const QString& Name)
+{
+    auto* Knopf = Finde<QPushButton>(Wurzel, Name);
+    QVERIFY2(Knopf, qPrintable(Name));
+    QWidget* Oben = Knopf->window();
+    QVERIFY(Oben->windowHandle());
+    QTest::mouseClick(Oben->windowHandle(), Qt::LeftButton, {},
+        Knopf->mapTo(Oben, Knopf->rect().center()));
+}
+
+// The pointer column of lines 1 to 25, one character a line: '.' executed mark, '<' pointer
+// mark, '-' empty, '?' anything else.
+inline QString Zeigerspalte(QWidget* Wurzel)
+{
+    QString Bild;
+    for (int n = 1; n <= TMaschine::LetzteZeile; ++n) {
+        const QString Text = Zelle(Wurzel, TMaschine::SpalteZeiger, n);
+        Bild += Text.isEmpty()              ? QLatin1Char('-')
+            : Text == QLatin1String("   .") ? QLatin1Char('.')
+            : Text == QLatin1String("<---") ? QLatin1Char('<')
+                                            : QLatin1Char('?');
+    }
+    return Bild;
+}
+
+// The expected pointer column: the given lines from line 1 on, all later lines empty.
+inline QString Zeiger(const char* Anfang)
+{
+    return QString::fromLatin1(Anfang).leftJustified(TMaschine::LetzteZeile, QLatin1Char('-'));
+}
+
+// The lamps of a row ("BitBtnRegister10", "BitBtnRegister20", "BitBtnSpeicherRegister0"),
+// '+' lit (enabled), '-' out.
+inline QString Lampenreihe(QWidget* Wurzel, const char* Vorsatz)
+{
+    QString Bild;
+    for (int k = 1; k <= 8; ++k) {
+        auto* Lampe = Finde<QPushButton>(Wurzel, QLatin1String(Vorsatz) + QString::number(k));
+        Bild += !Lampe ? QLatin1Char('?') : Lampe->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
+    }
+    return Bild;
+}
+
+// Lamps 1 to n lit, the others out.
+inline QString Lampen(int n) { return QString(n, QLatin1Char('+')).leftJustified(8, QLatin1Char('-')); }
+
+}
