@@ -79,9 +79,9 @@ QImage Symbol()
             if (Monogramm[Zeile][x] != '.')
                 Punkt(Bild, x + 1, Zeile + 3, Blau);
     // A fish of two arcs that cross at the left into the tail and meet at the pointed head,
-    // rows 18 to 30, 30 pixels long.
-    Bogen(Bild, { 1, 30 }, { 14, 8 }, { 30, 24 }, Rot);
-    Bogen(Bild, { 1, 18 }, { 14, 40 }, { 30, 24 }, Rot);
+    // rows 18 to 30 with their crests, 30 pixels long.
+    Bogen(Bild, { 1, 30 }, { 14, 9 }, { 30, 24 }, Rot);
+    Bogen(Bild, { 1, 18 }, { 14, 39 }, { 30, 24 }, Rot);
     return Bild;
 }
 

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -130,6 +131,20 @@ const std::array<TReihenLage, 3> Reihen { {
         "ButtonSpeicherRegisterMinus", &TMaschine::ButtonSpeicherRegisterPlusClick,
         &TMaschine::ButtonSpeicherRegisterMinusClick },
 } };
+
+// Qt hands a read-only but selectable text what an input method commits (a dead key, a
+// compose sequence); the instructions must take no text at all.
+class TNurLesen : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* Ereignis) override { Ereignis->ignore(); }
+    QVariant inputMethodQuery(Qt::InputMethodQuery Frage) const override
+    {
+        return Frage == Qt::ImEnabled ? QVariant(false) : QPlainTextEdit::inputMethodQuery(Frage);
+    }
+};
 
 // The keyboard order of the whole window: the machine, the editor, the instructions.
 QStringList TabReihenfolge()
@@ -432,7 +447,7 @@ QString TFormBrimlo::AnleitungsText()
 
 void TFormBrimlo::ErzeugeAnleitung()
 {
-    MemoAnleitung = new QPlainTextEdit(PanelAnleitung);
+    MemoAnleitung = new TNurLesen(PanelAnleitung);
     MemoAnleitung->setObjectName(QStringLiteral("MemoAnleitung"));
     MemoAnleitung->setGeometry(16, 8, 384, 664);
     MemoAnleitung->setPlainText(AnleitungsText());
