@@ -81,6 +81,53 @@ void TMaschine::SetzeZelle(int Spalte, int Zeile, std::string_view Text)
         throw std::out_of_range("Zelle außerhalb der Programmtabelle: Spalte "
             + std::to_string(Spalte) + ", Zeile " + std::to_string(Zeile));
     Zellen[Zeile][Spalte].assign(Text);
+    if (Spalte == SpalteBefehl || Spalte == SpalteOperand)
+        Dekodiere(Zeile);
+}
+
+void TMaschine::Dekodiere(int Zeile)
+{
+    TZeilenCode& C = Code[Zeile];
+    const std::string& Befehlstext = Zellen[Zeile][SpalteBefehl];
+    if (Befehlstext.empty()) {
+        C.Befehl = KeinBefehl;
+    } else {
+        std::int8_t Nr = 0;
+        while (Nr < UnbekannterBefehl && Befehlstext != Texte::Befehle[Nr])
+            ++Nr;
+        C.Befehl = Nr;
+    }
+    const std::string& Operand = Zellen[Zeile][SpalteOperand];
+    C.Operand = Operand.empty()       ? TOperand::Leer
+        : Operand == Texte::Register1 ? TOperand::Register1
+        : Operand == Texte::Register2 ? TOperand::Register2
+                                      : TOperand::Sonstig;
+    long long Zahl = 0;
+    C.IstZahl = ZahlLesen(Operand, Zahl);
+    C.Zahl = static_cast<std::uint8_t>(Zahl & 0xFF);
+}
+
+const std::string& TMaschine::Meldung() const
+{
+    switch (MeldungsArt) {
+    case TMeldungsArt::Fertig:
+        return MeldungText;
+    case TMeldungsArt::Erledigt:
+        MeldungText.assign("Computer: Befehl Nr: ");
+        ZweiStellig(MeldungText, MeldungsZahl);
+        MeldungText += ' ';
+        MeldungText.append(
+            BefehlsText(static_cast<TBefehl>(MeldungsWas)).substr(Texte::Vorsatz.size()));
+        MeldungText.append(::Erledigt);
+        break;
+    case TMeldungsArt::Zaehlung:
+        MeldungText.assign(ReihenVorsatz[MeldungsWas]);
+        ZweiStellig(MeldungText, MeldungsZahl);
+        MeldungText.append(" Lampen gezündet.");
+        break;
+    }
+    MeldungsArt = TMeldungsArt::Fertig;
+    return MeldungText;
 }
 
 bool TMaschine::Lampe(TReihe Reihe, int k) const { return Lampen.at(Index(Reihe)).at(k - 1); }
@@ -112,7 +159,7 @@ void TMaschine::SetzeEingabeDisplay(std::string_view Text)
 
 void TMaschine::Melde(std::string_view Meldung, std::string_view Seite)
 {
-    MeldungText.assign(Meldung);
+    NeueMeldung().assign(Meldung);
     SeitenText.assign(Seite);
 }
 
@@ -163,10 +210,7 @@ void TMaschine::PlusClick(TReihe Reihe)
     for (int k = 1; k <= 8; ++k)
         if (Z >= k)
             Lampen[Index(Reihe)][k - 1] = true;
-    MeldungText.assign(ReihenVorsatz[Index(Reihe)]);
-    ZweiStellig(MeldungText, Z);
-    MeldungText.append(" Lampen gezündet.");
-    SeitenText.clear();
+    MeldeZaehlung(Reihe);
 }
 
 void TMaschine::MinusClick(TReihe Reihe)
@@ -177,9 +221,14 @@ void TMaschine::MinusClick(TReihe Reihe)
     for (int k = 8; k >= 1; --k)
         if (Z < k)
             Lampen[Index(Reihe)][k - 1] = false;
-    MeldungText.assign(ReihenVorsatz[Index(Reihe)]);
-    ZweiStellig(MeldungText, Z);
-    MeldungText.append(" Lampen gezündet.");
+    MeldeZaehlung(Reihe);
+}
+
+void TMaschine::MeldeZaehlung(TReihe Reihe)
+{
+    MeldungsArt = TMeldungsArt::Zaehlung;
+    MeldungsWas = static_cast<std::uint8_t>(Reihe);
+    MeldungsZahl = Zaehler(Reihe);
     SeitenText.clear();
 }
 
@@ -206,14 +255,14 @@ void TMaschine::Zeile()
         SetzeZelle(SpalteOperand, ZeilennummerJump, Operand);
         Jumpschalter = false;
         Zeilennummer = ZeilennummerJump;
-        MeldungText.assign("Auswahl: Zeilen-Nr.: ");
+        NeueMeldung().assign("Auswahl: Zeilen-Nr.: ");
         ZweiStellig(MeldungText, Zeilennummer);
         MeldungText.append(" für jmp/lds-Befehl gewählt.");
         SetzeZelle(SpalteZeiger, ZeilennummerJump, Texte::Pfeil);
         SeitenText.clear();
     } else {
         SetzeZelle(SpalteZeiger, Zeilennummer, Texte::Pfeil);
-        MeldungText.assign("Auswahl: Zeilen-Nr.: ");
+        NeueMeldung().assign("Auswahl: Zeilen-Nr.: ");
         ZweiStellig(MeldungText, Zeilennummer);
         MeldungText.append(" gewählt.");
         SeitenText.clear();
@@ -249,10 +298,11 @@ void TMaschine::BefehlClick(TBefehl B)
     case TBefehl::Lds:
         Jumpschalter = true;
         ZeilennummerJump = Zeilennummer;
-        Melde(B == TBefehl::Jmp ? "Auswahl: Befehl: jmp gewählt. Wichtig! Die nächste Auswahl der "
-                                  "Zeilen-Nr. wird als Sprung in aktueller Zeile eingetragen."
-                                : "Auswahl: Befehl: lds gewählt. Wichtig! Die nächste Auswahl der "
-                                  "Zeilen-Nr. wird als Verschiebung in aktueller Zeile eingetragen.",
+        Melde(B == TBefehl::Jmp
+                ? "Auswahl: Befehl: jmp gewählt. Wichtig! Die nächste Auswahl der "
+                  "Zeilen-Nr. wird als Sprung in aktueller Zeile eingetragen."
+                : "Auswahl: Befehl: lds gewählt. Wichtig! Die nächste Auswahl der "
+                  "Zeilen-Nr. wird als Verschiebung in aktueller Zeile eingetragen.",
             "Wähle eine Zeilen-Nr.!");
         return;
     }
@@ -261,7 +311,7 @@ void TMaschine::BefehlClick(TBefehl B)
 void TMaschine::Befehl()
 {
     Jumpschalter = false;
-    MeldungText.assign("Auswahl: Befehl:");
+    NeueMeldung().assign("Auswahl: Befehl:");
     MeldungText.append(Zelle(SpalteBefehl, Zeilennummer));
     MeldungText.append(" gewählt.");
     SeitenText.clear();
@@ -280,27 +330,32 @@ void TMaschine::RegisterClick(int k)
 
 void TMaschine::SchrittFehler(std::string_view Text)
 {
-    MeldungText.assign(Text);
+    NeueMeldung().assign(Text);
     SeitenText.clear();
     Einzelschrittschalter = false;
 }
 
-void TMaschine::SchrittFehlerMitZeile(std::string_view Vorn, std::uint8_t Zeile, std::string_view Hinten)
+void TMaschine::SchrittFehlerMitZeile(
+    std::string_view Vorn, std::uint8_t Zeile, std::string_view Hinten)
 {
-    MeldungText.assign(Vorn);
+    NeueMeldung().assign(Vorn);
     ZweiStellig(MeldungText, Zeile);
     MeldungText.append(Hinten);
     SeitenText.clear();
     Einzelschrittschalter = false;
 }
 
-void TMaschine::Erledigt(std::uint8_t EigeneZeile, std::string_view Ende)
+void TMaschine::MeldeErledigt(std::uint8_t EigeneZeile, TBefehl B)
 {
-    MeldungText.assign("Computer: Befehl Nr: ");
-    ZweiStellig(MeldungText, EigeneZeile);
-    MeldungText.append(Ende);
-    MeldungText.append(::Erledigt);
+    MeldungsArt = TMeldungsArt::Erledigt;
+    MeldungsWas = static_cast<std::uint8_t>(B);
+    MeldungsZahl = EigeneZeile;
     SeitenText.clear();
+}
+
+void TMaschine::Erledigt(std::uint8_t EigeneZeile, TBefehl B)
+{
+    MeldeErledigt(EigeneZeile, B);
     if (Zeilennummer <= LetzteZeile)
         Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Ausgefuehrt);
     ++Zeilennummer;
@@ -313,59 +368,55 @@ void TMaschine::Computer()
         return;
     }
     const std::uint8_t Eigene = Zeilennummer;
-    const std::string& Befehlstext = Zellen[Eigene][SpalteBefehl];
-    if (Befehlstext.empty()) {
+    const TZeilenCode& C = Code[Eigene];
+    if (C.Befehl == KeinBefehl) {
         SchrittFehlerMitZeile("Computer: Fehler: Kein Befehl in Zeile: ", Eigene, "!");
         return;
     }
-    const std::string& Operand = Zellen[Eigene][SpalteOperand];
-
-    std::size_t Nr = 0;
-    while (Nr < Texte::Befehle.size() && Befehlstext != Texte::Befehle[Nr])
-        ++Nr;
-    if (Nr == Texte::Befehle.size()) {
+    if (C.Befehl == UnbekannterBefehl) {
         SchrittFehlerMitZeile("Computer: Fehler: Unbekannter Befehl in Zeile: ", Eigene, "!");
         return;
     }
 
-    switch (static_cast<TBefehl>(Nr)) {
-    case TBefehl::Jmp: {
-        if (Operand.empty()) {
+    switch (static_cast<TBefehl>(C.Befehl)) {
+    case TBefehl::Jmp:
+        if (C.Operand == TOperand::Leer) {
             SchrittFehler("Computer: Fehler: Keine Zeile in jmp-Befehl!");
             return;
         }
-        long long Ziel = 0;
-        if (!ZahlLesen(Operand, Ziel)) {
+        if (!C.IstZahl) {
             SchrittFehler("Computer: Fehler: Keine gültige Zeile in jmp-Befehl!");
             return;
         }
-        Erledigt(Eigene, " jmp");
-        Zeilennummer = static_cast<std::uint8_t>(Ziel & 0xFF);
+        Erledigt(Eigene, TBefehl::Jmp);
+        Zeilennummer = C.Zahl;
         return;
-    }
     case TBefehl::Dec:
-        Dec();
+        Dec(C.Operand);
         return;
     case TBefehl::Inc:
-        Inc();
+        Inc(C.Operand);
         return;
     case TBefehl::Lod:
-        LodSto("lod", true);
+        LodSto(C.Operand, TBefehl::Lod);
         return;
     case TBefehl::Sto:
-        LodSto("sto", false);
+        LodSto(C.Operand, TBefehl::Sto);
         return;
     case TBefehl::Isz: {
-        if (Operand.empty()) {
+        std::uint8_t Wert;
+        switch (C.Operand) {
+        case TOperand::Leer:
             SchrittFehler("Computer: Fehler: Kein Register in isz-Befehl!");
             return;
-        }
-        std::uint8_t Wert;
-        if (Operand == Texte::Register1)
+        case TOperand::Register1:
             Wert = Register1Zaehler;
-        else if (Operand == Texte::Register2)
+            break;
+        case TOperand::Register2:
             Wert = Register2Zaehler;
-        else {
+            break;
+        case TOperand::Sonstig:
+        default:
             SchrittFehler("Computer: Fehler: Kein gültiges Register in isz-Befehl!");
             return;
         }
@@ -373,10 +424,7 @@ void TMaschine::Computer()
         Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
         if (Wert == 0)
             ++Zeilennummer;
-        MeldungText.assign("Computer: Befehl Nr: ");
-        ZweiStellig(MeldungText, Eigene);
-        MeldungText.append(" isz abgearbeitet.");
-        SeitenText.clear();
+        MeldeErledigt(Eigene, TBefehl::Isz);
         ++Zeilennummer;
         return;
     }
@@ -386,7 +434,7 @@ void TMaschine::Computer()
             Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
             ++Zeilennummer;
         }
-        Erledigt(Eigene, " ise");
+        Erledigt(Eigene, TBefehl::Ise);
         return;
     case TBefehl::Rex:
         Rex();
@@ -395,14 +443,14 @@ void TMaschine::Computer()
         Ids();
         return;
     case TBefehl::Lds:
-        Lds();
+        Lds(C);
         return;
     case TBefehl::Cds:
         DisplayStoreBytes.fill(' ');
-        Erledigt(Eigene, " cds");
+        Erledigt(Eigene, TBefehl::Cds);
         return;
     case TBefehl::Nop:
-        Erledigt(Eigene, " nop");
+        Erledigt(Eigene, TBefehl::Nop);
         return;
     case TBefehl::Stp:
         Einzelschrittschalter = false;
@@ -412,73 +460,57 @@ void TMaschine::Computer()
     }
 }
 
-void TMaschine::Inc()
+void TMaschine::Inc(TOperand Operand)
 {
-    const std::string& Operand = Zellen[Zeilennummer][SpalteOperand];
-    if (Operand.empty())
+    if (Operand == TOperand::Leer)
         return SchrittFehler("Computer: Fehler: Kein Register in inc-Befehl!");
-    if (Operand == Texte::Register1 && Register1Zaehler == 8)
+    if (Operand == TOperand::Register1 && Register1Zaehler == 8)
         return SchrittFehler("Computer: Fehler: Register 1: Überschreitung durch inc-Befehl!");
-    if (Operand == Texte::Register2 && Register2Zaehler == 8)
+    if (Operand == TOperand::Register2 && Register2Zaehler == 8)
         return SchrittFehler("Computer: Fehler: Register 2: Übererschreitung durch inc-Befehl!");
-    if (Operand == Texte::Register1)
+    if (Operand == TOperand::Register1)
         ButtonRegister1PlusClick();
-    else if (Operand == Texte::Register2)
+    else if (Operand == TOperand::Register2)
         ButtonRegister2PlusClick();
     else
         return SchrittFehler("Computer: Fehler: Kein gültiges Register in inc-Befehl!");
-    Erledigt(Zeilennummer, " inc");
+    Erledigt(Zeilennummer, TBefehl::Inc);
 }
 
-void TMaschine::Dec()
+void TMaschine::Dec(TOperand Operand)
 {
-    const std::string& Operand = Zellen[Zeilennummer][SpalteOperand];
-    if (Operand.empty())
+    if (Operand == TOperand::Leer)
         return SchrittFehler("Computer: Fehler: Kein Register in dec-Befehl!");
-    if (Operand == Texte::Register1 && Register1Zaehler == 0)
+    if (Operand == TOperand::Register1 && Register1Zaehler == 0)
         return SchrittFehler("Computer: Fehler: Register 1: Unterschreitung durch dec-Befehl!");
-    if (Operand == Texte::Register2 && Register2Zaehler == 0)
+    if (Operand == TOperand::Register2 && Register2Zaehler == 0)
         return SchrittFehler("Computer: Fehler: Register 2: Unterschreitung durch dec-Befehl!");
-    if (Operand == Texte::Register1)
+    if (Operand == TOperand::Register1)
         ButtonRegister1MinusClick();
-    else if (Operand == Texte::Register2)
+    else if (Operand == TOperand::Register2)
         ButtonRegister2MinusClick();
     else
         return SchrittFehler("Computer: Fehler: Kein gültiges Register in dec-Befehl!");
-    Erledigt(Zeilennummer, " dec");
+    Erledigt(Zeilennummer, TBefehl::Dec);
 }
 
-void TMaschine::LodSto(std::string_view Name, bool Laden)
+void TMaschine::LodSto(TOperand Operand, TBefehl B)
 {
-    const std::string& Operand = Zellen[Zeilennummer][SpalteOperand];
-    if (Operand.empty()) {
-        MeldungText.assign("Computer: Fehler: Kein Register in ");
-        MeldungText.append(Name);
-        MeldungText.append("-Befehl!");
-        SeitenText.clear();
-        Einzelschrittschalter = false;
-        return;
-    }
-    TReihe Register;
-    if (Operand == Texte::Register1)
-        Register = TReihe::Register1;
-    else if (Operand == Texte::Register2)
-        Register = TReihe::Register2;
-    else {
-        MeldungText.assign("Computer: Fehler: Kein gültiges Register in ");
-        MeldungText.append(Name);
-        MeldungText.append("-Befehl!");
-        SeitenText.clear();
-        Einzelschrittschalter = false;
-        return;
-    }
+    const bool Laden = B == TBefehl::Lod;
+    if (Operand == TOperand::Leer)
+        return SchrittFehler(Laden ? "Computer: Fehler: Kein Register in lod-Befehl!"
+                                   : "Computer: Fehler: Kein Register in sto-Befehl!");
+    if (Operand == TOperand::Sonstig)
+        return SchrittFehler(Laden ? "Computer: Fehler: Kein gültiges Register in lod-Befehl!"
+                                   : "Computer: Fehler: Kein gültiges Register in sto-Befehl!");
+    const TReihe Register = Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2;
     const TReihe Quelle = Laden ? TReihe::SpeicherRegister : Register;
     const TReihe Ziel = Laden ? Register : TReihe::SpeicherRegister;
     // Lamp by lamp from the source row, then the counter.
     for (int k = 1; k <= 8; ++k)
         Lampen[Index(Ziel)][k - 1] = Lampen[Index(Quelle)][k - 1];
     Zaehler(Ziel) = Zaehler(Quelle);
-    Erledigt(Zeilennummer, Laden ? " lod" : " sto");
+    Erledigt(Zeilennummer, B);
 }
 
 void TMaschine::ReiheNeuAufbauen(TReihe Reihe)
@@ -498,12 +530,13 @@ void TMaschine::Rex()
     Register2Zaehler = Registertausch;
     ReiheNeuAufbauen(TReihe::Register1);
     ReiheNeuAufbauen(TReihe::Register2);
-    Erledigt(Zeilennummer, " rex");
+    Erledigt(Zeilennummer, TBefehl::Rex);
 }
 
 void TMaschine::Ids()
 {
-    Melde("Computer: Gib in \"Eingabe Display\" max. 7 Zeichen ein!", "Im Start-Betrieb: Input-Box.");
+    Melde(
+        "Computer: Gib in \"Eingabe Display\" max. 7 Zeichen ein!", "Im Start-Betrieb: Input-Box.");
     if (Eingabezwang) {
         std::string Antwort;
         if (EingabePort)
@@ -514,17 +547,15 @@ void TMaschine::Ids()
     ++Zeilennummer;
 }
 
-void TMaschine::Lds()
+void TMaschine::Lds(const TZeilenCode& C)
 {
-    const std::string& Operand = Zellen[Zeilennummer][SpalteOperand];
-    if (Operand.empty())
+    if (C.Operand == TOperand::Leer)
         return SchrittFehler("Computer: Fehler: Keine Position in lds-Befehl!");
     if (EingabeDisplayText.empty())
         return SchrittFehler("Computer: Fehler: Keine Zeichen in \"Eingabe Display\"!");
-    long long Zahl = 0;
-    if (!ZahlLesen(Operand, Zahl))
+    if (!C.IstZahl)
         return SchrittFehler("Computer: Fehler: Keine gültige Position in lds-Befehl!");
-    const auto Position = static_cast<std::uint8_t>(Zahl & 0xFF);
+    const std::uint8_t Position = C.Zahl;
     if (Position < 1 || Position > AnzahlFeldElemente)
         return SchrittFehler("Computer: Fehler: Position in lds-Befehl ausserhalb Wertebereich!");
     // Byte by byte: what does not fit behind the position is dropped.
@@ -532,7 +563,7 @@ void TMaschine::Lds()
     std::size_t J = Position - 1;
     while (I < EingabeDisplayText.size() && J < AnzahlFeldElemente)
         DisplayStoreBytes[J++] = EingabeDisplayText[I++];
-    Erledigt(Zeilennummer, " lds");
+    Erledigt(Zeilennummer, TBefehl::Lds);
 }
 
 // --- Run control ----------------------------------------------------------------------------
@@ -551,7 +582,8 @@ bool TMaschine::SchonBesucht()
         || SpeicherRegisterZaehler > 8)
         return false;
     const std::size_t Zustand
-        = ((Zeilennummer * 9u + Register1Zaehler) * 9u + Register2Zaehler) * 9u + SpeicherRegisterZaehler;
+        = ((Zeilennummer * 9u + Register1Zaehler) * 9u + Register2Zaehler) * 9u
+        + SpeicherRegisterZaehler;
     if (Besucht.test(Zustand))
         return true;
     Besucht.set(Zustand);

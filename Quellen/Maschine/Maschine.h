@@ -16,14 +16,28 @@ public:
     virtual ~TEingabePort() = default;
     // Returns the edited text when the user confirms, the initial text when the box is
     // cancelled or closed.
-    virtual std::string Eingabe(std::string_view Titel, std::string_view Aufforderung,
-        std::string_view Vorgabe)
+    virtual std::string Eingabe(
+        std::string_view Titel, std::string_view Aufforderung, std::string_view Vorgabe)
         = 0;
 };
 
 enum class TReihe : std::uint8_t { Register1, Register2, SpeicherRegister };
 
-enum class TBefehl : std::uint8_t { Jmp, Dec, Inc, Lod, Sto, Isz, Ise, Rex, Ids, Lds, Cds, Nop, Stp };
+enum class TBefehl : std::uint8_t {
+    Jmp,
+    Dec,
+    Inc,
+    Lod,
+    Sto,
+    Isz,
+    Ise,
+    Rex,
+    Ids,
+    Lds,
+    Cds,
+    Nop,
+    Stp
+};
 
 namespace Texte {
 inline constexpr std::string_view Pfeil = "<---";
@@ -73,12 +87,15 @@ public:
     std::uint8_t Zaehler(TReihe Reihe) const;
 
     // Exactly 21 bytes, not necessarily valid UTF-8 (lds may cut a character).
-    std::string_view DisplayStore() const { return { DisplayStoreBytes.data(), DisplayStoreBytes.size() }; }
+    std::string_view DisplayStore() const
+    {
+        return { DisplayStoreBytes.data(), DisplayStoreBytes.size() };
+    }
     const std::string& EingabeDisplay() const { return EingabeDisplayText; }
     // Keeps the first seven characters as a reader counts them.
     void SetzeEingabeDisplay(std::string_view Text);
 
-    const std::string& Meldung() const { return MeldungText; }
+    const std::string& Meldung() const;
     const std::string& Seitentext() const { return SeitenText; }
 
     void SetzeEingabePort(TEingabePort* Port) { EingabePort = Port; }
@@ -128,29 +145,61 @@ public:
     void BitBtnStartClick();
     void BitBtnEinzelschrittClick();
 
-    static std::string_view BefehlsText(TBefehl B) { return Texte::Befehle[static_cast<std::size_t>(B)]; }
+    static std::string_view BefehlsText(TBefehl B)
+    {
+        return Texte::Befehle[static_cast<std::size_t>(B)];
+    }
 
 private:
+    // What the instruction step needs of a line, worked out whenever its instruction or operand
+    // cell is written, so that a step compares no texts.
+    enum class TOperand : std::uint8_t { Leer, Register1, Register2, Sonstig };
+    static constexpr std::int8_t KeinBefehl = -1;
+    static constexpr std::int8_t UnbekannterBefehl
+        = static_cast<std::int8_t>(Texte::Befehle.size());
+    struct TZeilenCode {
+        std::int8_t Befehl = KeinBefehl; // index into Texte::Befehle
+        TOperand Operand = TOperand::Leer;
+        bool IstZahl = false;
+        std::uint8_t Zahl = 0; // the operand read as a number, low 8 bits
+    };
+    void Dekodiere(int Zeile);
+
     void Melde(std::string_view Meldung, std::string_view Seite = {});
     void SchrittFehler(std::string_view Text);
     void SchrittFehlerMitZeile(std::string_view Vorn, std::uint8_t Zeile, std::string_view Hinten);
-    void Erledigt(std::uint8_t EigeneZeile, std::string_view Ende);
+    void MeldeErledigt(std::uint8_t EigeneZeile, TBefehl B);
+    void Erledigt(std::uint8_t EigeneZeile, TBefehl B);
     void ZeigerspalteLeeren();
     void ReiheNeuAufbauen(TReihe Reihe);
     bool SchonBesucht();
 
-    void Inc();
-    void Dec();
-    void LodSto(std::string_view Name, bool Laden);
+    void MeldeZaehlung(TReihe Reihe);
+    void Inc(TOperand Operand);
+    void Dec(TOperand Operand);
+    void LodSto(TOperand Operand, TBefehl B);
     void Rex();
     void Ids();
-    void Lds();
+    void Lds(const TZeilenCode& C);
 
     std::array<std::array<std::string, SpaltenAnzahl>, RowCount> Zellen;
+    std::array<TZeilenCode, RowCount> Code {};
     std::array<std::array<bool, 8>, 3> Lampen {};
     std::array<char, AnzahlFeldElemente> DisplayStoreBytes {};
     std::string EingabeDisplayText;
-    std::string MeldungText;
+
+    // The message panel. The messages that a run writes at every step are kept as their parts
+    // and spelled out only when somebody reads them.
+    enum class TMeldungsArt : std::uint8_t { Fertig, Erledigt, Zaehlung };
+    mutable TMeldungsArt MeldungsArt = TMeldungsArt::Fertig;
+    std::uint8_t MeldungsZahl = 0;
+    std::uint8_t MeldungsWas = 0; // the TBefehl of a done message, the TReihe of a count
+    mutable std::string MeldungText;
+    std::string& NeueMeldung()
+    {
+        MeldungsArt = TMeldungsArt::Fertig;
+        return MeldungText;
+    }
     std::string SeitenText;
     TEingabePort* EingabePort = nullptr;
 
