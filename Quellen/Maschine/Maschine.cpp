@@ -404,22 +404,16 @@ void TMaschine::Computer()
         LodSto(C.Operand, TBefehl::Sto);
         return;
     case TBefehl::Isz: {
-        std::uint8_t Wert;
-        switch (C.Operand) {
-        case TOperand::Leer:
+        if (C.Operand == TOperand::Leer) {
             SchrittFehler("Computer: Fehler: Kein Register in isz-Befehl!");
             return;
-        case TOperand::Register1:
-            Wert = Register1Zaehler;
-            break;
-        case TOperand::Register2:
-            Wert = Register2Zaehler;
-            break;
-        case TOperand::Sonstig:
-        default:
+        }
+        if (C.Operand == TOperand::Sonstig) {
             SchrittFehler("Computer: Fehler: Kein gültiges Register in isz-Befehl!");
             return;
         }
+        const std::uint8_t Wert
+            = C.Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
         // Only the isz line is marked; the skipped line is not.
         Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
         if (Wert == 0)

@@ -10,10 +10,6 @@ using namespace Fenster;
 
 namespace {
 
-QString S(const char* Text) { return QString::fromUtf8(Text); }
-
-QString Zweistellig(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 // Row 0 the headers; every line its number, "<---" in line 1, nothing else.
 QString StartZelle(int Spalte, int Zeile)
 {
@@ -37,8 +33,7 @@ QStringList Zustand(TFormBrimlo* Form)
     Bild << Lampenreihe(Form, "BitBtnRegister10") << Lampenreihe(Form, "BitBtnRegister20")
          << Lampenreihe(Form, "BitBtnSpeicherRegister0");
     Bild << "Display '" + Finde<QLabel>(Form, QStringLiteral("PanelDisplay"))->text() + "'";
-    Bild << "Eingabe '" + Finde<QLineEdit>(Form, QStringLiteral("EditDisplayEingabe"))->text()
-            + "'";
+    Bild << "Eingabe '" + Eingabefeld(Form)->text() + "'";
     Bild << "Meldung '" + Status(Form, 0) + "'"
          << "Seite '" + Status(Form, 1) + "'";
     const TMaschine& M = Form->Maschine();
@@ -51,11 +46,6 @@ QStringList Zustand(TFormBrimlo* Form)
                 .arg(M.Jumpschalter)
                 .arg(M.Einzelschrittschalter);
     return Bild;
-}
-
-QLineEdit* Eingabefeld(QWidget* Form)
-{
-    return Finde<QLineEdit>(Form, QStringLiteral("EditDisplayEingabe"));
 }
 
 // One key press per character a reader sees; a key beyond ASCII (an umlaut key, an emoji

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+using Fenster::Eingabefeld;
 using Fenster::Finde;
 using Fenster::Klicke;
 using Fenster::Lampen;
@@ -188,8 +189,7 @@ private slots:
         QCOMPARE(Lampenreihe(F, "BitBtnRegister10"), Lampen(1));
         QCOMPARE(Zeigerspalte(F), Zeiger(".<"));
         QCOMPARE(Status(F, 1), QStringLiteral("Im Start-Betrieb: Input-Box."));
-        QCOMPARE(Finde<QLineEdit>(F, QStringLiteral("EditDisplayEingabe"))->text(),
-            QStringLiteral("abc"));
+        QCOMPARE(Eingabefeld(F)->text(), QStringLiteral("abc"));
 
         // The program goes on from there: the run still stands on line 2.
         Klicke(F, QStringLiteral("BitBtnEinzelschritt"));
@@ -273,7 +273,7 @@ private slots:
 private:
     static void EingabeTippen(QWidget* Form, const QString& Text)
     {
-        auto* Edit = Finde<QLineEdit>(Form, QStringLiteral("EditDisplayEingabe"));
+        QLineEdit* Edit = Eingabefeld(Form);
         QVERIFY(Edit);
         QTest::keyClicks(Edit, Text);
     }

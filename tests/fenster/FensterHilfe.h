@@ -80,7 +80,8 @@ inline void BeimNaechstenDialog(std::function<void(QWidget*)> Antwort, int Frist
 }
 
 // Answers the ids input box: types Text and confirms, or cancels when Text is null.
-inline void IdsBeantworten(const QString& Text, QString* Titel = nullptr, QString* Aufforderung = nullptr)
+inline void IdsBeantworten(
+    const QString& Text, QString* Titel = nullptr, QString* Aufforderung = nullptr)
 {
     BeimNaechstenDialog([Text, Titel, Aufforderung](QWidget* Dialog) {
         auto* Box = qobject_cast<QInputDialog*>(Dialog);
@@ -101,13 +102,15 @@ inline void IdsBeantworten(const QString& Text, QString* Titel = nullptr, QStrin
     });
 }
 
-}
+inline QString S(const char* Text) { return QString::fromUtf8(Text); }
 
-namespace Fenster {
+inline QString Zweistellig(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-inline QString ZeilenKnopf(int n)
+inline QString ZeilenKnopf(int n) { return QStringLiteral("ButtonZeile") + Zweistellig(n); }
+
+inline QLineEdit* Eingabefeld(QWidget* Wurzel)
 {
-    return QStringLiteral("ButtonZeile%1").arg(n, 2, 10, QLatin1Char('0'));
+    return Finde<QLineEdit>(Wurzel, QStringLiteral("EditDisplayEingabe"));
 }
 
 // One program line as a user clicks it in: its line button, the instruction button ("Jmp",
@@ -140,8 +143,8 @@ inline void KlickeAlsNutzer(QWidget* Wurzel, const QString& Name)
     QVERIFY2(Knopf, qPrintable(Name));
     QWidget* Oben = Knopf->window();
     QVERIFY(Oben->windowHandle());
-    QTest::mouseClick(Oben->windowHandle(), Qt::LeftButton, {},
-        Knopf->mapTo(Oben, Knopf->rect().center()));
+    QTest::mouseClick(
+        Oben->windowHandle(), Qt::LeftButton, {}, Knopf->mapTo(Oben, Knopf->rect().center()));
 }
 
 // The pointer column of lines 1 to 25, one character a line: '.' executed mark, '<' pointer
@@ -172,12 +175,17 @@ inline QString Lampenreihe(QWidget* Wurzel, const char* Vorsatz)
     QString Bild;
     for (int k = 1; k <= 8; ++k) {
         auto* Lampe = Finde<QPushButton>(Wurzel, QLatin1String(Vorsatz) + QString::number(k));
-        Bild += !Lampe ? QLatin1Char('?') : Lampe->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
+        Bild += !Lampe           ? QLatin1Char('?')
+            : Lampe->isEnabled() ? QLatin1Char('+')
+                                 : QLatin1Char('-');
     }
     return Bild;
 }
 
 // Lamps 1 to n lit, the others out.
-inline QString Lampen(int n) { return QString(n, QLatin1Char('+')).leftJustified(8, QLatin1Char('-')); }
+inline QString Lampen(int n)
+{
+    return QString(n, QLatin1Char('+')).leftJustified(8, QLatin1Char('-'));
+}
 
 }

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+using Fenster::Eingabefeld;
 using Fenster::Finde;
 using Fenster::Klicke;
 using Fenster::Lampen;
@@ -56,7 +57,7 @@ void IdsSchliessen(TAntwort Art, const QString& Text)
 
 void EingabeTippen(QWidget* Form, const QString& Text)
 {
-    auto* Edit = Finde<QLineEdit>(Form, QStringLiteral("EditDisplayEingabe"));
+    QLineEdit* Edit = Eingabefeld(Form);
     QVERIFY(Edit);
     QTest::keyClicks(Edit, Text);
     QCOMPARE(Edit->text(), Text);
@@ -64,7 +65,7 @@ void EingabeTippen(QWidget* Form, const QString& Text)
 
 QString Eingabe(QWidget* Form)
 {
-    auto* Edit = Finde<QLineEdit>(Form, QStringLiteral("EditDisplayEingabe"));
+    QLineEdit* Edit = Eingabefeld(Form);
     return Edit ? Edit->text() : QString();
 }
 

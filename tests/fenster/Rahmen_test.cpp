@@ -33,10 +33,6 @@ struct TWidgetZeile {
     TSchrift Schrift;
 };
 
-QString S(const char* Text) { return QString::fromUtf8(Text); }
-
-QString Zweistellig(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 // Every widget of the window: where it sits, its caption, hint and font.
 QList<TWidgetZeile> AlleWidgets()
 {

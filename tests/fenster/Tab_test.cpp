@@ -13,8 +13,6 @@ struct TStopp {
     int Reihenfolge;
 };
 
-QString Zweistellig(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
 // The tab orders within each panel, by number.
 QList<TStopp> PanelComputer(int Lit1, int Lit2, int LitSpeicher)
 {
@@ -145,7 +143,7 @@ private slots:
         QWidget* W = Form.get();
         W->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(W));
-        auto* Feld = Finde<QLineEdit>(W, QStringLiteral("EditDisplayEingabe"));
+        QLineEdit* Feld = Eingabefeld(W);
         Feld->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Feld, Qt::Key_Tab);
         QCOMPARE(Feld->text(), QString());
