@@ -3,6 +3,7 @@
 #include "Anwendung.h"
 #include "Bilder.h"
 #include "Zeichen.h"
+#include "Zugang.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -203,7 +204,7 @@ public:
     void SetzeText(int Panel, const QString& Text)
     {
         if (Panels[Panel]->text() != Text)
-            Panels[Panel]->setText(Text);
+            Zugang::SetzeText(Panels[Panel], Text);
     }
 
 protected:
@@ -226,6 +227,7 @@ private:
 TFormBrimlo::TFormBrimlo(QWidget* Eltern)
     : QWidget(Eltern)
 {
+    Zugang::Vorbereiten();
     FormBrimlo = this;
     setObjectName(QStringLiteral("FormBrimlo"));
     setWindowTitle(QStringLiteral("   Vemo's Brimlo   (V. 2.3)"));
@@ -242,6 +244,7 @@ TFormBrimlo::TFormBrimlo(QWidget* Eltern)
     ErzeugeBefehle();
     ErzeugeAnleitung();
     SetzeTabReihenfolge();
+    Zugang::Einrichten(this);
 
     M.SetzeEingabePort(this);
     // The creation event: after every widget exists and before the window is shown.
@@ -571,7 +574,7 @@ void TFormBrimlo::Neuzeichnen()
     // themselves stay as they are.
     const QString Display = Q(M.DisplayStore());
     if (PanelDisplay->text() != Display)
-        PanelDisplay->setText(Display);
+        Zugang::SetzeText(PanelDisplay, Display);
     const QString Eingabe = Q(M.EingabeDisplay());
     if (EditDisplayEingabe->text() != Eingabe)
         EditDisplayEingabe->setText(Eingabe);
