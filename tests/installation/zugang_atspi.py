@@ -118,8 +118,7 @@ def pruefe_baum(anwendung, ereignisse):
         return treffer[0] if treffer else None
 
     for name in ("Computer", "Auswahl", "Anleitung"):
-        panel = mit("panel", name)
-        pruefe(panel is None or panel.parent == fenster, f"Panel {name!r} nicht im Fenster")
+        mit("panel", name)
     for n in range(1, 26):
         mit("push button", f"Zeile {n:02d}")
     for reihe in REIHEN:

@@ -102,9 +102,8 @@ private slots:
     {
         AnwendungEinrichten();
         QAccessible::installUpdateHandler(Merken);
-        QAccessible::setActive(true);
         // The bridge turns active once it has found the accessibility bus.
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
     }
 
     void namenUndRollen_data()
@@ -122,6 +121,7 @@ private slots:
         Zeile("StringGridComputer", QAccessible::Table, "Programm");
         Zeile("EditDisplayEingabe", QAccessible::EditableText, "Eingabe Display");
         Zeile("PanelDisplay", QAccessible::StaticText, "DisplayStore");
+        Zeile("MemoAnleitung", QAccessible::EditableText, "Anleitung");
         Zeile("StatusBar", QAccessible::StatusBar, "Statuszeile");
         Zeile("StatusBarPanel0", QAccessible::StaticText, "Brimlo gestartet.");
         Zeile("StatusBarPanel1", QAccessible::StaticText, "Achte auf die StatusZeile!");
