@@ -66,10 +66,14 @@ ausgabe=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$man" 2>&1 >/de
 [ -z "$ausgabe" ] || falsch "man --warnings: $ausgabe"
 [[ $(lexgrog "$man" 2>&1) == *'"brimlo - '* ]] || falsch "lexgrog: $(lexgrog "$man" 2>&1)"
 text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E ascii -l "$man" 2>/dev/null)
-if hilfe=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$p/bin/brimlo" --help 2>&1); then
-    for option in $(grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' <<<"$hilfe" | tr -d ' ,' | sort -u); do
+ohne_bildschirm=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+if hilfe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --help 2>&1); then
+    for option in $(grep -E '^[[:space:]]+-' <<<"$hilfe" | grep -oE -- '--?[a-z][a-z-]*' | sort -u); do
         grep -qF -- "$option" <<<"$text" || falsch "Handbuchseite nennt $option nicht"
     done
+    ausgabe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --version 2>&1)
+    [ "$ausgabe" = "Brimlo $version" ] || falsch "brimlo --version: $ausgabe"
+    grep -qF "Brimlo $version" <<<"$text" || falsch "Handbuchseite nennt Brimlo $version nicht"
 fi
 
 # The examples: all of them, wherever the manual page says.
