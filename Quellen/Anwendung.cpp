@@ -14,6 +14,8 @@
 void AnwendungEinrichten()
 {
     QApplication::setApplicationName(QStringLiteral("Brimlo"));
+    // Wayland desktops find the menu entry, and with it the icon, only by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.brimlo.Brimlo"));
     // One style everywhere, so that the window looks the same on every desktop and in tests.
     if (QStyle* Stil = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(Stil);
