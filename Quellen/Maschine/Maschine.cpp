@@ -1,7 +1,9 @@
 #include "Maschine.h"
 
+#include "Programmdatei.h"
 #include "Zeichen.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -199,6 +201,25 @@ void TMaschine::BitBtnResetClick()
     FormCreate();
     Melde("Computer: Reset ausgeführt.");
 }
+
+// --- Program files ------------------------------------------------------------------------
+
+void TMaschine::ProgrammLaden(const Programmdatei::TProgramm& P)
+{
+    BitBtnResetClick();
+    for (int n = 1; n <= LetzteZeile; ++n) {
+        SetzeZelle(SpalteBefehl, n, P.Befehl[n]);
+        SetzeZelle(SpalteOperand, n, P.Operand[n]);
+    }
+    for (TReihe Reihe : { TReihe::Register1, TReihe::Register2, TReihe::SpeicherRegister }) {
+        const std::uint8_t Z = std::min<std::uint8_t>(P.Zaehler[Index(Reihe)], 8);
+        Zaehler(Reihe) = Z;
+        for (int k = 1; k <= 8; ++k)
+            Lampen[Index(Reihe)][k - 1] = k <= Z;
+    }
+}
+
+void TMaschine::DateiMeldung(std::string_view Text) { Melde(Text); }
 
 // --- Lamp rows ------------------------------------------------------------------------------
 
