@@ -207,7 +207,11 @@ void TMaschine::BitBtnResetClick()
 void TMaschine::ProgrammLaden(const Programmdatei::TProgramm& P)
 {
     BitBtnResetClick();
+    // A line the buttons could not have written stays empty, so that the machine never holds
+    // what a pupil could not click in, whoever built the program.
     for (int n = 1; n <= LetzteZeile; ++n) {
+        if (!Programmdatei::Eingebbar(P.Befehl[n], P.Operand[n]))
+            continue;
         SetzeZelle(SpalteBefehl, n, P.Befehl[n]);
         SetzeZelle(SpalteOperand, n, P.Operand[n]);
     }
