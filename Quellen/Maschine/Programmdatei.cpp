@@ -330,16 +330,16 @@ namespace {
         std::array<int, 26> ProgrammZeile {};
     };
 
-    // A cell that no button writes still goes into the file, but in a form the reader refuses,
-    // so that it can never come back as another program.
-    std::string Wort(std::string_view Zelle)
+    // A line that no button writes still goes into the file, but marked with "?" so that the
+    // reader refuses it and it can never come back as another program.
+    std::string Wort(std::string_view Zelle, bool Eingebbar)
     {
-        std::string W;
+        std::string W = Eingebbar ? "" : "?";
         const std::string_view Wert
-            = Zelle.starts_with(Vorsatz) ? Zelle.substr(Vorsatz.size()) : Zelle;
+            = Eingebbar && Zelle.starts_with(Vorsatz) ? Zelle.substr(Vorsatz.size()) : Zelle;
         for (const char c : Wert)
             W += (static_cast<unsigned char>(c) < 0x21 || c == '#' || c == 0x7F) ? '?' : c;
-        return W.empty() ? "?" : W;
+        return W.empty() ? "-" : W;
     }
 
 }
@@ -377,16 +377,16 @@ bool Lesen(std::string_view Bytes, TProgramm& Programm, TFehler& Fehler)
     TLeser Leser(Neu, Fehler);
     int Nr = 0;
     std::size_t Pos = 0;
+    // Lines end in LF, CRLF or a lone CR (older editors).
     while (Pos < Bytes.size()) {
-        std::size_t Ende = Bytes.find('\n', Pos);
+        std::size_t Ende = Bytes.find_first_of("\r\n", Pos);
         if (Ende == std::string_view::npos)
             Ende = Bytes.size();
-        std::string_view Zeile = Bytes.substr(Pos, Ende - Pos);
-        if (Zeile.ends_with('\r'))
-            Zeile.remove_suffix(1);
-        if (!Leser.Zeile(++Nr, Zeile))
+        if (!Leser.Zeile(++Nr, Bytes.substr(Pos, Ende - Pos)))
             return false;
         Pos = Ende + 1;
+        if (Ende < Bytes.size() && Bytes[Ende] == '\r' && Pos < Bytes.size() && Bytes[Pos] == '\n')
+            ++Pos;
     }
     Programm = std::move(Neu);
     return true;
@@ -407,12 +407,13 @@ std::string Schreiben(const TProgramm& Programm)
         const std::string& O = Programm.Operand[n];
         if (B.empty() && O.empty())
             continue;
+        const bool Ok = Eingebbar(B, O);
         ZweiStellig(Text, static_cast<unsigned>(n));
         Text += ' ';
-        Text += B.empty() ? std::string("-") : Wort(B);
+        Text += Wort(B, Ok);
         if (!O.empty()) {
             Text += ' ';
-            Text += Wort(O);
+            Text += Wort(O, Ok);
         }
         Text += '\n';
     }
