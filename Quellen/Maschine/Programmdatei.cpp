@@ -2,6 +2,7 @@
 
 #include "Maschine.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -471,3 +472,28 @@ std::string Harmlos(std::string_view Text, std::size_t HoechstensZeichen)
 }
 
 }
+
+// The machine's side of a program file. Kept here, apart from the instruction step, so that
+// the step's code stays as it is.
+
+void TMaschine::ProgrammLaden(const Programmdatei::TProgramm& P)
+{
+    BitBtnResetClick();
+    // A line the buttons could not have written stays empty, so that the machine never holds
+    // what a pupil could not click in, whoever built the program.
+    for (int n = 1; n <= LetzteZeile; ++n) {
+        if (!Programmdatei::Eingebbar(P.Befehl[n], P.Operand[n]))
+            continue;
+        SetzeZelle(SpalteBefehl, n, P.Befehl[n]);
+        SetzeZelle(SpalteOperand, n, P.Operand[n]);
+    }
+    for (const TReihe Reihe : { TReihe::Register1, TReihe::Register2, TReihe::SpeicherRegister }) {
+        const auto r = static_cast<std::size_t>(Reihe);
+        const std::uint8_t Z = std::min<std::uint8_t>(P.Zaehler[r], 8);
+        Zaehler(Reihe) = Z;
+        for (int k = 1; k <= 8; ++k)
+            Lampen[r][k - 1] = k <= Z;
+    }
+}
+
+void TMaschine::DateiMeldung(std::string_view Text) { Melde(Text); }
