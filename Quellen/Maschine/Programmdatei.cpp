@@ -156,7 +156,7 @@ namespace {
 
     std::string Zweistellig(int n) { return ZweiStellig(static_cast<unsigned>(n)); }
 
-    const std::string_view Vorsatz = Texte::Vorsatz;
+    constexpr std::string_view Vorsatz = Texte::Vorsatz;
 
     // The operand cell a word of the file stands for, or nothing when no button writes it.
     std::optional<std::string> OperandZelle(std::string_view Wort)
@@ -333,7 +333,7 @@ namespace {
 
     // A line that no button writes still goes into the file, but marked with "?" so that the
     // reader refuses it and it can never come back as another program.
-    std::string Wort(std::string_view Zelle, bool Eingebbar)
+    std::string DateiWort(std::string_view Zelle, bool Eingebbar)
     {
         std::string W = Eingebbar ? "" : "?";
         const std::string_view Wert
@@ -411,10 +411,10 @@ std::string Schreiben(const TProgramm& Programm)
         const bool Ok = Eingebbar(B, O);
         ZweiStellig(Text, static_cast<unsigned>(n));
         Text += ' ';
-        Text += Wort(B, Ok);
+        Text += DateiWort(B, Ok);
         if (!O.empty()) {
             Text += ' ';
-            Text += Wort(O, Ok);
+            Text += DateiWort(O, Ok);
         }
         Text += '\n';
     }

@@ -407,6 +407,12 @@ std::string Crlf(std::string T)
     return Aus;
 }
 
+// The largest file that opens, padded with a comment.
+std::string Genau64KiB()
+{
+    return Kopf + "01 stp\n#" + std::string(PD::GroessteDatei - Kopf.size() - 9, 'x') + "\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(Faelle, Grammatik,
     testing::Values(TGrammatikFall { "beispiel_aus_der_aufgabe",
                         Kopf
@@ -449,16 +455,12 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Grammatik,
             VierKanonisch },
         TGrammatikFall {
             "umlaute_im_kommentar", Kopf + "# Größer? Übung für Jürgen ✓\n", Kopf + Lampen000 },
-        TGrammatikFall { "genau_64_kib",
-            Kopf + "01 stp\n#" + std::string(PD::GroessteDatei - Kopf.size() - 9, 'x') + "\n",
-            Kopf + Lampen000 + "01 stp\n" }),
+        TGrammatikFall { "genau_64_kib", Genau64KiB(), Kopf + Lampen000 + "01 stp\n" }),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST(GrammatikGrenze, DieZeileGenau64KiBIstSoLang)
+TEST(GrammatikGrenze, DieDateiMitGenau64KiBIstSoLang)
 {
-    const std::string Text
-        = Kopf + "01 stp\n#" + std::string(PD::GroessteDatei - Kopf.size() - 9, 'x') + "\n";
-    ASSERT_EQ(Text.size(), PD::GroessteDatei);
+    ASSERT_EQ(Genau64KiB().size(), PD::GroessteDatei);
 }
 
 // --- Loading --------------------------------------------------------------------------------
@@ -654,6 +656,27 @@ const std::vector<TBeispielFall> BeispielFaelle {
 };
 
 INSTANTIATE_TEST_SUITE_P(Alle, Beispiel, testing::ValuesIn(BeispielFaelle));
+
+// Its comments promise that a single-step run works too, with the word typed in by hand.
+TEST(BeispielEinzelschritt, TextAnzeigenMitGetipptemWort)
+{
+    PD::TProgramm P;
+    PD::TFehler Fehler;
+    ASSERT_TRUE(PD::Lesen(DateiInhalt(Beispiele / "06-text-anzeigen.brimlo"), P, Fehler));
+    TMaschine M = Gestartet();
+    M.ProgrammLaden(P);
+    TSkriptPort Port(M, {});
+    M.SetzeEingabePort(&Port);
+
+    Klicke(M, "Schritt Schritt");
+    EXPECT_EQ(M.Meldung(), "Computer: Gib in \"Eingabe Display\" max. 7 Zeichen ein!");
+    M.SetzeEingabeDisplay("Tag");
+    Klicke(M, "Schritt Schritt Schritt Schritt");
+
+    EXPECT_EQ(M.Meldung(), "Computer: Programm erfolgreich ausgeführt.");
+    EXPECT_EQ(M.DisplayStore(), "Tag    Tag    Tag    ");
+    EXPECT_EQ(Port.Aufrufe, 0);
+}
 
 // An example added to the folder without a row here would go out untested.
 TEST(BeispielOrdner, JedesBeispielStehtInDerTabelle)
