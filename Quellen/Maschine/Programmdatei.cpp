@@ -204,7 +204,7 @@ namespace {
             if (!GueltigesUtf8(Roh))
                 return Fehler("die Zeile ist kein gültiges UTF-8 (die Datei wurde wohl in "
                               "einer anderen Kodierung gespeichert)");
-            const std::string_view Text = OhneKommentar(Roh);
+            const std::string_view Text = OhneKommentar(MitLeerzeichen(Roh));
             if (Text.empty())
                 return true;
             if (IstZiffer(Text.front()))
@@ -217,6 +217,23 @@ namespace {
         }
 
     private:
+        // Text copied from a word processor may separate the fields with no-break spaces.
+        std::string_view MitLeerzeichen(std::string_view Roh)
+        {
+            static constexpr std::array<std::string_view, 3> Geschuetzt { "\xC2\xA0",
+                "\xE2\x80\xAF", "\xE2\x80\x87" };
+            bool Gefunden = false;
+            for (const std::string_view G : Geschuetzt)
+                Gefunden = Gefunden || Roh.find(G) != std::string_view::npos;
+            if (!Gefunden)
+                return Roh;
+            Puffer.assign(Roh);
+            for (const std::string_view G : Geschuetzt)
+                for (std::size_t i = Puffer.find(G); i != std::string::npos; i = Puffer.find(G, i))
+                    Puffer.replace(i, G.size(), " ");
+            return Puffer;
+        }
+
         static std::string_view OhneKommentar(std::string_view T)
         {
             return Getrimmt(T.substr(0, T.find('#')));
@@ -326,6 +343,7 @@ namespace {
 
         TProgramm& P;
         TFehler& F;
+        std::string Puffer;
         int Nr = 0;
         std::array<int, 3> LampenZeile {};
         std::array<int, 26> ProgrammZeile {};
@@ -370,6 +388,11 @@ bool Lesen(std::string_view Bytes, TProgramm& Programm, TFehler& Fehler)
     }
     if (Bytes.starts_with(Bom))
         Bytes.remove_prefix(Bom.size());
+    // Some editors save "Unicode" as UTF-16; say so rather than call it no program.
+    if (Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF")) {
+        Fehler = { 0, "die Datei ist in UTF-16 gespeichert (bitte als UTF-8 speichern)" };
+        return false;
+    }
     if (Bytes.empty()) {
         Fehler = { 0, "die Datei ist leer" };
         return false;

@@ -240,6 +240,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SchlechteDatei,
         // The whole file.
         TSchlechtFall { "leer", "", Ganz("die Datei ist leer") },
         TSchlechtFall { "nur_bom", "\xEF\xBB\xBF", Ganz("die Datei ist leer") },
+        TSchlechtFall { "utf16",
+            std::string("\xFF\xFE"
+                        "B\0r\0i\0m\0",
+                10),
+            Ganz("die Datei ist in UTF-16 gespeichert (bitte als UTF-8 speichern)") },
         TSchlechtFall { "zu_gross", Kopf + std::string(PD::GroessteDatei - Kopf.size() + 1, '\n'),
             Ganz("die Datei ist größer als 64 KiB") },
         // The first line.
@@ -407,6 +412,10 @@ std::string Crlf(std::string T)
     return Aus;
 }
 
+const std::string Nbsp = "\u00A0";
+const std::string SchmalNbsp = "\u202F";
+const std::string Ziffernleer = "\u2007";
+
 // The largest file that opens, padded with a comment.
 std::string Genau64KiB()
 {
@@ -452,6 +461,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Grammatik,
             Kopf
                 + "04 stp\n02 isz 1\n01 dec 1\n"
                   "03 jmp 01\nRegister 1: 2\n",
+            VierKanonisch },
+        TGrammatikFall { "geschuetzte_leerzeichen",
+            Kopf + "Register" + Nbsp + "1:" + SchmalNbsp + "2\n01" + Nbsp + "dec" + Nbsp
+                + "1\n02 isz 1\n03 jmp 01\n04" + Ziffernleer + "stp\n",
             VierKanonisch },
         TGrammatikFall {
             "umlaute_im_kommentar", Kopf + "# Größer? Übung für Jürgen ✓\n", Kopf + Lampen000 },
