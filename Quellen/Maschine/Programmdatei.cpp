@@ -118,6 +118,10 @@ namespace {
     bool GueltigesUtf8(std::string_view T)
     {
         for (std::size_t i = 0; i < T.size();) {
+            if (static_cast<unsigned char>(T[i]) < 0x80) {
+                ++i;
+                continue;
+            }
             const auto [Wert, Laenge] = Zeichen(T, i);
             if (Wert == KeinZeichen)
                 return false;
@@ -199,12 +203,17 @@ namespace {
             this->Nr = Nr;
             if (Nr == 1)
                 return Kopf(Roh);
-            if (Roh.find('\0') != std::string_view::npos)
-                return Fehler("die Zeile enthält ein Nullbyte (ist das eine Textdatei?)");
-            if (!GueltigesUtf8(Roh))
+            // One look at each byte; most lines are plain ASCII and need nothing more.
+            bool Ascii = true;
+            for (const char c : Roh) {
+                if (c == '\0')
+                    return Fehler("die Zeile enthält ein Nullbyte (ist das eine Textdatei?)");
+                Ascii = Ascii && static_cast<unsigned char>(c) < 0x80;
+            }
+            if (!Ascii && !GueltigesUtf8(Roh))
                 return Fehler("die Zeile ist kein gültiges UTF-8 (die Datei wurde wohl in "
                               "einer anderen Kodierung gespeichert)");
-            const std::string_view Text = OhneKommentar(MitLeerzeichen(Roh));
+            const std::string_view Text = OhneKommentar(Ascii ? Roh : MitLeerzeichen(Roh));
             if (Text.empty())
                 return true;
             if (IstZiffer(Text.front()))
@@ -227,10 +236,15 @@ namespace {
                 Gefunden = Gefunden || Roh.find(G) != std::string_view::npos;
             if (!Gefunden)
                 return Roh;
-            Puffer.assign(Roh);
-            for (const std::string_view G : Geschuetzt)
-                for (std::size_t i = Puffer.find(G); i != std::string::npos; i = Puffer.find(G, i))
-                    Puffer.replace(i, G.size(), " ");
+            Puffer.clear();
+            for (std::size_t i = 0; i < Roh.size();) {
+                std::size_t Laenge = 0;
+                for (const std::string_view G : Geschuetzt)
+                    if (Roh.substr(i).starts_with(G))
+                        Laenge = G.size();
+                Puffer += Laenge ? ' ' : Roh[i];
+                i += Laenge ? Laenge : 1;
+            }
             return Puffer;
         }
 
@@ -401,15 +415,20 @@ bool Lesen(std::string_view Bytes, TProgramm& Programm, TFehler& Fehler)
     TLeser Leser(Neu, Fehler);
     int Nr = 0;
     std::size_t Pos = 0;
-    // Lines end in LF, CRLF or a lone CR (older editors).
+    // Lines end in LF, CRLF or a lone CR (older editors). The next CR and LF are looked up only
+    // once the lines have passed them, so that a long file costs one pass.
+    std::size_t CR = Bytes.find('\r');
+    std::size_t LF = Bytes.find('\n');
     while (Pos < Bytes.size()) {
-        std::size_t Ende = Bytes.find_first_of("\r\n", Pos);
-        if (Ende == std::string_view::npos)
-            Ende = Bytes.size();
+        if (CR < Pos)
+            CR = Bytes.find('\r', Pos);
+        if (LF < Pos)
+            LF = Bytes.find('\n', Pos);
+        const std::size_t Ende = std::min({ LF, CR, Bytes.size() });
         if (!Leser.Zeile(++Nr, Bytes.substr(Pos, Ende - Pos)))
             return false;
         Pos = Ende + 1;
-        if (Ende < Bytes.size() && Bytes[Ende] == '\r' && Pos < Bytes.size() && Bytes[Pos] == '\n')
+        if (Ende == CR && Ende + 1 == LF)
             ++Pos;
     }
     Programm = std::move(Neu);
