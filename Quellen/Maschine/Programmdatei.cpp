@@ -262,7 +262,8 @@ namespace {
         bool Kopf(std::string_view Roh)
         {
             const bool Lesbar = Roh.find('\0') == std::string_view::npos && GueltigesUtf8(Roh);
-            const std::string_view Text = Lesbar ? OhneKommentar(Roh) : std::string_view();
+            const std::string_view Text
+                = Lesbar ? OhneKommentar(MitLeerzeichen(Roh)) : std::string_view();
             if (!Text.starts_with(Programmwort)
                 || (Text.size() > Programmwort.size() && !IstLeer(Text[Programmwort.size()])))
                 return Fehler("kein Brimlo-Programm (die erste Zeile muss „"

@@ -463,8 +463,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Grammatik,
                   "03 jmp 01\nRegister 1: 2\n",
             VierKanonisch },
         TGrammatikFall { "geschuetzte_leerzeichen",
-            Kopf + "Register" + Nbsp + "1:" + SchmalNbsp + "2\n01" + Nbsp + "dec" + Nbsp
-                + "1\n02 isz 1\n03 jmp 01\n04" + Ziffernleer + "stp\n",
+            "Brimlo-Programm" + Nbsp + "1\nRegister" + Nbsp + "1:" + SchmalNbsp + "2\n01" + Nbsp
+                + "dec" + Nbsp + "1\n02 isz 1\n03 jmp 01\n04" + Ziffernleer + "stp\n",
             VierKanonisch },
         TGrammatikFall {
             "umlaute_im_kommentar", Kopf + "# Größer? Übung für Jürgen ✓\n", Kopf + Lampen000 },
