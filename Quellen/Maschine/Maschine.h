@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace Programmdatei {
+struct TProgramm;
+}
+
 // The only way out of the machine: the modal input box of ids.
 class TEingabePort {
 public:
@@ -103,6 +107,14 @@ public:
     // Start-up and Reset.
     void FormCreate();
     void BitBtnResetClick();
+
+    // Program files (Programmdatei.h). Loading is a Reset (pointer on line 1, marks gone, a
+    // single-step run ended, display store cleared, input display kept), then the cells, the
+    // counters and lamps 1 to the counter lit. A line the buttons could not have written stays
+    // empty and a counter above 8 counts as 8, so that no caller can load an unclickable state.
+    void ProgrammLaden(const Programmdatei::TProgramm& P);
+    // The one line a file action ends with: message panel := Text, side panel := "".
+    void DateiMeldung(std::string_view Text);
 
     // Lamp rows.
     void PlusClick(TReihe Reihe);
