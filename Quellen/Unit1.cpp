@@ -2,13 +2,16 @@
 
 #include "Anwendung.h"
 #include "Bilder.h"
+#include "Bildlauf.h"
 #include "Zeichen.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +20,7 @@
 #include <QScreen>
 #include <QSizeGrip>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 #include <exception>
 #include <limits>
@@ -24,6 +28,8 @@
 TFormBrimlo* FormBrimlo = nullptr;
 
 namespace {
+
+constexpr int StatusHoehe = 21;
 
 const QColor MoneyGreen(192, 220, 192);
 
@@ -230,6 +236,8 @@ TFormBrimlo::TFormBrimlo(QWidget* Eltern)
     setObjectName(QStringLiteral("FormBrimlo"));
     setWindowTitle(QStringLiteral("   Vemo's Brimlo   (V. 2.3)"));
     setWindowIcon(QIcon(QPixmap::fromImage(Bilder::Symbol())));
+    // A hint also shows while another window (the ids box's owner, a browser) is active.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     resize(Breite, Hoehe);
     if (const QScreen* Bildschirm = QGuiApplication::primaryScreen()) {
         const QRect Flaeche = Bildschirm->geometry();
@@ -242,6 +250,10 @@ TFormBrimlo::TFormBrimlo(QWidget* Eltern)
     ErzeugeBefehle();
     ErzeugeAnleitung();
     SetzeTabReihenfolge();
+    std::vector<QWidget*> Rollend { PanelComputer, PanelBefehle, PanelAnleitung };
+    for (const char* Name : { "LabelComputer", "LabelAuswahl", "LabelAnleitung" })
+        Rollend.push_back(findChild<QLabel*>(QLatin1String(Name), Qt::FindDirectChildrenOnly));
+    Bildlauf = new TBildlauf(this, QSize(Breite, Hoehe - StatusHoehe), StatusHoehe, Rollend);
 
     M.SetzeEingabePort(this);
     // The creation event: after every widget exists and before the window is shown.
@@ -265,7 +277,7 @@ void TFormBrimlo::ErzeugeRahmen()
     Beschriftung(this, "LabelAuswahl", QStringLiteral("Auswahl"), 488, 8);
     Beschriftung(this, "LabelAnleitung", QStringLiteral("Anleitung"), 680, 8);
     StatusBar = new TStatusBar(this);
-    StatusBar->setGeometry(0, height() - 21, width(), 21);
+    StatusBar->setGeometry(0, height() - StatusHoehe, width(), StatusHoehe);
 }
 
 void TFormBrimlo::ErzeugeComputer()
@@ -350,6 +362,9 @@ void TFormBrimlo::ErzeugeComputer()
     EditDisplayEingabe = new QLineEdit(PanelComputer);
     EditDisplayEingabe->setObjectName(QStringLiteral("EditDisplayEingabe"));
     EditDisplayEingabe->setGeometry(280, 328, 60, 25);
+    // The line edit keeps two pixels free on either side inside its frame; in 60 pixels that
+    // pushes a seventh wide character out of view. The text may use the whole inside.
+    EditDisplayEingabe->setTextMargins(-2, 0, -2, 0);
     EditDisplayEingabe->setToolTip(QStringLiteral("Eingabe Zeichen für DisplayStore (max. 7)"));
     connect(EditDisplayEingabe, &QLineEdit::textEdited, this, &TFormBrimlo::EingabeBearbeitet);
 
@@ -582,5 +597,39 @@ void TFormBrimlo::Neuzeichnen()
 void TFormBrimlo::resizeEvent(QResizeEvent* Ereignis)
 {
     QWidget::resizeEvent(Ereignis);
-    StatusBar->setGeometry(0, height() - 21, width(), 21);
+    StatusBar->setGeometry(0, height() - StatusHoehe, width(), StatusHoehe);
+    if (Bildlauf)
+        Bildlauf->Anpassen();
+}
+
+void TFormBrimlo::wheelEvent(QWheelEvent* Ereignis)
+{
+    if (!Bildlauf || !Bildlauf->Rad(Ereignis))
+        QWidget::wheelEvent(Ereignis);
+}
+
+bool TFormBrimlo::focusNextPrevChild(bool Vor)
+{
+    const bool Weiter = QWidget::focusNextPrevChild(Vor);
+    if (Weiter && Bildlauf && focusWidget())
+        Bildlauf->InSicht(focusWidget());
+    return Weiter;
+}
+
+void TFormBrimlo::keyPressEvent(QKeyEvent* Ereignis)
+{
+    // The buttons are no dialog's default buttons, so they leave Return and Enter to the
+    // window: here they press the focused button as Space does, once per keystroke.
+    const auto Taste = Ereignis->key();
+    const auto Umschalter = Ereignis->modifiers() & ~Qt::KeypadModifier;
+    if ((Taste == Qt::Key_Return || Taste == Qt::Key_Enter) && Umschalter == Qt::NoModifier) {
+        auto* Knopf = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (Knopf && isAncestorOf(Knopf) && Knopf->isEnabled()) {
+            if (!Ereignis->isAutoRepeat())
+                Knopf->click();
+            Ereignis->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(Ereignis);
 }

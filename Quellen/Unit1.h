@@ -15,6 +15,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class TBildlauf;
 class TStatusBar;
 
 class TFormBrimlo : public QWidget, private TEingabePort {
@@ -36,6 +37,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Ereignis) override;
+    void wheelEvent(QWheelEvent* Ereignis) override;
+    void keyPressEvent(QKeyEvent* Ereignis) override;
+    bool focusNextPrevChild(bool Vor) override;
 
 private:
     std::string Eingabe(std::string_view Titel, std::string_view Aufforderung,
@@ -64,6 +68,7 @@ private:
     QLabel* PanelDisplay = nullptr;
     QPlainTextEdit* MemoAnleitung = nullptr;
     TStatusBar* StatusBar = nullptr;
+    TBildlauf* Bildlauf = nullptr;
 };
 
 // The one main window, as long as it exists.
