@@ -1,7 +1,5 @@
 // Starts the installed program's binary with a controlled environment and checks exit code and
 // output. None of these cases may open a window, so none needs a display.
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -21,10 +19,6 @@ TLauf Starte(const QStringList& Argumente, const QStringList& Env = {})
     for (const char* Name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL" })
         Umgebung.remove(QLatin1String(Name));
     Umgebung.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-    const QString Laufzeit = QDir::tempPath() + QStringLiteral("/brimlo-befehlszeile-test");
-    QDir().mkpath(Laufzeit);
-    QFile::setPermissions(Laufzeit, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    Umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), Laufzeit);
     for (const QString& Eintrag : Env)
         Umgebung.insert(
             Eintrag.section(QLatin1Char('='), 0, 0), Eintrag.section(QLatin1Char('='), 1));
