@@ -236,7 +236,7 @@ TFormBrimlo::TFormBrimlo(QWidget* Eltern)
     setObjectName(QStringLiteral("FormBrimlo"));
     setWindowTitle(QStringLiteral("   Vemo's Brimlo   (V. 2.3)"));
     setWindowIcon(QIcon(QPixmap::fromImage(Bilder::Symbol())));
-    // A hint also shows while another window (the ids box's owner, a browser) is active.
+    // A hint also shows while another window (a worksheet in the browser) is the active one.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     resize(Breite, Hoehe);
     if (const QScreen* Bildschirm = QGuiApplication::primaryScreen()) {
@@ -616,20 +616,52 @@ bool TFormBrimlo::focusNextPrevChild(bool Vor)
     return Weiter;
 }
 
+namespace {
+
+bool IstReturn(const QKeyEvent* Ereignis)
+{
+    const auto Umschalter = Ereignis->modifiers() & ~Qt::KeypadModifier;
+    return (Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter)
+        && Umschalter == Qt::NoModifier;
+}
+
+}
+
 void TFormBrimlo::keyPressEvent(QKeyEvent* Ereignis)
 {
     // The buttons are no dialog's default buttons, so they leave Return and Enter to the
-    // window: here they press the focused button as Space does, once per keystroke.
-    const auto Taste = Ereignis->key();
-    const auto Umschalter = Ereignis->modifiers() & ~Qt::KeypadModifier;
-    if ((Taste == Qt::Key_Return || Taste == Qt::Key_Enter) && Umschalter == Qt::NoModifier) {
+    // window: here they press the focused button as Space does, down with the key and clicked
+    // when it comes up, once however long it is held. So a held key cannot reach the ids box
+    // that the click may open.
+    if (IstReturn(Ereignis)) {
         auto* Knopf = qobject_cast<QPushButton*>(QApplication::focusWidget());
         if (Knopf && isAncestorOf(Knopf) && Knopf->isEnabled()) {
-            if (!Ereignis->isAutoRepeat())
-                Knopf->click();
+            if (!Ereignis->isAutoRepeat()) {
+                Knopf->setDown(true);
+                ReturnKnopf = Knopf;
+            }
             Ereignis->accept();
             return;
         }
     }
     QWidget::keyPressEvent(Ereignis);
+}
+
+void TFormBrimlo::keyReleaseEvent(QKeyEvent* Ereignis)
+{
+    if (IstReturn(Ereignis) && ReturnKnopf) {
+        if (!Ereignis->isAutoRepeat()) {
+            QPushButton* Knopf = ReturnKnopf;
+            ReturnKnopf = nullptr;
+            // The focus left it meanwhile (Tab, a click elsewhere): it came up without a click.
+            if (Knopf->isDown()) {
+                Knopf->setDown(false);
+                if (Knopf->hasFocus() && Knopf->isEnabled())
+                    Knopf->click();
+            }
+        }
+        Ereignis->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(Ereignis);
 }

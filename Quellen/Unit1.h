@@ -5,6 +5,7 @@
 
 #include "Maschine.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -39,6 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* Ereignis) override;
     void wheelEvent(QWheelEvent* Ereignis) override;
     void keyPressEvent(QKeyEvent* Ereignis) override;
+    void keyReleaseEvent(QKeyEvent* Ereignis) override;
     bool focusNextPrevChild(bool Vor) override;
 
 private:
@@ -69,6 +71,8 @@ private:
     QPlainTextEdit* MemoAnleitung = nullptr;
     TStatusBar* StatusBar = nullptr;
     TBildlauf* Bildlauf = nullptr;
+    // The button held down with Return or Enter, clicked when the key comes up.
+    QPointer<QPushButton> ReturnKnopf;
 };
 
 // The one main window, as long as it exists.

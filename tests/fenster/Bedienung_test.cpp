@@ -109,7 +109,12 @@ private slots:
         auto* Ziel = Finde<QPushButton>(Getastet.get(), Knopf);
         Ziel->setFocus(Qt::TabFocusReason);
         const QStringList Vorher = Zustand(Getastet.get());
-        QTest::keyClick(Ziel, Qt::Key(Taste), Qt::KeyboardModifiers(Umschalter));
+        // Down with the key, clicked when it comes up.
+        QTest::keyPress(Ziel, Qt::Key(Taste), Qt::KeyboardModifiers(Umschalter));
+        QVERIFY(Ziel->isDown());
+        QCOMPARE(Zustand(Getastet.get()), Vorher);
+        QTest::keyRelease(Ziel, Qt::Key(Taste), Qt::KeyboardModifiers(Umschalter));
+        QVERIFY(!Ziel->isDown());
         QVERIFY(Zustand(Getastet.get()) != Vorher);
         QCOMPARE(Zustand(Getastet.get()), Zustand(Geklickt.get()));
 
@@ -118,6 +123,21 @@ private slots:
             QEvent::KeyPress, Taste, Qt::KeyboardModifiers(Umschalter), QString(), true);
         QApplication::sendEvent(Ziel, &Wiederholt);
         QCOMPARE(Zustand(Getastet.get()), Zustand(Geklickt.get()));
+    }
+
+    void returnLosgelassenWoandersKlicktNicht()
+    {
+        auto Form = NeuesFenster();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        auto* Knopf = Finde<QPushButton>(Form.get(), QStringLiteral("ButtonRegister1Plus"));
+        Knopf->setFocus(Qt::TabFocusReason);
+        const QStringList Vorher = Zustand(Form.get());
+        QTest::keyPress(Knopf, Qt::Key_Return);
+        QTest::keyClick(Knopf, Qt::Key_Tab);
+        QVERIFY(!Knopf->hasFocus());
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(Zustand(Form.get()), Vorher);
+        QVERIFY(!Knopf->isDown());
     }
 
     void returnBestaetigtDieIdsBox()
