@@ -26,3 +26,4 @@ BRIMLO_BAU_PAKETE=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
 BRIMLO_TEST_PAKETE=(libgtest-dev libbenchmark-dev)
 BRIMLO_TEST_PAKETE+=(python3-pyatspi at-spi2-core xvfb xauth dbus-daemon dbus-bin)   # screen-reader checks over AT-SPI
 BRIMLO_TEST_PAKETE+=(appstream desktop-file-utils lintian dpkg-dev file man-db shared-mime-info)   # install and package checks
+BRIMLO_BAU_PAKETE+=(qt6-translations-l10n)   # the toolkit's German buttons and menus
