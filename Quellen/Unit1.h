@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -16,6 +17,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class TStatusBar;
+class TDateien;
 
 class TFormBrimlo : public QWidget, private TEingabePort {
     Q_OBJECT
@@ -33,6 +35,12 @@ public:
 
     // The text of the instructions panel.
     static QString AnleitungsText();
+
+    // Opening, saving, examples, drops and the recovery copy.
+    TDateien& Dateien() { return *DateienTeil; }
+    // Runs a change to the machine as a click does: errors in the error box, then the redraw
+    // and the recovery copy.
+    void Ausfuehren(const std::function<void()>& Handler);
 
 protected:
     void resizeEvent(QResizeEvent* Ereignis) override;
@@ -64,6 +72,7 @@ private:
     QLabel* PanelDisplay = nullptr;
     QPlainTextEdit* MemoAnleitung = nullptr;
     TStatusBar* StatusBar = nullptr;
+    TDateien* DateienTeil = nullptr;
 };
 
 // The one main window, as long as it exists.
