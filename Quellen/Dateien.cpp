@@ -20,6 +20,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -194,11 +200,126 @@ QString BeispielTitel(const QString& Pfad)
     Name = Name.mid(i).replace(u'-', u' ').replace(u'_', u' ').trimmed();
     return Name.isEmpty() ? QFileInfo(Pfad).fileName() : Name;
 }
+
+bool KopieSchreiben(const QString& Pfad, const std::string& Text)
+{
+    const QString Ordner = QFileInfo(Pfad).absolutePath();
+    if (!QFileInfo(Ordner).isDir()) {
+        QDir().mkpath(QFileInfo(Ordner).absolutePath());
+        // The XDG rule for a state folder that is made: for the user alone.
+        QDir().mkdir(Ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return Schreiben(Pfad, Text).Gelungen;
 }
+
+}
+
+// Writes the recovery copy beside the window's thread, so that a click never waits for the
+// disk: syncing a file takes a good part of a millisecond on a fast disk and far longer on a
+// network home folder. Only the newest copy waiting is written.
+class TSicherungsschreiber {
+public:
+    TSicherungsschreiber()
+        : Z(std::make_shared<TZustand>())
+    {
+        try {
+            Faden = std::thread([Z = Z] { Arbeiten(*Z); });
+        } catch (...) {
+            // Without a thread of its own the copy is written in the click.
+        }
+    }
+
+    ~TSicherungsschreiber()
+    {
+        {
+            std::lock_guard Sperre(Z->M);
+            Z->Ende = true;
+        }
+        Z->Bedingung.notify_all();
+        if (!Faden.joinable())
+            return;
+        // The last change still reaches the disk when the window closes; a disk that hangs
+        // must not hold the closing program, so the thread is then left to the end of the
+        // process (it owns its share of the state).
+        std::unique_lock Sperre(Z->M);
+        const bool Fertig = Z->Bedingung.wait_for(
+            Sperre, std::chrono::seconds(2), [this] { return !Z->Auftrag && !Z->Schreibt; });
+        Sperre.unlock();
+        if (Fertig)
+            Faden.join();
+        else
+            Faden.detach();
+    }
+
+    void Schreiben(QString Pfad, std::string Text)
+    {
+        if (!Faden.joinable()) {
+            if (!KopieSchreiben(Pfad, Text))
+                Z->Gescheitert = true;
+            return;
+        }
+        {
+            std::lock_guard Sperre(Z->M);
+            Z->Auftrag.emplace(std::move(Pfad), std::move(Text));
+        }
+        Z->Bedingung.notify_all();
+    }
+
+    void Abwarten()
+    {
+        std::unique_lock Sperre(Z->M);
+        Z->Bedingung.wait(Sperre, [this] { return !Z->Auftrag && !Z->Schreibt; });
+    }
+
+    // Whether a copy failed since the last question.
+    bool Gescheitert()
+    {
+        std::lock_guard Sperre(Z->M);
+        return std::exchange(Z->Gescheitert, false);
+    }
+
+private:
+    struct TZustand {
+        std::mutex M;
+        std::condition_variable Bedingung;
+        std::optional<std::pair<QString, std::string>> Auftrag;
+        bool Schreibt = false;
+        bool Ende = false;
+        bool Gescheitert = false;
+    };
+
+    static void Arbeiten(TZustand& Z)
+    {
+        std::unique_lock Sperre(Z.M);
+        for (;;) {
+            Z.Bedingung.wait(Sperre, [&Z] { return Z.Auftrag || Z.Ende; });
+            if (!Z.Auftrag)
+                return;
+            auto [Pfad, Text] = std::move(*Z.Auftrag);
+            Z.Auftrag.reset();
+            Z.Schreibt = true;
+            Sperre.unlock();
+            bool Gelungen = false;
+            try {
+                Gelungen = KopieSchreiben(Pfad, Text);
+            } catch (...) {
+            }
+            Sperre.lock();
+            Z.Schreibt = false;
+            if (!Gelungen)
+                Z.Gescheitert = true;
+            Z.Bedingung.notify_all();
+        }
+    }
+
+    std::shared_ptr<TZustand> Z;
+    std::thread Faden;
+};
 
 TDateien::TDateien(TFormBrimlo& Form)
     : QObject(&Form)
     , Form(Form)
+    , Schreiber(std::make_unique<TSicherungsschreiber>())
 {
     setObjectName(QStringLiteral("Dateien"));
     auto Aktion = [this](const char* Name, const char* Text, QKeySequence Taste, auto Slot) {
@@ -238,6 +359,8 @@ TDateien::TDateien(TFormBrimlo& Form)
     // the user changes something.
     LetzteKopie = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
 }
+
+TDateien::~TDateien() = default;
 
 QString TDateien::Sicherungspfad()
 {
@@ -408,7 +531,11 @@ bool TDateien::Oeffnen(const QString& Pfad) { return Laden(Pfad, TArt::Datei); }
 
 bool TDateien::BeispielOeffnen(const QString& Pfad) { return Laden(Pfad, TArt::Beispiel); }
 
-void TDateien::LetztesWiederherstellen() { Laden(Sicherungspfad(), TArt::Sicherung); }
+void TDateien::LetztesWiederherstellen()
+{
+    SicherungAbwarten();
+    Laden(Sicherungspfad(), TArt::Sicherung);
+}
 
 void TDateien::OeffnenMitDialog()
 {
@@ -476,20 +603,18 @@ bool TDateien::SpeichernNach(const QString& Pfad)
 
 void TDateien::NachKlick()
 {
-    // Never in the user's way: a copy that cannot be written is tried again at the next click.
+    // Never in the user's way: a copy that could not be written is tried again at the next
+    // click.
     try {
         std::string Text = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
+        if (Schreiber->Gescheitert())
+            LetzteKopie.clear();
         if (Text == LetzteKopie)
             return;
-        const QString Pfad = Sicherungspfad();
-        const QString Ordner = QFileInfo(Pfad).absolutePath();
-        if (!QFileInfo(Ordner).isDir()) {
-            QDir().mkpath(QFileInfo(Ordner).absolutePath());
-            // The XDG rule for a state folder that is made: for the user alone.
-            QDir().mkdir(Ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        if (Schreiben(Pfad, Text).Gelungen)
-            LetzteKopie = std::move(Text);
+        LetzteKopie = Text;
+        Schreiber->Schreiben(Sicherungspfad(), std::move(Text));
     } catch (...) {
     }
 }
+
+void TDateien::SicherungAbwarten() { Schreiber->Abwarten(); }

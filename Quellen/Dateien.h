@@ -8,18 +8,21 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class QAction;
 class QMimeData;
 class QPoint;
 class TFormBrimlo;
+class TSicherungsschreiber;
 
 class TDateien : public QObject {
     Q_OBJECT
 
 public:
     explicit TDateien(TFormBrimlo& Form);
+    ~TDateien() override;
 
     // The actions, each with its shortcut on the whole window.
     QAction* AktionOeffnen = nullptr;
@@ -42,9 +45,11 @@ public:
     // The file that Strg+S writes to; empty before the first open or save.
     const QString& Dateipfad() const { return Gemerkt; }
 
-    // Called after every handler of the window: writes the recovery copy when the program or
-    // the lamps differ from the last copy written.
+    // Called after every handler of the window: hands the recovery copy to its writer when the
+    // program or the lamps differ from the last copy.
     void NachKlick();
+    // Returns once the copy handed over last is on the disk (or has failed).
+    void SicherungAbwarten();
 
     // $XDG_STATE_HOME/brimlo/letztes.brimlo, by default ~/.local/state/brimlo/letztes.brimlo.
     static QString Sicherungspfad();
@@ -81,4 +86,5 @@ private:
     QString Gemerkt;
     QString LetzterOrdner;
     std::string LetzteKopie;
+    std::unique_ptr<TSicherungsschreiber> Schreiber;
 };

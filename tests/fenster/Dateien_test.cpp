@@ -785,6 +785,7 @@ private slots:
         QWidget* F = Form.get();
         Klicke(F, QStringLiteral("BitBtnReset"));
         Klicke(F, QStringLiteral("ButtonZeile05"));
+        Form->Dateien().SicherungAbwarten();
         QCOMPARE(Lies(Kopie), Herunterzaehlen);
         QCOMPARE(Fenster::Zelle(F, TMaschine::SpalteBefehl, 1), QString());
         Form->Dateien().LetztesWiederherstellen();
@@ -793,18 +794,23 @@ private slots:
         QCOMPARE(Form->Dateien().Dateipfad(), QString());
 
         // A click that changes neither program nor lamps writes nothing.
+        Form->Dateien().SicherungAbwarten();
         QVERIFY(QFile::remove(Kopie));
         Klicke(F, QStringLiteral("ButtonZeile04"));
         QTest::keyClicks(Fenster::Eingabefeld(F), QStringLiteral("abc"));
+        Form->Dateien().SicherungAbwarten();
         QVERIFY(!QFile::exists(Kopie));
         Klicke(F, QStringLiteral("ButtonRegister2Plus"));
+        Form->Dateien().SicherungAbwarten();
         QVERIFY(Lies(Kopie).contains("Register 2: 1"));
         Klicke(F, QStringLiteral("ButtonIsz"));
+        Form->Dateien().SicherungAbwarten();
         QVERIFY(Lies(Kopie).contains("04 isz"));
         // A run changes the lamps.
         Klicke(F, QStringLiteral("ButtonZeile04"));
         Klicke(F, QStringLiteral("ButtonStp"));
         Klicke(F, QStringLiteral("BitBtnStart"));
+        Form->Dateien().SicherungAbwarten();
         QVERIFY(Lies(Kopie).contains("Register 1: 0"));
     }
 
@@ -812,6 +818,7 @@ private slots:
     {
         auto Form = Fenster::NeuesFenster();
         Klicke(Form.get(), QStringLiteral("ButtonRegister1Plus"));
+        Form->Dateien().SicherungAbwarten();
         // The state folder the window made is the user's alone.
         const QString Kopie = TDateien::Sicherungspfad();
         QCOMPARE(QFileInfo(QFileInfo(Kopie).absolutePath()).permissions()
@@ -852,11 +859,13 @@ private slots:
         while (!Ausgabe.contains("bereit") && Kindprozess.waitForReadyRead(30000))
             Ausgabe += Kindprozess.readAllStandardOutput();
         QVERIFY2(Ausgabe.contains("bereit"), Ausgabe.constData());
+        // The copy follows the clicks within moments; then the process is killed.
+        const QString Kopie = TDateien::Sicherungspfad();
+        QTRY_VERIFY_WITH_TIMEOUT(Lies(Kopie).contains("Register 1: 2\n"), 10000);
         Kindprozess.kill();
         QVERIFY(Kindprozess.waitForFinished());
         QCOMPARE(Kindprozess.exitStatus(), QProcess::CrashExit);
 
-        const QString Kopie = TDateien::Sicherungspfad();
         QCOMPARE(QDir(QFileInfo(Kopie).absolutePath()).entryList(QDir::Files | QDir::Hidden),
             QStringList { QStringLiteral("letztes.brimlo") });
         auto Form = Fenster::NeuesFenster();
