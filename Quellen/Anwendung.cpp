@@ -2,10 +2,12 @@
 
 #include "Bilder.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,18 @@ void AnwendungEinrichten()
     if (QStyle* Stil = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(Stil);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(Bilder::Symbol())));
+    // The program speaks German whatever the desktop's language, so the toolkit's own buttons
+    // and menus do too. Without the translations it still runs, with the toolkit's English.
+    QCoreApplication* App = QCoreApplication::instance();
+    const QString Name = QStringLiteral("DeutscheStandardtexte");
+    if (App && !App->findChild<QTranslator*>(Name, Qt::FindDirectChildrenOnly)) {
+        auto* Uebersetzung = new QTranslator(App);
+        Uebersetzung->setObjectName(Name);
+        if (!Uebersetzung->load(
+                QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+            || !QCoreApplication::installTranslator(Uebersetzung))
+            delete Uebersetzung;
+    }
 }
 
 TAnwendung::TAnwendung(int& argc, char** argv)

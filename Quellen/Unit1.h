@@ -5,6 +5,7 @@
 
 #include "Maschine.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -16,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class TBildlauf;
 class TStatusBar;
 class TDateien;
 
@@ -44,6 +46,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Ereignis) override;
+    void wheelEvent(QWheelEvent* Ereignis) override;
+    void keyPressEvent(QKeyEvent* Ereignis) override;
+    void keyReleaseEvent(QKeyEvent* Ereignis) override;
+    bool focusNextPrevChild(bool Vor) override;
 
 private:
     std::string Eingabe(std::string_view Titel, std::string_view Aufforderung,
@@ -73,6 +79,9 @@ private:
     QPlainTextEdit* MemoAnleitung = nullptr;
     TStatusBar* StatusBar = nullptr;
     TDateien* DateienTeil = nullptr;
+    TBildlauf* Bildlauf = nullptr;
+    // The button held down with Return or Enter, clicked when the key comes up.
+    QPointer<QPushButton> ReturnKnopf;
 };
 
 // The one main window, as long as it exists.

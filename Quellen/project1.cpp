@@ -1,37 +1,99 @@
-// Brimlo: sets the title, creates the one main window and runs the event loop until it closes.
+// Brimlo: reads the command line, sets the title, creates the one main window and runs the
+// event loop until it closes.
 #include "Anwendung.h"
+#include "Befehlszeile.h"
 #include "Unit1.h"
+
+#include <QByteArray>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+
+const char* Umgebung(const char* Name)
+{
+    const char* Wert = std::getenv(Name);
+    return Wert && *Wert ? Wert : nullptr;
+}
 
 bool HatBildschirm()
 {
     // A platform chosen by hand (offscreen, xcb on another display, ...) is the user's call.
-    const char* Plattform = std::getenv("QT_QPA_PLATFORM");
-    if (Plattform && *Plattform)
-        return true;
-    for (const char* Name : { "DISPLAY", "WAYLAND_DISPLAY" }) {
-        const char* Wert = std::getenv(Name);
-        if (Wert && *Wert)
-            return true;
-    }
-    return false;
+    return Umgebung("QT_QPA_PLATFORM") || Umgebung("DISPLAY") || Umgebung("WAYLAND_DISPLAY");
 }
+
+// Which display the toolkit was pointed at, as the user set it.
+QByteArray GesetzterBildschirm()
+{
+    QByteArray Liste;
+    for (const char* Name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        if (const char* Wert = Umgebung(Name)) {
+            if (!Liste.isEmpty())
+                Liste += ", ";
+            Liste += QByteArray(Name) + '=' + Wert;
+        }
+    return Liste;
+}
+
+QtMessageHandler VorigeAusgabe = nullptr;
+
+// While the application object connects to the display, the platform plugins explain a failure
+// in English over several lines and then abort. A pupil gets one German line and exit code 2
+// instead, as when no display is set at all; every other message goes on as usual.
+void AusgabeBeimVerbinden(QtMsgType Art, const QMessageLogContext& Ort, const QString& Text)
+{
+    if (Art == QtFatalMsg && Text.contains(QLatin1String("platform plugin"))) {
+        std::fprintf(stderr,
+            "Brimlo: die grafische Oberfläche ist nicht erreichbar (%s); ohne Bildschirm "
+            "starte es so: xvfb-run -a brimlo\n",
+            GesetzterBildschirm().constData());
+        std::fflush(stderr);
+        std::_Exit(2);
+    }
+    if (Ort.category && std::strncmp(Ort.category, "qt.qpa.", 7) == 0)
+        return;
+    if (VorigeAusgabe)
+        VorigeAusgabe(Art, Ort, Text);
+}
+
+void Ausgeben(const QString& Text, std::FILE* Ziel) { std::fputs(Text.toUtf8().constData(), Ziel); }
 
 }
 
 int main(int argc, char** argv)
 {
+    QStringList Argumente;
+    for (int i = 0; i < argc; ++i)
+        Argumente << QString::fromLocal8Bit(argv[i]);
+    const TBefehlszeile Befehlszeile = BefehlszeileLesen(Argumente);
+    switch (Befehlszeile.Aktion) {
+    case TBefehlszeile::TAktion::Hilfe:
+    case TBefehlszeile::TAktion::Version:
+        Ausgeben(Befehlszeile.Text, stdout);
+        return 0;
+    case TBefehlszeile::TAktion::Fehler:
+        Ausgeben(Befehlszeile.Text, stderr);
+        return 2;
+    case TBefehlszeile::TAktion::Starten:
+        break;
+    }
+
     if (!HatBildschirm()) {
         std::fputs("Brimlo braucht eine grafische Oberfläche (weder DISPLAY noch WAYLAND_DISPLAY "
-                   "ist gesetzt); ohne Bildschirm starte es so: xvfb-run -a scripts/start\n",
+                   "ist gesetzt); ohne Bildschirm starte es so: xvfb-run -a brimlo\n",
             stderr);
         return 2;
     }
-    TAnwendung Anwendung(argc, argv);
+    // The toolkit sees only the program's name: the command line is read above, and a file
+    // named like one of the toolkit's own options ("-reverse") must stay a file.
+    int QtArgc = 1;
+    char* QtArgv[] = { argv[0], nullptr };
+    VorigeAusgabe = qInstallMessageHandler(AusgabeBeimVerbinden);
+    TAnwendung Anwendung(QtArgc, QtArgv);
+    qInstallMessageHandler(VorigeAusgabe);
+
     TFormBrimlo Fenster;
     Fenster.show();
     return Anwendung.exec();

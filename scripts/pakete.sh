@@ -24,3 +24,4 @@ brimlo_pakete() {
 
 BRIMLO_BAU_PAKETE=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
 BRIMLO_TEST_PAKETE=(libgtest-dev libbenchmark-dev)
+BRIMLO_BAU_PAKETE+=(qt6-translations-l10n)   # the toolkit's German buttons and menus

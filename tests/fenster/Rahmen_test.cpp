@@ -323,6 +323,9 @@ private slots:
         QSet<QString> Bekannt;
         for (const TWidgetZeile& Z : AlleWidgets())
             Bekannt.insert(Z.Name);
+        // The scroll bars of a window smaller than its frame, hidden otherwise (Bildlauf_test).
+        for (const char* Name : { "BildlaufSenkrecht", "BildlaufWaagrecht", "BildlaufEcke" })
+            Bekannt.insert(QLatin1String(Name));
         const QStringList Eigene { "PanelComputer", "PanelBefehle", "PanelAnleitung" };
         for (QWidget* W : Form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(Bekannt.contains(W->objectName()), qPrintable(W->objectName()));
@@ -462,8 +465,10 @@ private slots:
         auto Lagen = [this] {
             QMap<QString, QRect> Alle;
             auto* Leiste = Finde(Form.get(), QStringLiteral("StatusBar"));
+            // The scroll bars come and go with the size (Bildlauf_test); the frame stays.
             for (QWidget* W : Form->findChildren<QWidget*>())
-                if (W != Leiste && !Leiste->isAncestorOf(W))
+                if (W != Leiste && !Leiste->isAncestorOf(W)
+                    && !W->objectName().startsWith(QLatin1String("Bildlauf")))
                     Alle.insert(W->objectName() + QLatin1Char('@') + QString::number(quintptr(W)),
                         W->geometry());
             return Alle;

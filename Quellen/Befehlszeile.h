@@ -1,0 +1,16 @@
+// What Brimlo is asked to do on its command line. Read before any application object exists,
+// so that --help, --version and a mistyped option work without a display.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct TBefehlszeile {
+    enum class TAktion { Starten, Hilfe, Version, Fehler };
+    TAktion Aktion = TAktion::Starten;
+    QString Datei; // the program file to open after start-up; empty when none was named
+    QString Text; // what Hilfe, Version and Fehler print, ending with a newline
+};
+
+// Arguments as main receives them, the program's own name first.
+TBefehlszeile BefehlszeileLesen(const QStringList& Argumente);

@@ -1,0 +1,170 @@
+// Starts the installed program's binary with a controlled environment and checks exit code and
+// output. None of these cases may open a window, so none needs a display.
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct TLauf {
+    int Code = -1;
+    QString Aus;
+    QString Fehler;
+};
+
+// Env: the display variables to set; all others of them are removed, so that the result does
+// not depend on the desktop the test runs on.
+TLauf Starte(const QStringList& Argumente, const QStringList& Env = {})
+{
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* Name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL" })
+        Umgebung.remove(QLatin1String(Name));
+    Umgebung.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    for (const QString& Eintrag : Env)
+        Umgebung.insert(
+            Eintrag.section(QLatin1Char('='), 0, 0), Eintrag.section(QLatin1Char('='), 1));
+
+    QProcess Prozess;
+    Prozess.setProcessEnvironment(Umgebung);
+    Prozess.start(QStringLiteral(BRIMLO_PROGRAMM), Argumente);
+    TLauf Lauf;
+    if (!Prozess.waitForFinished(30000)) {
+        Prozess.kill();
+        Prozess.waitForFinished();
+        qWarning("brimlo endete nicht");
+        return Lauf;
+    }
+    Lauf.Code = Prozess.exitStatus() == QProcess::NormalExit ? Prozess.exitCode() : -2;
+    Lauf.Aus = QString::fromUtf8(Prozess.readAllStandardOutput());
+    Lauf.Fehler = QString::fromUtf8(Prozess.readAllStandardError());
+    return Lauf;
+}
+
+QString S(const char* Text) { return QString::fromUtf8(Text); }
+
+}
+
+class BefehlszeileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hilfeUndVersion_data()
+    {
+        QTest::addColumn<QStringList>("Argumente");
+        QTest::addColumn<QString>("Erwartet");
+        const QString Version = QStringLiteral("Brimlo " BRIMLO_VERSION "\n");
+        const QString Hilfe = S("Aufruf: brimlo [Optionen] [datei]\n");
+        QTest::newRow("--version") << QStringList { "--version" } << Version;
+        QTest::newRow("-v") << QStringList { "-v" } << Version;
+        QTest::newRow("--help") << QStringList { "--help" } << Hilfe;
+        QTest::newRow("-h") << QStringList { "-h" } << Hilfe;
+        QTest::newRow("Hilfe vor Version") << QStringList { "-v", "--help" } << Hilfe;
+        QTest::newRow("mit Datei") << QStringList { "--version", "a.brimlo" } << Version;
+    }
+
+    void hilfeUndVersion()
+    {
+        QFETCH(QStringList, Argumente);
+        QFETCH(QString, Erwartet);
+        const TLauf Lauf = Starte(Argumente);
+        QCOMPARE(Lauf.Code, 0);
+        QCOMPARE(Lauf.Fehler, QString());
+        if (Erwartet.startsWith(QLatin1String("Brimlo ")))
+            QCOMPARE(Lauf.Aus, Erwartet);
+        else
+            QVERIFY2(Lauf.Aus.startsWith(Erwartet), qPrintable(Lauf.Aus));
+    }
+
+    void hilfeIstDeutschUndVollstaendig()
+    {
+        const QString Aus = Starte({ "--help" }).Aus;
+        for (const char* Teil : { "-h, --help", "-v, --version", "datei",
+                 "Brimlo-Programm, das nach dem Start geöffnet wird", "xvfb-run -a brimlo" })
+            QVERIFY2(Aus.contains(S(Teil)), Teil);
+        // The toolkit's own option texts stay out of it.
+        for (const char* Englisch : { "Usage", "Displays", "Options:", "Arguments:" })
+            QVERIFY2(!Aus.contains(QLatin1String(Englisch)), Englisch);
+    }
+
+    void falscheBefehlszeile_data()
+    {
+        QTest::addColumn<QStringList>("Argumente");
+        QTest::addColumn<QString>("Meldung");
+        const auto Unbekannt = [](const char* Option) {
+            return S("brimlo: unbekannte Option „%1“. Hilfe: brimlo --help\n").arg(S(Option));
+        };
+        QTest::newRow("lang") << QStringList { "--x" } << Unbekannt("--x");
+        QTest::newRow("kurz") << QStringList { "-x" } << Unbekannt("-x");
+        QTest::newRow("kurz mit gueltiger") << QStringList { "-hx" } << Unbekannt("-hx");
+        QTest::newRow("Option des Toolkits")
+            << QStringList { "-platform", "offscreen" } << Unbekannt("-platform");
+        QTest::newRow("Wert an Schalter")
+            << QStringList { "--version=3" } << Unbekannt("--version=3");
+        QTest::newRow("neben --help")
+            << QStringList { "--help", "--gibtsnicht" } << Unbekannt("--gibtsnicht");
+        QTest::newRow("zwei Dateien")
+            << QStringList { "a.brimlo", "b.brimlo" }
+            << S("brimlo: zu viele Argumente (2); erwartet wird höchstens eine Datei. Hilfe: "
+                 "brimlo --help\n");
+        QTest::newRow("nach --") << QStringList { "--", "-a", "-b" }
+                                 << S("brimlo: zu viele Argumente (2); erwartet wird höchstens "
+                                      "eine Datei. Hilfe: brimlo --help\n");
+    }
+
+    void falscheBefehlszeile()
+    {
+        QFETCH(QStringList, Argumente);
+        QFETCH(QString, Meldung);
+        const TLauf Lauf = Starte(Argumente, { "QT_QPA_PLATFORM=offscreen" });
+        QCOMPARE(Lauf.Code, 2);
+        QCOMPARE(Lauf.Fehler, Meldung);
+        QCOMPARE(Lauf.Aus, QString());
+    }
+
+    void ohneNutzbarenBildschirm_data()
+    {
+        QTest::addColumn<QStringList>("Argumente");
+        QTest::addColumn<QStringList>("Env");
+        QTest::addColumn<QString>("Meldung");
+        const QString Hinweis = S("; ohne Bildschirm starte es so: xvfb-run -a brimlo\n");
+        QTest::newRow("keiner gesetzt")
+            << QStringList {} << QStringList {}
+            << S("Brimlo braucht eine grafische Oberfläche (weder DISPLAY noch WAYLAND_DISPLAY "
+                 "ist gesetzt)")
+                + Hinweis;
+        QTest::newRow("X nicht erreichbar")
+            << QStringList {} << QStringList { "DISPLAY=:59" }
+            << S("Brimlo: die grafische Oberfläche ist nicht erreichbar (DISPLAY=:59)") + Hinweis;
+        QTest::newRow("Wayland nicht erreichbar")
+            << QStringList {} << QStringList { "WAYLAND_DISPLAY=wayland-59" }
+            << S("Brimlo: die grafische Oberfläche ist nicht erreichbar "
+                 "(WAYLAND_DISPLAY=wayland-59)")
+                + Hinweis;
+        QTest::newRow("Wayland als Plattform verlangt")
+            << QStringList {}
+            << QStringList { "QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-59" }
+            << S("Brimlo: die grafische Oberfläche ist nicht erreichbar (QT_QPA_PLATFORM=wayland, "
+                 "WAYLAND_DISPLAY=wayland-59)")
+                + Hinweis;
+        // A file argument does not change how a missing display is reported.
+        QTest::newRow("mit Datei")
+            << QStringList { "aufgabe.brimlo" } << QStringList { "DISPLAY=:59" }
+            << S("Brimlo: die grafische Oberfläche ist nicht erreichbar "
+                 "(DISPLAY=:59)")
+                + Hinweis;
+    }
+
+    void ohneNutzbarenBildschirm()
+    {
+        QFETCH(QStringList, Argumente);
+        QFETCH(QStringList, Env);
+        QFETCH(QString, Meldung);
+        const TLauf Lauf = Starte(Argumente, Env);
+        // One German line and nothing of the toolkit's English explanation or its abort.
+        QCOMPARE(Lauf.Fehler, Meldung);
+        QCOMPARE(Lauf.Code, 2);
+        QCOMPARE(Lauf.Aus, QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(BefehlszeileTest)
+#include "Befehlszeile_test.moc"
