@@ -542,6 +542,31 @@ private slots:
         QCOMPARE(Form->Dateien().Dateipfad(), Ordner->filePath(QStringLiteral("start.brimlo")));
     }
 
+    // `brimlo aufgabe.brimlo`, the real program: the file is open right after start-up (its
+    // recovery copy shows it), and killed, the program leaves a whole copy behind.
+    void kommandozeileImProgramm()
+    {
+        QVERIFY(Schreibe(Ordner->filePath(QStringLiteral("aufgabe.brimlo")), Herunterzaehlen));
+        QProcess Programm;
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        Umgebung.insert(QStringLiteral("XDG_STATE_HOME"), Zustandsordner->path());
+        Programm.setProcessEnvironment(Umgebung);
+        Programm.setWorkingDirectory(Ordner->path());
+        Programm.start(QStringLiteral(BRIMLO_PROGRAMM), { QStringLiteral("aufgabe.brimlo") });
+        QVERIFY(Programm.waitForStarted());
+        const QString Kopie = TDateien::Sicherungspfad();
+        QTRY_VERIFY_WITH_TIMEOUT(Lies(Kopie).endsWith("04 stp\n"), 10000);
+        Programm.kill();
+        QVERIFY(Programm.waitForFinished());
+        QCOMPARE(Programm.exitStatus(), QProcess::CrashExit);
+        const QByteArray Inhalt = Lies(Kopie);
+        QVERIFY(Inhalt.startsWith("Brimlo-Programm 1\n"));
+        QVERIFY(Inhalt.contains("Register 1: 2\n"));
+        QVERIFY(Inhalt.contains("03 jmp 01\n"));
+        QCOMPARE(Lies(Ordner->filePath(QStringLiteral("aufgabe.brimlo"))), Herunterzaehlen);
+    }
+
     void lesenScheitert_data()
     {
         QTest::addColumn<QString>("Art");
