@@ -35,6 +35,9 @@ namespace {
 
 const QString Filter = QStringLiteral("Brimlo-Programme (*.brimlo)");
 
+// Qt's own file dialog on every desktop, like the one style of the window: it adds the
+// extension before it asks whether to replace a file, in German, and the tests can answer it.
+
 QString Q(std::string_view Text)
 {
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
@@ -222,11 +225,6 @@ public:
     TSicherungsschreiber()
         : Z(std::make_shared<TZustand>())
     {
-        try {
-            Faden = std::thread([Z = Z] { Arbeiten(*Z); });
-        } catch (...) {
-            // Without a thread of its own the copy is written in the click.
-        }
     }
 
     ~TSicherungsschreiber()
@@ -253,6 +251,15 @@ public:
 
     void Schreiben(QString Pfad, std::string Text)
     {
+        // Started with the first change, so that start-up stays as it was.
+        if (!Gestartet) {
+            Gestartet = true;
+            try {
+                Faden = std::thread([Z = Z] { Arbeiten(*Z); });
+            } catch (...) {
+                // Without a thread of its own the copy is written in the click.
+            }
+        }
         if (!Faden.joinable()) {
             if (!KopieSchreiben(Pfad, Text))
                 Z->Gescheitert = true;
@@ -313,6 +320,7 @@ private:
     }
 
     std::shared_ptr<TZustand> Z;
+    bool Gestartet = false;
     std::thread Faden;
 };
 
@@ -543,6 +551,7 @@ void TDateien::OeffnenMitDialog()
         return;
     QFileDialog Dialog(&Form, QStringLiteral("Programm öffnen"), Startordner(), Filter);
     Dialog.setObjectName(QStringLiteral("DateiDialog"));
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
     Dialog.setFileMode(QFileDialog::ExistingFile);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
@@ -554,6 +563,7 @@ QString TDateien::SpeichernDialog()
 {
     QFileDialog Dialog(&Form, QStringLiteral("Programm speichern unter"), Startordner(), Filter);
     Dialog.setObjectName(QStringLiteral("DateiDialog"));
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setFileMode(QFileDialog::AnyFile);
     // Added by the dialog before it asks whether to replace a file of that name.
@@ -562,10 +572,7 @@ QString TDateien::SpeichernDialog()
         Dialog.selectFile(QFileInfo(Gemerkt).fileName());
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
         return {};
-    QString Pfad = Dialog.selectedFiles().constFirst();
-    if (QFileInfo(Pfad).suffix().isEmpty() && !QFileInfo(Pfad).isDir())
-        Pfad += Q(Programmdatei::Endung);
-    return Pfad;
+    return Dialog.selectedFiles().constFirst();
 }
 
 void TDateien::Speichern()
