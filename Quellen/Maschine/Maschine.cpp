@@ -1,9 +1,7 @@
 #include "Maschine.h"
 
-#include "Programmdatei.h"
 #include "Zeichen.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -201,29 +199,6 @@ void TMaschine::BitBtnResetClick()
     FormCreate();
     Melde("Computer: Reset ausgeführt.");
 }
-
-// --- Program files ------------------------------------------------------------------------
-
-void TMaschine::ProgrammLaden(const Programmdatei::TProgramm& P)
-{
-    BitBtnResetClick();
-    // A line the buttons could not have written stays empty, so that the machine never holds
-    // what a pupil could not click in, whoever built the program.
-    for (int n = 1; n <= LetzteZeile; ++n) {
-        if (!Programmdatei::Eingebbar(P.Befehl[n], P.Operand[n]))
-            continue;
-        SetzeZelle(SpalteBefehl, n, P.Befehl[n]);
-        SetzeZelle(SpalteOperand, n, P.Operand[n]);
-    }
-    for (TReihe Reihe : { TReihe::Register1, TReihe::Register2, TReihe::SpeicherRegister }) {
-        const std::uint8_t Z = std::min<std::uint8_t>(P.Zaehler[Index(Reihe)], 8);
-        Zaehler(Reihe) = Z;
-        for (int k = 1; k <= 8; ++k)
-            Lampen[Index(Reihe)][k - 1] = k <= Z;
-    }
-}
-
-void TMaschine::DateiMeldung(std::string_view Text) { Melde(Text); }
 
 // --- Lamp rows ------------------------------------------------------------------------------
 

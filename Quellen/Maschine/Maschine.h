@@ -108,9 +108,12 @@ public:
     void FormCreate();
     void BitBtnResetClick();
 
-    // Program files. Loading starts like Reset, then fills in the cells, counters and lamps.
+    // Program files (Programmdatei.h). Loading is a Reset (pointer on line 1, marks gone, a
+    // single-step run ended, display store cleared, input display kept), then the cells, the
+    // counters and lamps 1 to the counter lit. A line the buttons could not have written stays
+    // empty and a counter above 8 counts as 8, so that no caller can load an unclickable state.
     void ProgrammLaden(const Programmdatei::TProgramm& P);
-    // Message panel := Text, side panel := "".
+    // The one line a file action ends with: message panel := Text, side panel := "".
     void DateiMeldung(std::string_view Text);
 
     // Lamp rows.

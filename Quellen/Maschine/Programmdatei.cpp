@@ -2,6 +2,7 @@
 
 #include "Maschine.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -117,6 +118,10 @@ namespace {
     bool GueltigesUtf8(std::string_view T)
     {
         for (std::size_t i = 0; i < T.size();) {
+            if (static_cast<unsigned char>(T[i]) < 0x80) {
+                ++i;
+                continue;
+            }
             const auto [Wert, Laenge] = Zeichen(T, i);
             if (Wert == KeinZeichen)
                 return false;
@@ -155,7 +160,7 @@ namespace {
 
     std::string Zweistellig(int n) { return ZweiStellig(static_cast<unsigned>(n)); }
 
-    const std::string_view Vorsatz = Texte::Vorsatz;
+    constexpr std::string_view Vorsatz = Texte::Vorsatz;
 
     // The operand cell a word of the file stands for, or nothing when no button writes it.
     std::optional<std::string> OperandZelle(std::string_view Wort)
@@ -198,12 +203,17 @@ namespace {
             this->Nr = Nr;
             if (Nr == 1)
                 return Kopf(Roh);
-            if (Roh.find('\0') != std::string_view::npos)
-                return Fehler("die Zeile enthält ein Nullbyte (ist das eine Textdatei?)");
-            if (!GueltigesUtf8(Roh))
+            // One look at each byte; most lines are plain ASCII and need nothing more.
+            bool Ascii = true;
+            for (const char c : Roh) {
+                if (c == '\0')
+                    return Fehler("die Zeile enthält ein Nullbyte (ist das eine Textdatei?)");
+                Ascii = Ascii && static_cast<unsigned char>(c) < 0x80;
+            }
+            if (!Ascii && !GueltigesUtf8(Roh))
                 return Fehler("die Zeile ist kein gültiges UTF-8 (die Datei wurde wohl in "
                               "einer anderen Kodierung gespeichert)");
-            const std::string_view Text = OhneKommentar(Roh);
+            const std::string_view Text = OhneKommentar(Ascii ? Roh : MitLeerzeichen(Roh));
             if (Text.empty())
                 return true;
             if (IstZiffer(Text.front()))
@@ -216,6 +226,28 @@ namespace {
         }
 
     private:
+        // Text copied from a word processor may separate the fields with no-break spaces.
+        std::string_view MitLeerzeichen(std::string_view Roh)
+        {
+            static constexpr std::array<std::string_view, 3> Geschuetzt { "\xC2\xA0",
+                "\xE2\x80\xAF", "\xE2\x80\x87" };
+            bool Gefunden = false;
+            for (const std::string_view G : Geschuetzt)
+                Gefunden = Gefunden || Roh.find(G) != std::string_view::npos;
+            if (!Gefunden)
+                return Roh;
+            Puffer.clear();
+            for (std::size_t i = 0; i < Roh.size();) {
+                std::size_t Laenge = 0;
+                for (const std::string_view G : Geschuetzt)
+                    if (Roh.substr(i).starts_with(G))
+                        Laenge = G.size();
+                Puffer += Laenge ? ' ' : Roh[i];
+                i += Laenge ? Laenge : 1;
+            }
+            return Puffer;
+        }
+
         static std::string_view OhneKommentar(std::string_view T)
         {
             return Getrimmt(T.substr(0, T.find('#')));
@@ -230,7 +262,8 @@ namespace {
         bool Kopf(std::string_view Roh)
         {
             const bool Lesbar = Roh.find('\0') == std::string_view::npos && GueltigesUtf8(Roh);
-            const std::string_view Text = Lesbar ? OhneKommentar(Roh) : std::string_view();
+            const std::string_view Text
+                = Lesbar ? OhneKommentar(MitLeerzeichen(Roh)) : std::string_view();
             if (!Text.starts_with(Programmwort)
                 || (Text.size() > Programmwort.size() && !IstLeer(Text[Programmwort.size()])))
                 return Fehler("kein Brimlo-Programm (die erste Zeile muss „"
@@ -325,21 +358,22 @@ namespace {
 
         TProgramm& P;
         TFehler& F;
+        std::string Puffer;
         int Nr = 0;
         std::array<int, 3> LampenZeile {};
         std::array<int, 26> ProgrammZeile {};
     };
 
-    // A cell that no button writes still goes into the file, but in a form the reader refuses,
-    // so that it can never come back as another program.
-    std::string Wort(std::string_view Zelle)
+    // A line that no button writes still goes into the file, but marked with "?" so that the
+    // reader refuses it and it can never come back as another program.
+    std::string DateiWort(std::string_view Zelle, bool Eingebbar)
     {
-        std::string W;
+        std::string W = Eingebbar ? "" : "?";
         const std::string_view Wert
-            = Zelle.starts_with(Vorsatz) ? Zelle.substr(Vorsatz.size()) : Zelle;
+            = Eingebbar && Zelle.starts_with(Vorsatz) ? Zelle.substr(Vorsatz.size()) : Zelle;
         for (const char c : Wert)
             W += (static_cast<unsigned char>(c) < 0x21 || c == '#' || c == 0x7F) ? '?' : c;
-        return W.empty() ? "?" : W;
+        return W.empty() ? "-" : W;
     }
 
 }
@@ -369,6 +403,11 @@ bool Lesen(std::string_view Bytes, TProgramm& Programm, TFehler& Fehler)
     }
     if (Bytes.starts_with(Bom))
         Bytes.remove_prefix(Bom.size());
+    // Some editors save "Unicode" as UTF-16; say so rather than call it no program.
+    if (Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF")) {
+        Fehler = { 0, "die Datei ist in UTF-16 gespeichert (bitte als UTF-8 speichern)" };
+        return false;
+    }
     if (Bytes.empty()) {
         Fehler = { 0, "die Datei ist leer" };
         return false;
@@ -377,16 +416,21 @@ bool Lesen(std::string_view Bytes, TProgramm& Programm, TFehler& Fehler)
     TLeser Leser(Neu, Fehler);
     int Nr = 0;
     std::size_t Pos = 0;
+    // Lines end in LF, CRLF or a lone CR (older editors). The next CR and LF are looked up only
+    // once the lines have passed them, so that a long file costs one pass.
+    std::size_t CR = Bytes.find('\r');
+    std::size_t LF = Bytes.find('\n');
     while (Pos < Bytes.size()) {
-        std::size_t Ende = Bytes.find('\n', Pos);
-        if (Ende == std::string_view::npos)
-            Ende = Bytes.size();
-        std::string_view Zeile = Bytes.substr(Pos, Ende - Pos);
-        if (Zeile.ends_with('\r'))
-            Zeile.remove_suffix(1);
-        if (!Leser.Zeile(++Nr, Zeile))
+        if (CR < Pos)
+            CR = Bytes.find('\r', Pos);
+        if (LF < Pos)
+            LF = Bytes.find('\n', Pos);
+        const std::size_t Ende = std::min({ LF, CR, Bytes.size() });
+        if (!Leser.Zeile(++Nr, Bytes.substr(Pos, Ende - Pos)))
             return false;
         Pos = Ende + 1;
+        if (Ende == CR && Ende + 1 == LF)
+            ++Pos;
     }
     Programm = std::move(Neu);
     return true;
@@ -407,12 +451,13 @@ std::string Schreiben(const TProgramm& Programm)
         const std::string& O = Programm.Operand[n];
         if (B.empty() && O.empty())
             continue;
+        const bool Ok = Eingebbar(B, O);
         ZweiStellig(Text, static_cast<unsigned>(n));
         Text += ' ';
-        Text += B.empty() ? std::string("-") : Wort(B);
+        Text += DateiWort(B, Ok);
         if (!O.empty()) {
             Text += ' ';
-            Text += Wort(O);
+            Text += DateiWort(O, Ok);
         }
         Text += '\n';
     }
@@ -470,3 +515,28 @@ std::string Harmlos(std::string_view Text, std::size_t HoechstensZeichen)
 }
 
 }
+
+// The machine's side of a program file. Kept here, apart from the instruction step, so that
+// the step's code stays as it is.
+
+void TMaschine::ProgrammLaden(const Programmdatei::TProgramm& P)
+{
+    BitBtnResetClick();
+    // A line the buttons could not have written stays empty, so that the machine never holds
+    // what a pupil could not click in, whoever built the program.
+    for (int n = 1; n <= LetzteZeile; ++n) {
+        if (!Programmdatei::Eingebbar(P.Befehl[n], P.Operand[n]))
+            continue;
+        SetzeZelle(SpalteBefehl, n, P.Befehl[n]);
+        SetzeZelle(SpalteOperand, n, P.Operand[n]);
+    }
+    for (const TReihe Reihe : { TReihe::Register1, TReihe::Register2, TReihe::SpeicherRegister }) {
+        const auto r = static_cast<std::size_t>(Reihe);
+        const std::uint8_t Z = std::min<std::uint8_t>(P.Zaehler[r], 8);
+        Zaehler(Reihe) = Z;
+        for (int k = 1; k <= 8; ++k)
+            Lampen[r][k - 1] = k <= Z;
+    }
+}
+
+void TMaschine::DateiMeldung(std::string_view Text) { Melde(Text); }

@@ -57,6 +57,14 @@ TMaschine UeberDieDatei(const TMaschine& M, std::string& Text)
     return Neu;
 }
 
+std::string DateiInhalt(const std::filesystem::path& Pfad)
+{
+    std::ifstream Ein(Pfad, std::ios::binary);
+    std::ostringstream Puffer;
+    Puffer << Ein.rdbuf();
+    return Puffer.str();
+}
+
 // --- Round trip -----------------------------------------------------------------------------
 
 struct TKlickFall {
@@ -232,6 +240,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SchlechteDatei,
         // The whole file.
         TSchlechtFall { "leer", "", Ganz("die Datei ist leer") },
         TSchlechtFall { "nur_bom", "\xEF\xBB\xBF", Ganz("die Datei ist leer") },
+        TSchlechtFall { "utf16",
+            std::string("\xFF\xFE"
+                        "B\0r\0i\0m\0",
+                10),
+            Ganz("die Datei ist in UTF-16 gespeichert (bitte als UTF-8 speichern)") },
         TSchlechtFall { "zu_gross", Kopf + std::string(PD::GroessteDatei - Kopf.size() + 1, '\n'),
             Ganz("die Datei ist größer als 64 KiB") },
         // The first line.
@@ -326,8 +339,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SchlechteDatei,
             Fehler(2, "unbekannter Befehl „" + Wiederholt("ä", 19) + "…“") },
         TSchlechtFall {
             "steuerzeichen", Kopf + "01 n\x1Bp\n", Fehler(2, "unbekannter Befehl „n␛p“") },
-        TSchlechtFall { "wagenruecklauf_mitten", Kopf + "01 dec\r1\n",
-            Fehler(2, "unbekannter Befehl „dec␍1“") },
+        TSchlechtFall {
+            "tab_und_entf", Kopf + "01 \x7F\tdec\n", Fehler(2, "unbekannter Befehl „␡“") },
         TSchlechtFall { "richtungswechsel", Kopf + "01 \xE2\x80\xAEpon\n",
             Fehler(2, "unbekannter Befehl „�pon“") },
         TSchlechtFall { "erster_fehler_zaehlt", Kopf + "01 nop\n02 xyz\n30 nop\n",
@@ -399,6 +412,16 @@ std::string Crlf(std::string T)
     return Aus;
 }
 
+const std::string Nbsp = "\u00A0";
+const std::string SchmalNbsp = "\u202F";
+const std::string Ziffernleer = "\u2007";
+
+// The largest file that opens, padded with a comment.
+std::string Genau64KiB()
+{
+    return Kopf + "01 stp\n#" + std::string(PD::GroessteDatei - Kopf.size() - 9, 'x') + "\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(Faelle, Grammatik,
     testing::Values(TGrammatikFall { "beispiel_aus_der_aufgabe",
                         Kopf
@@ -411,6 +434,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Grammatik,
         TGrammatikFall { "eine_lampenzeile", Kopf + "Register 2: 8\n",
             Kopf + "Register 1: 0\nRegister 2: 8\nSpeicherRegister: 0\n" },
         TGrammatikFall { "crlf", Crlf(VierKanonisch), VierKanonisch },
+        TGrammatikFall { "nur_cr",
+            "Brimlo-Programm 1\r\r01 dec 1\r02 isz 1\r\n03 jmp 01\r04 stp\r"
+            "Register 1: 2",
+            VierKanonisch },
         TGrammatikFall { "bom_und_crlf", "\xEF\xBB\xBF" + Crlf(VierKanonisch), VierKanonisch },
         TGrammatikFall { "kommentare_und_leerzeilen",
             Kopf
@@ -435,18 +462,18 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Grammatik,
                 + "04 stp\n02 isz 1\n01 dec 1\n"
                   "03 jmp 01\nRegister 1: 2\n",
             VierKanonisch },
+        TGrammatikFall { "geschuetzte_leerzeichen",
+            "Brimlo-Programm" + Nbsp + "1\nRegister" + Nbsp + "1:" + SchmalNbsp + "2\n01" + Nbsp
+                + "dec" + Nbsp + "1\n02 isz 1\n03 jmp 01\n04" + Ziffernleer + "stp\n",
+            VierKanonisch },
         TGrammatikFall {
             "umlaute_im_kommentar", Kopf + "# Größer? Übung für Jürgen ✓\n", Kopf + Lampen000 },
-        TGrammatikFall { "genau_64_kib",
-            Kopf + "01 stp\n#" + std::string(PD::GroessteDatei - Kopf.size() - 9, 'x') + "\n",
-            Kopf + Lampen000 + "01 stp\n" }),
+        TGrammatikFall { "genau_64_kib", Genau64KiB(), Kopf + Lampen000 + "01 stp\n" }),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST(GrammatikGrenze, DieZeileGenau64KiBIstSoLang)
+TEST(GrammatikGrenze, DieDateiMitGenau64KiBIstSoLang)
 {
-    const std::string Text
-        = Kopf + "01 stp\n#" + std::string(PD::GroessteDatei - Kopf.size() - 9, 'x') + "\n";
-    ASSERT_EQ(Text.size(), PD::GroessteDatei);
+    ASSERT_EQ(Genau64KiB().size(), PD::GroessteDatei);
 }
 
 // --- Loading --------------------------------------------------------------------------------
@@ -501,6 +528,78 @@ TEST(ProgrammLaden, NimmtNurWasDieKnoepfeSchreibenKoennen)
     EXPECT_TRUE(M.Lampe(TReihe::Register2, 8));
 }
 
+// A program no button could produce (only code can build one) must not come back from its file
+// as a different program that the buttons could produce.
+TEST(Schreiben, UnklickbaresKommtNichtAlsAnderesProgrammZurueck)
+{
+    struct TFall {
+        const char* Befehl;
+        const char* Operand;
+    };
+    const TFall Faelle[] = { { "dec", "" }, { "   dec", "1" }, { "   nop", "   07" },
+        { "", "   07" }, { "   dec", "   3" }, { "   dec", "   1\n02 stp" },
+        { "   dec # x", "   1" }, { "   jmp", "   007" } };
+    for (const auto& F : Faelle) {
+        PD::TProgramm P;
+        P.Befehl[2] = F.Befehl;
+        P.Operand[2] = F.Operand;
+        const std::string Text = PD::Schreiben(P);
+        PD::TProgramm Gelesen;
+        PD::TFehler Fehler;
+        EXPECT_FALSE(PD::Lesen(Text, Gelesen, Fehler)) << Zitat(Text);
+        EXPECT_EQ(Fehler.Zeile, 5) << Zitat(Text);
+    }
+}
+
+// Damaged copies of the examples: whatever the reader accepts is something the buttons can
+// click in and saves to the same program again.
+TEST(LesenBeschaedigt, WasGelesenWirdIstEingebbarUndStabil)
+{
+    std::vector<std::string> Vorlagen;
+    for (const auto& Eintrag : std::filesystem::directory_iterator(BRIMLO_BEISPIELE))
+        Vorlagen.push_back(DateiInhalt(Eintrag.path()));
+    ASSERT_FALSE(Vorlagen.empty());
+    const std::string Zeichenvorrat = "0123456789 \t\r\n#-:abcdeijlmnopstzRS\xC3\xA4\x80";
+    std::mt19937 Zufall(7);
+    int Gelesen = 0;
+    for (int Versuch = 0; Versuch < 20000; ++Versuch) {
+        std::string Text = Vorlagen[Zufall() % Vorlagen.size()];
+        for (int k = 1 + static_cast<int>(Zufall() % 3); k > 0; --k) {
+            const std::size_t Pos = Zufall() % (Text.size() + 1);
+            const char c = Zeichenvorrat[Zufall() % Zeichenvorrat.size()];
+            switch (Zufall() % 3) {
+            case 0:
+                Text.insert(Pos, 1, c);
+                break;
+            case 1:
+                if (Pos < Text.size())
+                    Text[Pos] = c;
+                break;
+            default:
+                if (Pos < Text.size())
+                    Text.erase(Pos, 1);
+            }
+        }
+        PD::TProgramm P;
+        PD::TFehler Fehler;
+        if (!PD::Lesen(Text, P, Fehler)) {
+            EXPECT_LE(PD::FehlerMeldung("x.brimlo", Fehler).size(), 400u);
+            continue;
+        }
+        ++Gelesen;
+        for (int n = 1; n <= TMaschine::LetzteZeile; ++n)
+            ASSERT_TRUE(PD::Eingebbar(P.Befehl[n], P.Operand[n])) << Zitat(Text);
+        for (const int Z : P.Zaehler)
+            ASSERT_LE(Z, 8);
+        PD::TProgramm Wieder;
+        ASSERT_TRUE(PD::Lesen(PD::Schreiben(P), Wieder, Fehler)) << Zitat(Text);
+        ASSERT_TRUE(Wieder == P) << Zitat(Text);
+    }
+    // Both kinds must have come up often enough to mean something.
+    EXPECT_GT(Gelesen, 2000);
+    EXPECT_LT(Gelesen, 18000);
+}
+
 // --- The example programs -------------------------------------------------------------------
 
 struct TBeispielFall {
@@ -513,14 +612,6 @@ struct TBeispielFall {
     std::optional<std::array<int, 3>> AndereLampen {}; // set with the buttons before the run
     friend void PrintTo(const TBeispielFall& F, std::ostream* Aus) { *Aus << F.Datei; }
 };
-
-std::string DateiInhalt(const std::filesystem::path& Pfad)
-{
-    std::ifstream Ein(Pfad, std::ios::binary);
-    std::ostringstream Puffer;
-    Puffer << Ein.rdbuf();
-    return Puffer.str();
-}
 
 const std::filesystem::path Beispiele = BRIMLO_BEISPIELE;
 
@@ -578,6 +669,27 @@ const std::vector<TBeispielFall> BeispielFaelle {
 };
 
 INSTANTIATE_TEST_SUITE_P(Alle, Beispiel, testing::ValuesIn(BeispielFaelle));
+
+// Its comments promise that a single-step run works too, with the word typed in by hand.
+TEST(BeispielEinzelschritt, TextAnzeigenMitGetipptemWort)
+{
+    PD::TProgramm P;
+    PD::TFehler Fehler;
+    ASSERT_TRUE(PD::Lesen(DateiInhalt(Beispiele / "06-text-anzeigen.brimlo"), P, Fehler));
+    TMaschine M = Gestartet();
+    M.ProgrammLaden(P);
+    TSkriptPort Port(M, {});
+    M.SetzeEingabePort(&Port);
+
+    Klicke(M, "Schritt Schritt");
+    EXPECT_EQ(M.Meldung(), "Computer: Gib in \"Eingabe Display\" max. 7 Zeichen ein!");
+    M.SetzeEingabeDisplay("Tag");
+    Klicke(M, "Schritt Schritt Schritt Schritt");
+
+    EXPECT_EQ(M.Meldung(), "Computer: Programm erfolgreich ausgeführt.");
+    EXPECT_EQ(M.DisplayStore(), "Tag    Tag    Tag    ");
+    EXPECT_EQ(Port.Aufrufe, 0);
+}
 
 // An example added to the folder without a row here would go out untested.
 TEST(BeispielOrdner, JedesBeispielStehtInDerTabelle)
