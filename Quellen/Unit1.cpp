@@ -196,6 +196,9 @@ public:
     {
         setObjectName(QStringLiteral("StatusBar"));
         setFocusPolicy(Qt::NoFocus);
+        // In the window's own colour, so that it looks the same; in a window smaller than its
+        // frame the content scrolled beneath it must not show through.
+        setAutoFillBackground(true);
         for (int i = 0; i < 2; ++i) {
             Panels[i] = new QLabel(this);
             Panels[i]->setObjectName(QStringLiteral("StatusBarPanel%1").arg(i));

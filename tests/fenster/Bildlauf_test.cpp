@@ -126,6 +126,16 @@ private slots:
         QCOMPARE(Status(Form.get(), 0), S("Computer: Programm erfolgreich ausgeführt."));
     }
 
+    void nichtsScheintDurchDieStatusleiste()
+    {
+        GroesseSetzen(Form.get(), { 1108, 600 });
+        // PanelComputer lies beneath the status bar here; only the bar's own colour shows.
+        const QImage Bild = Form->grab().toImage();
+        const QColor Fensterfarbe = Form->palette().color(QPalette::Window);
+        for (int x : { 300, 470, 600, 880 })
+            QCOMPARE(Bild.pixelColor(x, 600 - 10), Fensterfarbe);
+    }
+
     void zurueckAufRahmengroesse()
     {
         GroesseSetzen(Form.get(), { 300, 200 });
