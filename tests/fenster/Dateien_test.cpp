@@ -214,8 +214,13 @@ Qt::DropAction Fallenlassen(QWidget* F, const QString& Ziel, const QList<QUrl>& 
         return Qt::IgnoreAction;
     // A point of the window's own background unless a widget is named.
     const QPoint Stelle = Ziel.isEmpty() ? QPoint(5, 5) : Unter->mapTo(F, Unter->rect().center());
+    // File managers offer the paths as text as well, which the input display would insert.
     QMimeData Daten;
     Daten.setUrls(Urls);
+    QStringList Pfade;
+    for (const QUrl& Url : Urls)
+        Pfade << (Url.isLocalFile() ? Url.toLocalFile() : Url.toString());
+    Daten.setText(Pfade.join(u'\n'));
     QWindow* Fensterchen = F->windowHandle();
     QDragEnterEvent Betreten(Stelle, Moeglich, &Daten, Qt::LeftButton, {});
     QApplication::sendEvent(Fensterchen, &Betreten);
@@ -506,12 +511,13 @@ private slots:
             QCOMPARE(Zustand(F), HerunterzaehlenZustand());
             QCOMPARE(Status(F, 0), S("Datei: Programm „%1“ geöffnet.").arg(Datei));
             QCOMPARE(Form->Dateien().Dateipfad(), Pfad);
+            QCOMPARE(Fenster::Eingabefeld(F)->text(), QString());
         } else {
-            QVERIFY(Aktion != Qt::CopyAction);
+            // Other things dropped go where they went before (text into the input display).
             QCOMPARE(Zustand(F), Vorher);
             QCOMPARE(Status(F, 0), Meldung);
+            QCOMPARE(Form->Dateien().Dateipfad(), QString());
         }
-        QCOMPARE(Finde<QLineEdit>(F, QStringLiteral("EditDisplayEingabe"))->text(), QString());
         QCOMPARE(Lies(Pfad), Herunterzaehlen);
     }
 
