@@ -130,23 +130,38 @@ QString SpeicherGrund(const QString& Pfad, int Fehlernummer, qint64 Groesse)
         return QStringLiteral("den Ordner gibt es nicht");
     if (!Ordner.isDir())
         return QStringLiteral("ein Teil des Pfads ist kein Ordner");
-    const QStorageInfo Speicher(Ordner.absoluteFilePath());
-    if (Fehlernummer == EROFS || (Speicher.isValid() && Speicher.isReadOnly()))
-        return QStringLiteral("der Datenträger ist schreibgeschützt");
-    if (Fehlernummer == ENOSPC || Fehlernummer == EDQUOT
-        || (Speicher.isValid() && Speicher.bytesAvailable() < Groesse))
-        return QStringLiteral("der Datenträger ist voll");
-    if (Fehlernummer == EACCES || Fehlernummer == EPERM
-        || ::access(QFile::encodeName(Ordner.absoluteFilePath()).constData(), W_OK) != 0)
-        return QStringLiteral("keine Berechtigung zum Schreiben in diesen Ordner");
+    // QSaveFile refuses to replace a read-only file of its own accord.
     if (Ziel.exists() && !Ziel.isWritable())
         return QStringLiteral("die Datei ist schreibgeschützt");
-    if (Fehlernummer == EFBIG)
+    switch (Fehlernummer) {
+    case EROFS:
+        return QStringLiteral("der Datenträger ist schreibgeschützt");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("der Datenträger ist voll");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("keine Berechtigung zum Schreiben in diesen Ordner");
+    case EFBIG:
         return QStringLiteral("die Datei wird zu groß");
-    if (Fehlernummer == ENAMETOOLONG)
+    case ENAMETOOLONG:
         return QStringLiteral("der Name ist zu lang");
-    if (Fehlernummer == EIO)
+    case EIO:
         return QStringLiteral("Schreibfehler des Datenträgers");
+    case ENOENT:
+        // The folder is there (above), yet takes no new file: /proc and the like.
+        return QStringLiteral("in diesem Ordner lassen sich keine Dateien anlegen");
+    default:
+        break;
+    }
+    // Failures Qt finds before the system does leave no error number.
+    const QStorageInfo Speicher(Ordner.absoluteFilePath());
+    if (Speicher.isValid() && Speicher.isReadOnly())
+        return QStringLiteral("der Datenträger ist schreibgeschützt");
+    if (Speicher.isValid() && Speicher.bytesTotal() > 0 && Speicher.bytesAvailable() < Groesse)
+        return QStringLiteral("der Datenträger ist voll");
+    if (::access(QFile::encodeName(Ordner.absoluteFilePath()).constData(), W_OK) != 0)
+        return QStringLiteral("keine Berechtigung zum Schreiben in diesen Ordner");
     return QStringLiteral("die Datei lässt sich nicht schreiben");
 }
 

@@ -593,7 +593,9 @@ private slots:
         QTest::newRow("Tippfehler") << "tippfehler"
                                     << S("Datei: Fehler in Zeile 8 von „x.brimlo“: unbekannter "
                                          "Befehl „jmpp“.");
-        QTest::newRow("zu groß") << "gross" << QString();
+        QTest::newRow("zu groß") << "gross"
+                                 << S("Datei: Fehler in „x.brimlo“: die Datei ist größer als 64 "
+                                      "KiB.");
         QTest::newRow("Text statt Programm")
             << "text"
             << S("Datei: Fehler in Zeile 1 von „x.brimlo“: kein Brimlo-Programm (die erste Zeile "
@@ -638,11 +640,7 @@ private slots:
         const QString Vorher = Zustand(F);
 
         QVERIFY(!Form->Dateien().Oeffnen(Pfad));
-        if (Meldung.isEmpty())
-            QVERIFY2(Status(F, 0).startsWith(S("Datei: Fehler in „x.brimlo“: ")),
-                qPrintable(Status(F, 0)));
-        else
-            QCOMPARE(Status(F, 0), Meldung);
+        QCOMPARE(Status(F, 0), Meldung);
         QCOMPARE(Status(F, 1), QString());
         QCOMPARE(Zustand(F), Vorher);
         QCOMPARE(Form->Dateien().Dateipfad(), Gut);
@@ -698,9 +696,11 @@ private slots:
         QTest::newRow("Name eines Ordners") << "ordner" << S("das ist ein Ordner");
         QTest::newRow("schreibgeschützter Ordner")
             << "schreibgeschuetzt" << S("keine Berechtigung zum Schreiben in diesen Ordner");
+        QTest::newRow("schreibgeschützte Datei")
+            << "datei-geschuetzt" << S("die Datei ist schreibgeschützt");
         QTest::newRow("voller Datenträger") << "voll" << S("der Datenträger ist voll");
         QTest::newRow("Grenze der Dateigröße") << "grenze" << S("die Datei wird zu groß");
-        QTest::newRow("/proc") << "proc" << QString();
+        QTest::newRow("/proc") << "proc" << S("in diesem Ordner lassen sich keine Dateien anlegen");
     }
 
     // A save that fails says why, leaves the old file as it was and Strg+S on the file it had.
@@ -741,6 +741,19 @@ private slots:
                     QFile::setPermissions(
                         Geschuetzt, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                 };
+            }
+        } else if (Art == QLatin1String("datei-geschuetzt")) {
+            Pfad = Ziel;
+            QVERIFY(Schreibe(Ziel, Herunterzaehlen));
+            if (::geteuid() == 0) {
+                if (QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("+i"), Ziel })
+                    != 0)
+                    QSKIP("chattr +i geht hier nicht");
+                Aufraeumen.Tun = [Ziel] {
+                    QProcess::execute(QStringLiteral("chattr"), { QStringLiteral("-i"), Ziel });
+                };
+            } else {
+                QVERIFY(QFile::setPermissions(Ziel, QFile::ReadOwner));
             }
         } else if (Art == QLatin1String("voll")) {
             // A small file system of its own, filled up to the last byte.
@@ -788,10 +801,7 @@ private slots:
         QVERIFY(!Form->Dateien().SpeichernNach(Pfad));
         const QString Name = QFileInfo(Pfad).fileName();
         const QString Anfang = S("Datei: Fehler: „%1“ kann nicht gespeichert werden: ").arg(Name);
-        if (Grund.isEmpty())
-            QVERIFY2(Status(F, 0).startsWith(Anfang), qPrintable(Status(F, 0)));
-        else
-            QCOMPARE(Status(F, 0), Anfang + Grund + u'.');
+        QCOMPARE(Status(F, 0), Anfang + Grund + u'.');
         QCOMPARE(Status(F, 1), QString());
         QCOMPARE(Zustand(F), Vorher);
         QCOMPARE(Lies(Ziel), Herunterzaehlen);
