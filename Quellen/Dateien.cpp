@@ -37,6 +37,11 @@ const QString Filter = QStringLiteral("Brimlo-Programme (*.brimlo)");
 
 // Qt's own file dialog on every desktop, like the one style of the window: it adds the
 // extension before it asks whether to replace a file, in German, and the tests can answer it.
+void Einrichten(QFileDialog& Dialog)
+{
+    Dialog.setObjectName(QStringLiteral("DateiDialog"));
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+}
 
 QString Q(std::string_view Text)
 {
@@ -565,8 +570,7 @@ void TDateien::OeffnenMitDialog()
     if (!DarfOeffnen())
         return;
     QFileDialog Dialog(&Form, QStringLiteral("Programm öffnen"), Startordner(), Filter);
-    Dialog.setObjectName(QStringLiteral("DateiDialog"));
-    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    Einrichten(Dialog);
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
     Dialog.setFileMode(QFileDialog::ExistingFile);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
@@ -577,8 +581,7 @@ void TDateien::OeffnenMitDialog()
 QString TDateien::SpeichernDialog()
 {
     QFileDialog Dialog(&Form, QStringLiteral("Programm speichern unter"), Startordner(), Filter);
-    Dialog.setObjectName(QStringLiteral("DateiDialog"));
-    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    Einrichten(Dialog);
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setFileMode(QFileDialog::AnyFile);
     // Added by the dialog before it asks whether to replace a file of that name.
