@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Anwendung.h"
+#include "Dateien.h"
 #include "Bilder.h"
 #include "Bildlauf.h"
 #include "Zeichen.h"
@@ -264,6 +265,7 @@ TFormBrimlo::TFormBrimlo(QWidget* Eltern)
     M.SetzeEingabePort(this);
     // The creation event: after every widget exists and before the window is shown.
     Klick([this] { M.FormCreate(); });
+    DateienTeil = new TDateien(*this);
 }
 
 TFormBrimlo::~TFormBrimlo()
@@ -508,7 +510,11 @@ template <class F> void TFormBrimlo::Klick(F&& Handler)
         FehlerZeigen(this, QStringLiteral("Unbekannter Fehler."));
     }
     Neuzeichnen();
+    if (DateienTeil)
+        DateienTeil->NachKlick();
 }
+
+void TFormBrimlo::Ausfuehren(const std::function<void()>& Handler) { Klick(Handler); }
 
 void TFormBrimlo::Verbinde(QPushButton* Knopf, void (TMaschine::*Handler)())
 {

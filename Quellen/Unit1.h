@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -18,6 +19,7 @@ class QPushButton;
 class QTableWidget;
 class TBildlauf;
 class TStatusBar;
+class TDateien;
 
 class TFormBrimlo : public QWidget, private TEingabePort {
     Q_OBJECT
@@ -35,6 +37,12 @@ public:
 
     // The text of the instructions panel.
     static QString AnleitungsText();
+
+    // Opening, saving, examples, drops and the recovery copy.
+    TDateien& Dateien() { return *DateienTeil; }
+    // Runs a change to the machine as a click does: errors in the error box, then the redraw
+    // and the recovery copy.
+    void Ausfuehren(const std::function<void()>& Handler);
 
 protected:
     void resizeEvent(QResizeEvent* Ereignis) override;
@@ -70,6 +78,7 @@ private:
     QLabel* PanelDisplay = nullptr;
     QPlainTextEdit* MemoAnleitung = nullptr;
     TStatusBar* StatusBar = nullptr;
+    TDateien* DateienTeil = nullptr;
     TBildlauf* Bildlauf = nullptr;
     // The button held down with Return or Enter, clicked when the key comes up.
     QPointer<QPushButton> ReturnKnopf;

@@ -2,6 +2,7 @@
 // event loop until it closes.
 #include "Anwendung.h"
 #include "Befehlszeile.h"
+#include "Dateien.h"
 #include "Unit1.h"
 
 #include <QByteArray>
@@ -96,5 +97,7 @@ int main(int argc, char** argv)
 
     TFormBrimlo Fenster;
     Fenster.show();
+    if (!Befehlszeile.Datei.isEmpty())
+        Fenster.Dateien().Oeffnen(Befehlszeile.Datei);
     return Anwendung.exec();
 }

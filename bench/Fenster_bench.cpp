@@ -3,11 +3,16 @@
 // changed. The longest run is measured in the machine alone as well, for the ratio.
 #include "Anwendung.h"
 #include "Berichter.h"
+#include "Dateien.h"
+#include "Programmdatei.h"
 #include "Programme.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -255,6 +260,137 @@ void Reset(benchmark::State& State)
 }
 BENCHMARK(Reset)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// Files of the benchmarks, and the recovery copies the clicks write (XDG_STATE_HOME).
+QTemporaryDir* Dateiordner = nullptr;
+
+// All 25 lines in use and every lamp row lit to another count; the two differ in every line,
+// so that each open rewrites the whole table.
+Programmdatei::TProgramm VollesProgramm(bool Zweites)
+{
+    Programmdatei::TProgramm P;
+    for (int n = 1; n <= TMaschine::LetzteZeile; ++n) {
+        const bool Gerade = n % 2 == 0;
+        char Zeile[8];
+        std::snprintf(Zeile, sizeof Zeile, "   %02d", (n % 25) + 1);
+        P.Befehl[n] = Zweites ? (Gerade ? "   lds" : "   dec") : (Gerade ? "   jmp" : "   inc");
+        P.Operand[n] = Gerade ? std::string(Zeile) : std::string(Zweites ? "   2" : "   1");
+    }
+    P.Zaehler = Zweites ? std::array<std::uint8_t, 3> { 0, 8, 2 }
+                        : std::array<std::uint8_t, 3> { 3, 5, 1 };
+    return P;
+}
+
+QString VolleDatei(bool Zweites)
+{
+    const QString Pfad = Dateiordner->filePath(
+        Zweites ? QStringLiteral("voll-2.brimlo") : QStringLiteral("voll-1.brimlo"));
+    const std::string Text = Programmdatei::Schreiben(VollesProgramm(Zweites));
+    QFile Datei(Pfad);
+    if (!Datei.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || Datei.write(Text.data(), static_cast<qint64>(Text.size()))
+            != static_cast<qint64>(Text.size())) {
+        std::fprintf(stderr, "Kann %s nicht schreiben\n", qPrintable(Pfad));
+        std::exit(1);
+    }
+    return Pfad;
+}
+
+// Never inlined, so that a profile can be limited to it, as KlickenUndZeigen.
+[[gnu::noinline]] bool OeffnenUndZeigen(TFormBrimlo& Form, const QString& Pfad, long long& Gemalt)
+{
+    const long long Vorher = MalZaehler->Anzahl;
+    const bool Gelungen = Form.Dateien().Oeffnen(Pfad);
+    Zeigen();
+    Gemalt += MalZaehler->Anzahl - Vorher;
+    return Gelungen;
+}
+
+// A full program file opened as a drop or the command line opens it, until it is painted: read,
+// check, load like Reset, redraw, and the recovery copy of the new program.
+void OeffnenVoll(benchmark::State& State)
+{
+    auto Form = NeuesFenster();
+    const std::array<QString, 2> Pfade { VolleDatei(false), VolleDatei(true) };
+    long long Gemalt = 0;
+    std::size_t i = 0;
+    bool Gelungen = true;
+    for (auto _ : State)
+        Gelungen = OeffnenUndZeigen(*Form, Pfade[i++ % 2], Gemalt) && Gelungen;
+    if (!Gelungen || Form->Maschine().Meldung().rfind("Datei: Programm „voll-", 0) != 0)
+        State.SkipWithError(Form->Maschine().Meldung().c_str());
+    Abschliessen(State, Gemalt);
+}
+BENCHMARK(OeffnenVoll)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Saving a full program, atomically and to the disk, until the message is painted; two file
+// names in turn, so that every save changes the message.
+void SpeichernVoll(benchmark::State& State)
+{
+    auto Form = NeuesFenster();
+    Form->Dateien().Oeffnen(VolleDatei(false));
+    Zeigen();
+    const std::array<QString, 2> Pfade { Dateiordner->filePath(
+                                             QStringLiteral("gespeichert-1.brimlo")),
+        Dateiordner->filePath(QStringLiteral("gespeichert-2.brimlo")) };
+    long long Gemalt = 0;
+    std::size_t i = 0;
+    bool Gelungen = true;
+    for (auto _ : State) {
+        const long long Vorher = MalZaehler->Anzahl;
+        Gelungen = Form->Dateien().SpeichernNach(Pfade[i++ % 2]) && Gelungen;
+        Zeigen();
+        Gemalt += MalZaehler->Anzahl - Vorher;
+    }
+    if (!Gelungen)
+        State.SkipWithError(Form->Maschine().Meldung().c_str());
+    Abschliessen(State, Gemalt);
+}
+BENCHMARK(SpeichernVoll)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A click that changes a lamp, with a full program in the table: every click hands a recovery
+// copy to its writer (compare Zeilenknopf, which makes none).
+void KlickMitSicherung(benchmark::State& State)
+{
+    auto Form = NeuesFenster();
+    Form->Dateien().Oeffnen(VolleDatei(false));
+    Zeigen();
+    QPushButton* Plus = Knopf(*Form, QStringLiteral("ButtonRegister1Plus"));
+    QPushButton* Minus = Knopf(*Form, QStringLiteral("ButtonRegister1Minus"));
+    const QString Kopie = TDateien::Sicherungspfad();
+    long long Gemalt = 0;
+    std::size_t i = 0;
+    for (auto _ : State)
+        KlickenUndZeigen(i++ % 2 ? Minus : Plus, Gemalt);
+    Form->Dateien().SicherungAbwarten();
+    QFile Datei(Kopie);
+    if (!Datei.open(QIODevice::ReadOnly) || !Datei.readAll().contains("Register 1: "))
+        State.SkipWithError("Keine Sicherungskopie geschrieben.");
+    Abschliessen(State, Gemalt);
+}
+BENCHMARK(KlickMitSicherung)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The writer's part, which no click waits for: the copy of a full program written atomically
+// and synced to the disk.
+void SicherungSchreiben(benchmark::State& State)
+{
+    auto Form = NeuesFenster();
+    Form->Dateien().Oeffnen(VolleDatei(false));
+    Form->Dateien().SicherungAbwarten();
+    TMaschine& M = Form->Maschine();
+    std::size_t i = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        if (i++ % 2)
+            M.ButtonRegister1MinusClick();
+        else
+            M.ButtonRegister1PlusClick();
+        State.ResumeTiming();
+        Form->Dateien().NachKlick();
+        Form->Dateien().SicherungAbwarten();
+    }
+}
+BENCHMARK(SicherungSchreiben)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }
 
 int main(int argc, char** argv)
@@ -264,6 +400,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TAnwendung Anwendung(argc, argv);
+    // The recovery copies of the clicks go there too, never into the real home.
+    QTemporaryDir Ordner;
+    if (!Ordner.isValid())
+        return 1;
+    Dateiordner = &Ordner;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(Ordner.path()));
     TMalZaehler Zaehler;
     MalZaehler = &Zaehler;
     Anwendung.installEventFilter(&Zaehler);
@@ -298,5 +440,14 @@ int main(int argc, char** argv)
         BudgetZeile("Zeilenknopf", *S * 1e3, "ms", "<", 2);
     if (const auto S = Berichter.Sekunden("Reset"))
         BudgetZeile("Reset", *S * 1e3, "ms", "<", 2);
+    if (const auto S = Berichter.Sekunden("OeffnenVoll"))
+        BudgetZeile("Öffnen, 25 Zeilen", *S * 1e3, "ms", "<", 2);
+    if (const auto S = Berichter.Sekunden("SpeichernVoll"))
+        BudgetZeile("Speichern, 25 Zeilen", *S * 1e3, "ms", "<", 2);
+    if (const auto S = Berichter.Sekunden("KlickMitSicherung"))
+        BudgetZeile("Klick mit Sicherungskopie", *S * 1e3, "ms", "<", 2);
+    if (const auto S = Berichter.Sekunden("SicherungSchreiben"))
+        std::printf("%-46s %10.3f ms  (im eigenen Thread, kein Klick wartet)\n",
+            "Sicherungskopie schreiben und syncen", *S * 1e3);
     return Berichter.Fehlgeschlagen ? 1 : 0;
 }

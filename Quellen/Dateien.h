@@ -1,0 +1,90 @@
+// The window's file actions: open and save program files (shortcuts, the table's context menu,
+// a dropped file, the command line), the example programs, and the recovery copy that keeps the
+// last program through a crash. Kept out of Unit1 so that the window of the lesson stays as it
+// is; the window only calls in here after each click and for drops.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QAction;
+class QMimeData;
+class QPoint;
+class TFormBrimlo;
+class TSicherungsschreiber;
+
+class TDateien : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TDateien(TFormBrimlo& Form);
+    ~TDateien() override;
+
+    // The actions, each with its shortcut on the whole window.
+    QAction* AktionOeffnen = nullptr;
+    QAction* AktionSpeichern = nullptr;
+    QAction* AktionSpeichernUnter = nullptr;
+    QAction* AktionWiederherstellen = nullptr;
+
+    void OeffnenMitDialog();
+    // Saves to the file the program came from or was last saved as; asks the first time.
+    void Speichern();
+    void SpeichernUnter();
+    void LetztesWiederherstellen();
+
+    // Without a dialog, as for the command line and a drop. False when nothing was opened
+    // (the status bar then says why).
+    bool Oeffnen(const QString& Pfad);
+    bool BeispielOeffnen(const QString& Pfad);
+    bool SpeichernNach(const QString& Pfad);
+
+    // The file that Strg+S writes to; empty before the first open or save.
+    const QString& Dateipfad() const { return Gemerkt; }
+
+    // Called after every handler of the window: hands the recovery copy to its writer when the
+    // program or the lamps differ from the last copy.
+    void NachKlick();
+    // Returns once the copy handed over last is on the disk (or has failed).
+    void SicherungAbwarten();
+
+    // $XDG_STATE_HOME/brimlo/letztes.brimlo, by default ~/.local/state/brimlo/letztes.brimlo.
+    static QString Sicherungspfad();
+
+    struct TBeispiel {
+        QString Titel;
+        QString Pfad;
+    };
+    // The example programs, in the order of their file names.
+    static QList<TBeispiel> Beispiele();
+    static QString BeispielOrdner();
+
+    // The first local file ending in .brimlo among the dragged urls, or empty.
+    static QString BrimloDatei(const QMimeData* Daten);
+
+    // Opens the table's context menu at a point of the table's viewport and returns at once;
+    // the menu is StringGridComputer's child "Kontextmenue".
+    void Kontextmenue(const QPoint& Stelle);
+
+protected:
+    // Takes a dragged program file away from the widget under the mouse (the input display
+    // would insert its path as text), so that a drop anywhere on the window opens it.
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
+
+private:
+    enum class TArt { Datei, Beispiel, Sicherung };
+    bool Laden(const QString& Pfad, TArt Art);
+    QString SpeichernDialog();
+    bool DarfOeffnen() const;
+    void Melden(const QString& Text);
+    QString Startordner() const;
+
+    TFormBrimlo& Form;
+    QString Gemerkt;
+    QString LetzterOrdner;
+    std::string LetzteKopie;
+    std::unique_ptr<TSicherungsschreiber> Schreiber;
+};
