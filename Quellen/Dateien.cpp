@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -400,6 +401,11 @@ QString TDateien::Sicherungspfad()
     return QDir::cleanPath(Basis) + QStringLiteral("/brimlo/letztes.brimlo");
 }
 
+QString TDateien::VorigeSicherungspfad()
+{
+    return QFileInfo(Sicherungspfad()).absolutePath() + QStringLiteral("/voriges.brimlo");
+}
+
 QString TDateien::BeispielOrdner()
 {
     const QString Installiert = QDir::cleanPath(QCoreApplication::applicationDirPath()
@@ -562,7 +568,8 @@ bool TDateien::BeispielOeffnen(const QString& Pfad) { return Laden(Pfad, TArt::B
 void TDateien::LetztesWiederherstellen()
 {
     SicherungAbwarten();
-    Laden(Sicherungspfad(), TArt::Sicherung);
+    // The program of last time: the session before is what a crash or a closed window left.
+    Laden(EigeneKopie ? VorigeSicherungspfad() : Sicherungspfad(), TArt::Sicherung);
 }
 
 void TDateien::OeffnenMitDialog()
@@ -637,6 +644,14 @@ void TDateien::NachKlick()
         if (Text == LetzteKopie)
             return;
         LetzteKopie = Text;
+        if (!EigeneKopie) {
+            // A pupil who clicks once before restoring must not lose the program of last time:
+            // the first copy of a session moves the one before aside. Nothing is being written
+            // yet, so the rename races with no write of the copy.
+            EigeneKopie = true;
+            std::rename(QFile::encodeName(Sicherungspfad()).constData(),
+                QFile::encodeName(VorigeSicherungspfad()).constData());
+        }
         Schreiber->Schreiben(Sicherungspfad(), std::move(Text));
     } catch (...) {
     }

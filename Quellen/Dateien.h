@@ -53,6 +53,9 @@ public:
 
     // $XDG_STATE_HOME/brimlo/letztes.brimlo, by default ~/.local/state/brimlo/letztes.brimlo.
     static QString Sicherungspfad();
+    // Where the copy of the session before lies once this session has written its own: beside
+    // it, voriges.brimlo.
+    static QString VorigeSicherungspfad();
 
     struct TBeispiel {
         QString Titel;
@@ -86,5 +89,8 @@ private:
     QString Gemerkt;
     QString LetzterOrdner;
     std::string LetzteKopie;
+    // Whether this session has written a copy of its own; "Letztes Programm wiederherstellen"
+    // then opens the one of the session before.
+    bool EigeneKopie = false;
     std::unique_ptr<TSicherungsschreiber> Schreiber;
 };

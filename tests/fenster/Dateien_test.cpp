@@ -448,10 +448,12 @@ private slots:
         // Strg+S does not write into the examples' folder.
         QCOMPARE(Form->Dateien().Dateipfad(), QString());
 
+        // The program of last time: this test's state folder holds none of a session before,
+        // only this session's own copies.
         Menue = KontextmenueOeffnen(F);
         QVERIFY(Menue);
         Waehlen(Menue, Eintrag(Menue, S("Letztes Programm wiederherstellen")));
-        QCOMPARE(Status(F, 0), S("Datei: Letztes Programm wiederhergestellt."));
+        QCOMPARE(Status(F, 0), S("Datei: Es gibt kein gespeichertes letztes Programm."));
     }
 
     // Every example of the folder opens without a fault, with its comments telling what it
@@ -853,6 +855,35 @@ private slots:
         Klicke(F, QStringLiteral("BitBtnStart"));
         Form->Dateien().SicherungAbwarten();
         QVERIFY(Lies(Kopie).contains("Register 1: 0"));
+    }
+
+    // A click before restoring must not cost the program of last time: restoring brings back
+    // what the session before left, also after this session has written copies of its own.
+    void letztesProgrammNachEinemKlick()
+    {
+        const QString Kopie = TDateien::Sicherungspfad();
+        QVERIFY(QDir().mkpath(QFileInfo(Kopie).absolutePath()));
+        QVERIFY(Schreibe(Kopie, Herunterzaehlen));
+
+        auto Form = Fenster::NeuesFenster();
+        QWidget* F = Form.get();
+        Klicke(F, QStringLiteral("ButtonRegister2Plus"));
+        Klicke(F, QStringLiteral("ButtonZeile03"));
+        Klicke(F, QStringLiteral("ButtonNop"));
+        Form->Dateien().SicherungAbwarten();
+        QVERIFY(Lies(Kopie).contains("03 nop"));
+        QCOMPARE(Lies(TDateien::VorigeSicherungspfad()), Herunterzaehlen);
+        Form->Dateien().LetztesWiederherstellen();
+        QCOMPARE(Status(F, 0), S("Datei: Letztes Programm wiederhergestellt."));
+        QCOMPARE(Zustand(F), HerunterzaehlenZustand());
+
+        // The next session finds this one's last state, and the one before is moved aside again.
+        Form.reset();
+        auto Neu = Fenster::NeuesFenster();
+        Klicke(Neu.get(), QStringLiteral("ButtonRegister1Plus"));
+        Neu->Dateien().SicherungAbwarten();
+        Neu->Dateien().LetztesWiederherstellen();
+        QCOMPARE(Zustand(Neu.get()), HerunterzaehlenZustand());
     }
 
     void keinLetztesProgramm()
