@@ -19,13 +19,24 @@
 #include <QTableWidget>
 
 #include <exception>
-#include <limits>
 
 TFormBrimlo* FormBrimlo = nullptr;
 
 namespace {
 
 const QColor MoneyGreen(192, 220, 192);
+
+// UTF-16 units the ids box's field takes.
+constexpr int IdsFeldGrenze = 1000;
+
+// UTF-16 units the input display's field takes at once. Seven characters are at most
+// 7 x 32 code points x 2 units = 448 units; a paste must leave room for what the field holds
+// (448), for as much again that the edit may repeat of it, and for the seven characters kept of
+// the paste (448). Anything shorter than this arrives whole, so what is kept is the same as
+// without a limit; a pasted megabyte is cut before the field lays it out.
+constexpr int EingabeFeldGrenze = 4096;
+static_assert(
+    EingabeFeldGrenze >= 3 * TMaschine::EingabeMaxZeichen * Zeichen::GroessteCodepunkte * 2);
 
 QString Q(std::string_view Text) { return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())); }
 
@@ -351,6 +362,7 @@ void TFormBrimlo::ErzeugeComputer()
     EditDisplayEingabe->setObjectName(QStringLiteral("EditDisplayEingabe"));
     EditDisplayEingabe->setGeometry(280, 328, 60, 25);
     EditDisplayEingabe->setToolTip(QStringLiteral("Eingabe Zeichen für DisplayStore (max. 7)"));
+    EditDisplayEingabe->setMaxLength(EingabeFeldGrenze);
     connect(EditDisplayEingabe, &QLineEdit::textEdited, this, &TFormBrimlo::EingabeBearbeitet);
 
     Beschriftung(PanelComputer, "LabelDisplayStore", QStringLiteral("DisplayStore"), 280, 368);
@@ -542,8 +554,10 @@ std::string TFormBrimlo::Eingabe(std::string_view Titel, std::string_view Auffor
     Box.setWindowTitle(Q(Titel));
     Box.setLabelText(Q(Aufforderung));
     Box.setTextValue(Q(Vorgabe));
+    // No typing reaches this, and only the first seven characters are kept anyway; it stops a
+    // pasted megabyte before the field lays it out, which froze the window for seconds.
     if (auto* Feld = Box.findChild<QLineEdit*>())
-        Feld->setMaxLength(std::numeric_limits<int>::max());
+        Feld->setMaxLength(IdsFeldGrenze);
     if (Box.exec() == QDialog::Accepted)
         return Box.textValue().toStdString();
     return std::string(Vorgabe);
