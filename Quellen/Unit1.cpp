@@ -491,6 +491,10 @@ template <class F> void TFormBrimlo::Klick(F&& Handler)
 {
     try {
         Handler();
+    } catch (const TBeendenAngefordert&) {
+        // The program is ending: its window is going away with it.
+        WaehrendDerBoxGeschlossen = false;
+        return;
     } catch (const std::exception& Fehler) {
         Neuzeichnen();
         FehlerZeigen(this, QString::fromUtf8(Fehler.what()));
@@ -546,6 +550,10 @@ void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
 std::string TFormBrimlo::Eingabe(std::string_view Titel, std::string_view Aufforderung,
     std::string_view Vorgabe)
 {
+    // Asked to end, or the window closed, while the box was open (or before it could open):
+    // the run goes no further, so no next box opens, and nothing of the answer is kept.
+    if (BeendenAngefordert() || WaehrendDerBoxGeschlossen)
+        throw TBeendenAngefordert {};
     // The window shows the state the run has reached while the box is open.
     Neuzeichnen();
     QInputDialog Box(this);
@@ -558,7 +566,12 @@ std::string TFormBrimlo::Eingabe(std::string_view Titel, std::string_view Auffor
     // pasted megabyte before the field lays it out, which froze the window for seconds.
     if (auto* Feld = Box.findChild<QLineEdit*>())
         Feld->setMaxLength(IdsFeldGrenze);
-    if (Box.exec() == QDialog::Accepted)
+    OffeneBox = &Box;
+    const int Ergebnis = Box.exec();
+    OffeneBox = nullptr;
+    if (BeendenAngefordert() || WaehrendDerBoxGeschlossen)
+        throw TBeendenAngefordert {};
+    if (Ergebnis == QDialog::Accepted)
         return Box.textValue().toStdString();
     return std::string(Vorgabe);
 }
@@ -591,6 +604,18 @@ void TFormBrimlo::Neuzeichnen()
         EditDisplayEingabe->setText(Eingabe);
     StatusBar->SetzeText(0, Q(M.Meldung()));
     StatusBar->SetzeText(1, Q(M.Seitentext()));
+}
+
+void TFormBrimlo::closeEvent(QCloseEvent* Ereignis)
+{
+    QWidget::closeEvent(Ereignis);
+    // Closed from the title bar while the ids box waits: the program ends as with any close,
+    // instead of leaving the box open without its window.
+    if (OffeneBox) {
+        WaehrendDerBoxGeschlossen = true;
+        OffeneBox->reject();
+        QCoreApplication::exit(0);
+    }
 }
 
 void TFormBrimlo::resizeEvent(QResizeEvent* Ereignis)

@@ -5,11 +5,13 @@
 
 #include "Maschine.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 
 class QFrame;
+class QInputDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -36,6 +38,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Ereignis) override;
+    void closeEvent(QCloseEvent* Ereignis) override;
 
 private:
     std::string Eingabe(std::string_view Titel, std::string_view Aufforderung,
@@ -54,6 +57,10 @@ private:
     void SetzeTabReihenfolge();
 
     TMaschine M;
+    // The ids box while it is open, and whether the window was closed meanwhile: then the run
+    // that waits for the box goes no further.
+    QPointer<QInputDialog> OffeneBox;
+    bool WaehrendDerBoxGeschlossen = false;
 
     QFrame* PanelComputer = nullptr;
     QFrame* PanelBefehle = nullptr;
