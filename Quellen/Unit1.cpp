@@ -609,7 +609,8 @@ void TFormBrimlo::Neuzeichnen()
 void TFormBrimlo::closeEvent(QCloseEvent* Ereignis)
 {
     QWidget::closeEvent(Ereignis);
-    // Closed from the title bar while the ids box waits: the program ends as with any close,
+    // Closed while the ids box waits (X11 window managers' requests are refused then, but
+    // other platforms and programmatic closes get here): the program ends as with any close,
     // instead of leaving the box open without its window.
     if (OffeneBox) {
         WaehrendDerBoxGeschlossen = true;

@@ -172,8 +172,10 @@ private slots:
     }
 
     // While the ids box is open the main window takes no click: Start clicked again and again
-    // starts no second run. Closing the window from its title bar then closes the box with it,
-    // and the run goes no further: no second box, no later line.
+    // starts no second run. An X11 window manager's close request is refused then, but where
+    // a close reaches the window all the same (as on this platform), it closes the box with
+    // it, and the run goes no further: no second box, no later line. Left alone, the box
+    // stayed open without its window and the click never returned.
     void startUndSchliessenWaehrendDerBox()
     {
         auto Form = NeuesFenster();
