@@ -272,14 +272,14 @@ QString Riesentext(int Art)
         return QString::fromUtf8("👨‍").repeated(150000);
     }
 }
-const char* const Riesenname[] = { "Text", "Akzente", "Emoji-Kette" };
+const char* const Riesenname[] = { "Text", "Akzente", "EmojiKette" };
 
 // From Ctrl+V with the whole field selected until the window has painted the result.
-void EinfuegenEingabeDisplay(benchmark::State& State)
+void EinfuegenEingabeDisplay(benchmark::State& State, int Art)
 {
     auto Form = NeuesFenster();
     auto* Feld = Form->findChild<QLineEdit*>(QStringLiteral("EditDisplayEingabe"));
-    const QString Text = Riesentext(static_cast<int>(State.range(0)));
+    const QString Text = Riesentext(Art);
     QApplication::clipboard()->setText(Text);
     Feld->setFocus();
     for (auto _ : State) {
@@ -291,19 +291,25 @@ void EinfuegenEingabeDisplay(benchmark::State& State)
     }
     if (Form->Maschine().EingabeDisplay().size() > 1000)
         State.SkipWithError("Die Eingabe hält mehr als sieben Zeichen.");
-    State.SetLabel(Riesenname[State.range(0)]);
+    State.SetLabel(Riesenname[Art]);
     State.counters["Bytes"] = benchmark::Counter(static_cast<double>(Text.toUtf8().size()));
 }
-BENCHMARK(EinfuegenEingabeDisplay)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EinfuegenEingabeDisplay, Text, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EinfuegenEingabeDisplay, Akzente, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(EinfuegenEingabeDisplay, EmojiKette, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A run of ids / stp: from the click on Start, through the box, the paste into its field and
 // OK, until the window has painted the result.
-void EinfuegenIdsBox(benchmark::State& State)
+void EinfuegenIdsBox(benchmark::State& State, int Art)
 {
     auto Form = NeuesFenster();
     Messprogramm::Schreibe(Form->Maschine(), { { TBefehl::Ids }, { TBefehl::Stp } });
     QPushButton* Start = Knopf(*Form, QStringLiteral("BitBtnStart"));
-    const QString Text = Riesentext(static_cast<int>(State.range(0)));
+    const QString Text = Riesentext(Art);
     QApplication::clipboard()->setText(Text);
     bool Beantwortet = true;
     for (auto _ : State) {
@@ -327,9 +333,11 @@ void EinfuegenIdsBox(benchmark::State& State)
         State.SkipWithError("Die Box war nicht offen.");
     if (Form->Maschine().EingabeDisplay().size() > 1000)
         State.SkipWithError("Die Eingabe hält mehr als sieben Zeichen.");
-    State.SetLabel(Riesenname[State.range(0)]);
+    State.SetLabel(Riesenname[Art]);
 }
-BENCHMARK(EinfuegenIdsBox)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EinfuegenIdsBox, Text, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EinfuegenIdsBox, Akzente, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EinfuegenIdsBox, EmojiKette, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 int main(int argc, char** argv)
@@ -374,7 +382,7 @@ int main(int argc, char** argv)
     if (const auto S = Berichter.Sekunden("Reset"))
         BudgetZeile("Reset", *S * 1e3, "ms", "<", 2);
     for (int Art = 0; Art < 3; ++Art) {
-        const std::string Name = "/" + std::to_string(Art);
+        const std::string Name = std::string("/") + Riesenname[Art];
         if (const auto S = Berichter.Sekunden("EinfuegenEingabeDisplay" + Name)) {
             const std::string Was
                 = std::string("Megabyte ins Eingabe Display (") + Riesenname[Art] + ")";
