@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace Programmdatei {
+struct TProgramm;
+}
+
 // The only way out of the machine: the modal input box of ids.
 class TEingabePort {
 public:
@@ -103,6 +107,11 @@ public:
     // Start-up and Reset.
     void FormCreate();
     void BitBtnResetClick();
+
+    // Program files. Loading starts like Reset, then fills in the cells, counters and lamps.
+    void ProgrammLaden(const Programmdatei::TProgramm& P);
+    // Message panel := Text, side panel := "".
+    void DateiMeldung(std::string_view Text);
 
     // Lamp rows.
     void PlusClick(TReihe Reihe);
