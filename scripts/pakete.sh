@@ -24,3 +24,4 @@ brimlo_pakete() {
 
 BRIMLO_BAU_PAKETE=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
 BRIMLO_TEST_PAKETE=(libgtest-dev libbenchmark-dev)
+BRIMLO_TEST_PAKETE+=(clang libclang-rt-14-dev)   # fuzz targets: libFuzzer and the sanitizer runtimes

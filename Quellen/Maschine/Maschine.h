@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace Programmdatei {
+struct TProgramm;
+}
+
 // The only way out of the machine: the modal input box of ids.
 class TEingabePort {
 public:
@@ -103,6 +107,11 @@ public:
     // Start-up and Reset.
     void FormCreate();
     void BitBtnResetClick();
+
+    // Program files. Loading starts like Reset, then fills in the cells, counters and lamps.
+    void ProgrammLaden(const Programmdatei::TProgramm& P);
+    // Message panel := Text, side panel := "".
+    void DateiMeldung(std::string_view Text);
 
     // Lamp rows.
     void PlusClick(TReihe Reihe);
@@ -203,9 +212,15 @@ private:
     std::string SeitenText;
     TEingabePort* EingabePort = nullptr;
 
-    // States (line, three counters) that the current continuous run has already been in.
+    // States (line, three counters) that the current continuous run has already been in since
+    // its last ids box closed.
     static constexpr std::size_t BesuchtZeilen = 28;
-    std::bitset<BesuchtZeilen * 9 * 9 * 9> Besucht;
+    static constexpr std::size_t KeinZustand = BesuchtZeilen * 9 * 9 * 9;
+    std::size_t ZustandsNummer() const;
+    std::bitset<KeinZustand> Besucht;
+    // States in which the current continuous run opened an ids box since its last lds.
+    std::bitset<KeinZustand> IdsGefragt;
+    bool IdsGefragtLeer = true;
 };
 
 // "00": at least two digits.

@@ -1,0 +1,499 @@
+#include "Programmdatei.h"
+
+#include "Maschine.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace Programmdatei {
+namespace {
+
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
+    constexpr std::string_view Auslassung = "…";
+    constexpr std::string_view Ersatz = "\xEF\xBF\xBD"; // U+FFFD
+    constexpr std::string_view Programmwort = "Brimlo-Programm";
+
+    constexpr std::array<std::string_view, 3> Reihennamen { "Register 1", "Register 2",
+        "SpeicherRegister" };
+
+    bool IstLeer(char c) { return c == ' ' || c == '\t'; }
+    bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+    bool NurZiffern(std::string_view T)
+    {
+        if (T.empty())
+            return false;
+        for (const char c : T)
+            if (!IstZiffer(c))
+                return false;
+        return true;
+    }
+
+    std::string_view Getrimmt(std::string_view T)
+    {
+        while (!T.empty() && IstLeer(T.front()))
+            T.remove_prefix(1);
+        while (!T.empty() && IstLeer(T.back()))
+            T.remove_suffix(1);
+        return T;
+    }
+
+    std::vector<std::string_view> Woerter(std::string_view T)
+    {
+        std::vector<std::string_view> W;
+        std::size_t i = 0;
+        while (i < T.size()) {
+            while (i < T.size() && IstLeer(T[i]))
+                ++i;
+            const std::size_t Anfang = i;
+            while (i < T.size() && !IstLeer(T[i]))
+                ++i;
+            if (i > Anfang)
+                W.push_back(T.substr(Anfang, i - Anfang));
+        }
+        return W;
+    }
+
+    // ASCII letters in lower case, blanks dropped: "Speicher register" -> "speicherregister".
+    std::string Schluessel(std::string_view T)
+    {
+        std::string S;
+        for (const char c : T) {
+            if (IstLeer(c))
+                continue;
+            S += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        return S;
+    }
+
+    std::string Klein(std::string_view T)
+    {
+        std::string S(T);
+        for (char& c : S)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return S;
+    }
+
+    constexpr char32_t KeinZeichen = 0xFFFFFFFF;
+
+    // One code point at Pos and its length; a byte that starts no valid sequence is KeinZeichen
+    // of length 1.
+    std::pair<char32_t, std::size_t> Zeichen(std::string_view T, std::size_t Pos)
+    {
+        const auto b0 = static_cast<unsigned char>(T[Pos]);
+        if (b0 < 0x80)
+            return { b0, 1 };
+        std::size_t Laenge;
+        char32_t Wert;
+        char32_t Kleinster;
+        if ((b0 & 0xE0) == 0xC0) {
+            Laenge = 2;
+            Wert = b0 & 0x1F;
+            Kleinster = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            Laenge = 3;
+            Wert = b0 & 0x0F;
+            Kleinster = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            Laenge = 4;
+            Wert = b0 & 0x07;
+            Kleinster = 0x10000;
+        } else {
+            return { KeinZeichen, 1 };
+        }
+        if (Pos + Laenge > T.size())
+            return { KeinZeichen, 1 };
+        for (std::size_t i = 1; i < Laenge; ++i) {
+            const auto b = static_cast<unsigned char>(T[Pos + i]);
+            if ((b & 0xC0) != 0x80)
+                return { KeinZeichen, 1 };
+            Wert = (Wert << 6) | (b & 0x3F);
+        }
+        if (Wert < Kleinster || Wert > 0x10FFFF || (Wert >= 0xD800 && Wert <= 0xDFFF))
+            return { KeinZeichen, 1 };
+        return { Wert, Laenge };
+    }
+
+    bool GueltigesUtf8(std::string_view T)
+    {
+        for (std::size_t i = 0; i < T.size();) {
+            const auto [Wert, Laenge] = Zeichen(T, i);
+            if (Wert == KeinZeichen)
+                return false;
+            i += Laenge;
+        }
+        return true;
+    }
+
+    void Anhaengen(std::string& Ziel, char32_t c)
+    {
+        if (c < 0x80) {
+            Ziel += static_cast<char>(c);
+        } else if (c < 0x800) {
+            Ziel += static_cast<char>(0xC0 | (c >> 6));
+            Ziel += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            Ziel += static_cast<char>(0xE0 | (c >> 12));
+            Ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            Ziel += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            Ziel += static_cast<char>(0xF0 | (c >> 18));
+            Ziel += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            Ziel += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            Ziel += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+
+    // Characters that would change how the rest of the status line is laid out.
+    bool StoertZeile(char32_t c)
+    {
+        return (c >= 0x80 && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F
+            || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+    }
+
+    std::string Zitat(std::string_view T) { return "„" + Harmlos(T) + "“"; }
+
+    std::string Zweistellig(int n) { return ZweiStellig(static_cast<unsigned>(n)); }
+
+    constexpr std::string_view Vorsatz = Texte::Vorsatz;
+
+    // The operand cell a word of the file stands for, or nothing when no button writes it.
+    std::optional<std::string> OperandZelle(std::string_view Wort)
+    {
+        if (Wort == "-")
+            return std::string();
+        const bool Register = Wort == "1" || Wort == "2";
+        const bool Zeile = Wort.size() == 2 && NurZiffern(Wort)
+            && (Wort[0] - '0') * 10 + (Wort[1] - '0') >= 1
+            && (Wort[0] - '0') * 10 + (Wort[1] - '0') <= TMaschine::LetzteZeile;
+        if (!Register && !Zeile)
+            return std::nullopt;
+        return std::string(Vorsatz) + std::string(Wort);
+    }
+
+    bool IstZeilenOperand(std::string_view Operand)
+    {
+        return Operand.size() == Vorsatz.size() + 2 && Operand.starts_with(Vorsatz);
+    }
+
+    bool BehaeltOperand(std::string_view Befehl)
+    {
+        for (const TBefehl B : { TBefehl::Jmp, TBefehl::Dec, TBefehl::Inc, TBefehl::Lod,
+                 TBefehl::Sto, TBefehl::Isz, TBefehl::Lds })
+            if (Befehl == TMaschine::BefehlsText(B))
+                return true;
+        return false;
+    }
+
+    class TLeser {
+    public:
+        TLeser(TProgramm& Programm, TFehler& Fehler)
+            : P(Programm)
+            , F(Fehler)
+        {
+        }
+
+        bool Zeile(int Nr, std::string_view Roh)
+        {
+            this->Nr = Nr;
+            if (Nr == 1)
+                return Kopf(Roh);
+            if (Roh.find('\0') != std::string_view::npos)
+                return Fehler("die Zeile enthält ein Nullbyte (ist das eine Textdatei?)");
+            if (!GueltigesUtf8(Roh))
+                return Fehler("die Zeile ist kein gültiges UTF-8 (die Datei wurde wohl in "
+                              "einer anderen Kodierung gespeichert)");
+            const std::string_view Text = OhneKommentar(Roh);
+            if (Text.empty())
+                return true;
+            if (IstZiffer(Text.front()))
+                return Programmzeile(Text);
+            const std::size_t Doppelpunkt = Text.find(':');
+            if (Doppelpunkt != std::string_view::npos)
+                return Lampenzeile(Text.substr(0, Doppelpunkt), Text.substr(Doppelpunkt + 1));
+            return Fehler("unverständliche Zeile " + Zitat(Text)
+                + " (erwartet: eine Zeilennummer 01 bis 25 oder „Register 1: 2“)");
+        }
+
+    private:
+        static std::string_view OhneKommentar(std::string_view T)
+        {
+            return Getrimmt(T.substr(0, T.find('#')));
+        }
+
+        bool Fehler(std::string Text)
+        {
+            F = { Nr, std::move(Text) };
+            return false;
+        }
+
+        bool Kopf(std::string_view Roh)
+        {
+            const bool Lesbar = Roh.find('\0') == std::string_view::npos && GueltigesUtf8(Roh);
+            const std::string_view Text = Lesbar ? OhneKommentar(Roh) : std::string_view();
+            if (!Text.starts_with(Programmwort)
+                || (Text.size() > Programmwort.size() && !IstLeer(Text[Programmwort.size()])))
+                return Fehler("kein Brimlo-Programm (die erste Zeile muss „"
+                    + std::string(Kopfzeile) + "“ lauten)");
+            const std::string_view Version = Getrimmt(Text.substr(Programmwort.size()));
+            if (Version.empty())
+                return Fehler("die Versionsnummer fehlt (die erste Zeile muss „"
+                    + std::string(Kopfzeile) + "“ lauten)");
+            if (Version != "1")
+                return Fehler(
+                    "unbekannte Version " + Zitat(Version) + " (dieses Brimlo liest Version 1)");
+            return true;
+        }
+
+        bool Lampenzeile(std::string_view Name, std::string_view Wert)
+        {
+            const std::string S = Schluessel(Name);
+            int Reihe = -1;
+            for (int r = 0; r < 3; ++r)
+                if (S == Schluessel(Reihennamen[r]))
+                    Reihe = r;
+            if (Reihe < 0)
+                return Fehler("unbekanntes Register " + Zitat(Getrimmt(Name))
+                    + " (erwartet: Register 1, Register 2 oder SpeicherRegister)");
+            const std::string RName(Reihennamen[Reihe]);
+            if (LampenZeile[Reihe] != 0)
+                return Fehler("die Lampenzahl für " + RName + " steht schon in Zeile "
+                    + std::to_string(LampenZeile[Reihe]));
+            Wert = Getrimmt(Wert);
+            if (Wert.empty())
+                return Fehler("die Lampenzahl für " + RName + " fehlt");
+            if (!NurZiffern(Wert))
+                return Fehler("ungültige Lampenzahl " + Zitat(Wert) + " für " + RName
+                    + " (erwartet 0 bis 8)");
+            if (Wert.size() > 2 || std::stoi(std::string(Wert)) > 8)
+                return Fehler("die Lampenzahl " + Zitat(Wert) + " für " + RName
+                    + " liegt nicht zwischen 0 und 8");
+            P.Zaehler[Reihe] = static_cast<std::uint8_t>(std::stoi(std::string(Wert)));
+            LampenZeile[Reihe] = Nr;
+            return true;
+        }
+
+        bool Programmzeile(std::string_view Text)
+        {
+            const std::vector<std::string_view> W = Woerter(Text);
+            const std::string_view NrWort = W[0];
+            if (!NurZiffern(NrWort))
+                return Fehler("ungültige Zeilennummer " + Zitat(NrWort) + " (erwartet 01 bis 25)");
+            if (NrWort.size() != 2)
+                return Fehler(
+                    "die Zeilennummer " + Zitat(NrWort) + " muss zweistellig sein (01 bis 25)");
+            const int n = (NrWort[0] - '0') * 10 + (NrWort[1] - '0');
+            if (n < 1 || n > TMaschine::LetzteZeile)
+                return Fehler(
+                    "die Zeilennummer " + Zitat(NrWort) + " liegt nicht zwischen 01 und 25");
+            if (ProgrammZeile[n] != 0)
+                return Fehler("Zeile " + Zweistellig(n) + " des Programms steht schon in Zeile "
+                    + std::to_string(ProgrammZeile[n]) + " der Datei");
+            if (W.size() < 2)
+                return Fehler("in Zeile " + Zweistellig(n)
+                    + " des Programms fehlt der Befehl (für keinen Befehl „-“ schreiben)");
+
+            std::string Befehl;
+            if (W[1] != "-") {
+                const std::string Mnemonik = Klein(W[1]);
+                for (const std::string_view B : Texte::Befehle)
+                    if (B.substr(Vorsatz.size()) == Mnemonik)
+                        Befehl.assign(B);
+                if (Befehl.empty())
+                    return Fehler("unbekannter Befehl " + Zitat(W[1]));
+            }
+            std::string Operand;
+            if (W.size() >= 3) {
+                const std::optional<std::string> Zelle = OperandZelle(W[2]);
+                if (!Zelle)
+                    return Fehler("ungültiger Operand " + Zitat(W[2])
+                        + " (erwartet Register 1 oder 2 oder eine Zeile 01 bis 25)");
+                Operand = *Zelle;
+            }
+            if (W.size() >= 4)
+                return Fehler("überzählige Angabe " + Zitat(W[3]) + " am Zeilenende");
+            if (!Eingebbar(Befehl, Operand))
+                return Fehler("eine Zeile als Operand (" + Zitat(W[2]) + ") lässt sich bei "
+                    + (Befehl.empty() ? std::string("keinem Befehl")
+                                      : std::string(Befehl.substr(Vorsatz.size())))
+                    + " nicht eingeben");
+            P.Befehl[n] = std::move(Befehl);
+            P.Operand[n] = std::move(Operand);
+            ProgrammZeile[n] = Nr;
+            return true;
+        }
+
+        TProgramm& P;
+        TFehler& F;
+        int Nr = 0;
+        std::array<int, 3> LampenZeile {};
+        std::array<int, 26> ProgrammZeile {};
+    };
+
+    // A line that no button writes still goes into the file, but marked with "?" so that the
+    // reader refuses it and it can never come back as another program.
+    std::string DateiWort(std::string_view Zelle, bool Eingebbar)
+    {
+        std::string W = Eingebbar ? "" : "?";
+        const std::string_view Wert
+            = Eingebbar && Zelle.starts_with(Vorsatz) ? Zelle.substr(Vorsatz.size()) : Zelle;
+        for (const char c : Wert)
+            W += (static_cast<unsigned char>(c) < 0x21 || c == '#' || c == 0x7F) ? '?' : c;
+        return W.empty() ? "-" : W;
+    }
+
+}
+
+bool Eingebbar(std::string_view Befehl, std::string_view Operand)
+{
+    bool BefehlOk = Befehl.empty();
+    for (const std::string_view B : Texte::Befehle)
+        BefehlOk = BefehlOk || Befehl == B;
+    if (!BefehlOk)
+        return false;
+    if (Operand.empty() || Operand == Texte::Register1 || Operand == Texte::Register2)
+        return true;
+    if (!IstZeilenOperand(Operand))
+        return false;
+    const std::string_view Zahl = Operand.substr(Vorsatz.size());
+    if (!OperandZelle(Zahl))
+        return false;
+    return BehaeltOperand(Befehl);
+}
+
+bool Lesen(std::string_view Bytes, TProgramm& Programm, TFehler& Fehler)
+{
+    if (Bytes.size() > GroessteDatei) {
+        Fehler = { 0, "die Datei ist größer als 64 KiB" };
+        return false;
+    }
+    if (Bytes.starts_with(Bom))
+        Bytes.remove_prefix(Bom.size());
+    if (Bytes.empty()) {
+        Fehler = { 0, "die Datei ist leer" };
+        return false;
+    }
+    TProgramm Neu;
+    TLeser Leser(Neu, Fehler);
+    int Nr = 0;
+    std::size_t Pos = 0;
+    // Lines end in LF, CRLF or a lone CR (older editors).
+    while (Pos < Bytes.size()) {
+        std::size_t Ende = Bytes.find_first_of("\r\n", Pos);
+        if (Ende == std::string_view::npos)
+            Ende = Bytes.size();
+        if (!Leser.Zeile(++Nr, Bytes.substr(Pos, Ende - Pos)))
+            return false;
+        Pos = Ende + 1;
+        if (Ende < Bytes.size() && Bytes[Ende] == '\r' && Pos < Bytes.size() && Bytes[Pos] == '\n')
+            ++Pos;
+    }
+    Programm = std::move(Neu);
+    return true;
+}
+
+std::string Schreiben(const TProgramm& Programm)
+{
+    std::string Text(Kopfzeile);
+    Text += '\n';
+    for (int r = 0; r < 3; ++r) {
+        Text += Reihennamen[r];
+        Text += ": ";
+        Text += std::to_string(Programm.Zaehler[r]);
+        Text += '\n';
+    }
+    for (int n = 1; n <= TMaschine::LetzteZeile; ++n) {
+        const std::string& B = Programm.Befehl[n];
+        const std::string& O = Programm.Operand[n];
+        if (B.empty() && O.empty())
+            continue;
+        const bool Ok = Eingebbar(B, O);
+        ZweiStellig(Text, static_cast<unsigned>(n));
+        Text += ' ';
+        Text += DateiWort(B, Ok);
+        if (!O.empty()) {
+            Text += ' ';
+            Text += DateiWort(O, Ok);
+        }
+        Text += '\n';
+    }
+    return Text;
+}
+
+TProgramm AusMaschine(const TMaschine& M)
+{
+    TProgramm P;
+    for (int n = 1; n <= TMaschine::LetzteZeile; ++n) {
+        P.Befehl[n] = M.Zelle(TMaschine::SpalteBefehl, n);
+        P.Operand[n] = M.Zelle(TMaschine::SpalteOperand, n);
+    }
+    P.Zaehler = { M.Register1Zaehler, M.Register2Zaehler, M.SpeicherRegisterZaehler };
+    return P;
+}
+
+std::string FehlerMeldung(std::string_view Dateiname, const TFehler& Fehler)
+{
+    std::string Text = "Datei: Fehler in ";
+    if (Fehler.Zeile > 0)
+        Text += "Zeile " + std::to_string(Fehler.Zeile) + " von ";
+    Text += "„" + Harmlos(Dateiname, 60) + "“: ";
+    Text += Fehler.Beschreibung;
+    Text += '.';
+    return Text;
+}
+
+std::string Harmlos(std::string_view Text, std::size_t HoechstensZeichen)
+{
+    std::size_t Anzahl = 0;
+    for (std::size_t i = 0; i < Text.size() && Anzahl <= HoechstensZeichen; ++Anzahl)
+        i += Zeichen(Text, i).second;
+    const bool Kuerzen = Anzahl > HoechstensZeichen;
+    const std::size_t Behalten = !Kuerzen ? Anzahl
+        : HoechstensZeichen > 0           ? HoechstensZeichen - 1
+                                          : 0;
+    std::string Aus;
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < Behalten; ++k) {
+        const auto [Wert, Laenge] = Zeichen(Text, i);
+        i += Laenge;
+        if (Wert == KeinZeichen || StoertZeile(Wert))
+            Aus += Ersatz;
+        else if (Wert < 0x20)
+            Anhaengen(Aus, 0x2400 + Wert);
+        else if (Wert == 0x7F)
+            Anhaengen(Aus, 0x2421);
+        else
+            Anhaengen(Aus, Wert);
+    }
+    if (Kuerzen)
+        Aus += Auslassung;
+    return Aus;
+}
+
+}
+
+// The machine's side of a program file. Kept here, apart from the instruction step, so that
+// the step's code stays as it is.
+
+void TMaschine::ProgrammLaden(const Programmdatei::TProgramm& P)
+{
+    BitBtnResetClick();
+    // A line the buttons could not have written stays empty, so that the machine never holds
+    // what a pupil could not click in, whoever built the program.
+    for (int n = 1; n <= LetzteZeile; ++n) {
+        if (!Programmdatei::Eingebbar(P.Befehl[n], P.Operand[n]))
+            continue;
+        SetzeZelle(SpalteBefehl, n, P.Befehl[n]);
+        SetzeZelle(SpalteOperand, n, P.Operand[n]);
+    }
+    for (const TReihe Reihe : { TReihe::Register1, TReihe::Register2, TReihe::SpeicherRegister }) {
+        const auto r = static_cast<std::size_t>(Reihe);
+        const std::uint8_t Z = std::min<std::uint8_t>(P.Zaehler[r], 8);
+        Zaehler(Reihe) = Z;
+        for (int k = 1; k <= 8; ++k)
+            Lampen[r][k - 1] = k <= Z;
+    }
+}
+
+void TMaschine::DateiMeldung(std::string_view Text) { Melde(Text); }

@@ -1,0 +1,74 @@
+// The program file: a small text file that holds what the buttons can put into the program
+// table and the three lamp rows, so that a pupil keeps a program and a teacher can hand one out.
+// Reads and writes bytes only; opening and saving files is the window's business.
+//
+//     Brimlo-Programm 1
+//     # Zählt Register 1 bis 0 herunter.
+//     Register 1: 2
+//     Register 2: 0
+//     SpeicherRegister: 0
+//     01 dec 1
+//     02 isz 1
+//     03 jmp 01
+//     04 stp
+//
+// The exact grammar is in the README ("Programmdateien").
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TMaschine;
+
+namespace Programmdatei {
+
+inline constexpr std::size_t GroessteDatei = 64 * 1024; // bytes; larger files are refused
+inline constexpr std::string_view Kopfzeile = "Brimlo-Programm 1";
+inline constexpr std::string_view Endung = ".brimlo";
+
+// What a program file holds: exactly what the buttons can put into the table, and the lamps.
+struct TProgramm {
+    std::array<std::string, 26> Befehl; // rows 1..25: instruction cell text exactly as in the
+                                        // table ("" or "   jmp" ...); index 0 unused
+    std::array<std::string, 26> Operand; // rows 1..25: "" , "   1", "   2", "   01" .. "   25"
+    std::array<std::uint8_t, 3> Zaehler {}; // Register 1, Register 2, SpeicherRegister, 0..8
+
+    bool operator==(const TProgramm&) const = default;
+};
+
+struct TFehler {
+    int Zeile = 0; // line of the file, from 1; 0 when it concerns the whole file
+    std::string Beschreibung; // German, e.g. "unbekannter Befehl „jmpp“"
+
+    bool operator==(const TFehler&) const = default;
+};
+
+// False when the bytes are no valid program file: Fehler then names the first fault, and
+// Programm is left exactly as it was. On success Programm holds only what the buttons can
+// put into the table.
+bool Lesen(std::string_view Bytes, TProgramm& Programm, TFehler& Fehler);
+
+// The canonical form: the first line, the three lamp lines, then the lines that are not empty
+// in ascending order; LF line ends, UTF-8.
+std::string Schreiben(const TProgramm& Programm);
+
+TProgramm AusMaschine(const TMaschine& M);
+
+// e.g. "Datei: Fehler in Zeile 7 von „aufgabe.brimlo“: unbekannter Befehl „jmpp“."
+std::string FehlerMeldung(std::string_view Dateiname, const TFehler& Fehler);
+
+// Whether the buttons can leave this pair of cells in one line of the table: a line operand
+// only after jmp, dec, inc, lod, sto, isz or lds (the instructions whose buttons keep the
+// operand), a register operand anywhere, and either cell may be empty.
+bool Eingebbar(std::string_view Befehl, std::string_view Operand);
+
+// Text from outside (a file, a file name) made fit for one line of the status bar: at most
+// HoechstensZeichen characters (longer text ends in "…", cut between two characters),
+// control characters as their visible symbols (␉, ␍, ...), bytes that are no UTF-8 and
+// characters that would reorder or break the line as "�".
+std::string Harmlos(std::string_view Text, std::size_t HoechstensZeichen = 20);
+
+}
