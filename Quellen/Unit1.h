@@ -37,8 +37,8 @@ public:
     static QString AnleitungsText();
 
 protected:
-    void resizeEvent(QResizeEvent* Ereignis) override;
     void closeEvent(QCloseEvent* Ereignis) override;
+    void resizeEvent(QResizeEvent* Ereignis) override;
 
 private:
     std::string Eingabe(std::string_view Titel, std::string_view Aufforderung,
