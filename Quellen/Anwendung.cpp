@@ -6,12 +6,58 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool Beenden = false;
+int Signalrohr[2] = { -1, -1 };
+
+void BeiSignal(int)
+{
+    // Only what is safe in a signal handler: the event loop does the rest.
+    const int Fehler = errno;
+    const char Byte = 1;
+    [[maybe_unused]] const auto Geschrieben = write(Signalrohr[1], &Byte, 1);
+    errno = Fehler;
+}
+
+// A desktop session ends its programs with SIGTERM, a terminal with SIGINT: both leave every
+// event loop, an open ids box's included, so that the program ends as if its window had been
+// closed, with exit code 0.
+void SignaleEinrichten(QObject* Eltern)
+{
+    if (Signalrohr[0] >= 0 || pipe2(Signalrohr, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* Melder = new QSocketNotifier(Signalrohr[0], QSocketNotifier::Read, Eltern);
+    QObject::connect(Melder, &QSocketNotifier::activated, Melder, [] {
+        char Byte;
+        while (read(Signalrohr[0], &Byte, 1) > 0) { }
+        Beenden = true;
+        QCoreApplication::exit(0);
+    });
+    struct sigaction Aktion { };
+    Aktion.sa_handler = BeiSignal;
+    sigemptyset(&Aktion.sa_mask);
+    Aktion.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &Aktion, nullptr);
+    sigaction(SIGINT, &Aktion, nullptr);
+}
+
+}
+
+bool BeendenAngefordert() { return Beenden; }
 
 void AnwendungEinrichten()
 {
@@ -40,6 +86,7 @@ TAnwendung::TAnwendung(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     AnwendungEinrichten();
+    SignaleEinrichten(this);
 }
 
 bool TAnwendung::notify(QObject* Empfaenger, QEvent* Ereignis)

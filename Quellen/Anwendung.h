@@ -18,3 +18,11 @@ void FehlerZeigen(QWidget* Eltern, const QString& Text);
 
 // The same look for the program and its window tests.
 void AnwendungEinrichten();
+
+// True once the program has been asked to end (SIGTERM, SIGINT) and its event loops are
+// leaving: nothing may open another dialog then.
+bool BeendenAngefordert();
+
+// Thrown out of a handler that was waiting for a dialog when the program was asked to end, so
+// that the run it belongs to stops where it is; the handler's caller swallows it.
+struct TBeendenAngefordert { };

@@ -25,7 +25,6 @@
 #include <QWheelEvent>
 
 #include <exception>
-#include <limits>
 
 TFormBrimlo* FormBrimlo = nullptr;
 
@@ -34,6 +33,18 @@ namespace {
 constexpr int StatusHoehe = 21;
 
 const QColor MoneyGreen(192, 220, 192);
+
+// UTF-16 units the ids box's field takes.
+constexpr int IdsFeldGrenze = 1000;
+
+// UTF-16 units the input display's field takes at once. Seven characters are at most
+// 7 x 32 code points x 2 units = 448 units; a paste must leave room for what the field holds
+// (448), for as much again that the edit may repeat of it, and for the seven characters kept of
+// the paste (448). Anything shorter than this arrives whole, so what is kept is the same as
+// without a limit; a pasted megabyte is cut before the field lays it out.
+constexpr int EingabeFeldGrenze = 4096;
+static_assert(
+    EingabeFeldGrenze >= 3 * TMaschine::EingabeMaxZeichen * Zeichen::GroessteCodepunkte * 2);
 
 QString Q(std::string_view Text) { return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())); }
 
@@ -374,6 +385,7 @@ void TFormBrimlo::ErzeugeComputer()
     // pushes a seventh wide character out of view. The text may use the whole inside.
     EditDisplayEingabe->setTextMargins(-2, 0, -2, 0);
     EditDisplayEingabe->setToolTip(QStringLiteral("Eingabe Zeichen für DisplayStore (max. 7)"));
+    EditDisplayEingabe->setMaxLength(EingabeFeldGrenze);
     connect(EditDisplayEingabe, &QLineEdit::textEdited, this, &TFormBrimlo::EingabeBearbeitet);
 
     Beschriftung(PanelComputer, "LabelDisplayStore", QStringLiteral("DisplayStore"), 280, 368);
@@ -502,6 +514,10 @@ template <class F> void TFormBrimlo::Klick(F&& Handler)
 {
     try {
         Handler();
+    } catch (const TBeendenAngefordert&) {
+        // The program is ending: its window is going away with it.
+        WaehrendDerBoxGeschlossen = false;
+        return;
     } catch (const std::exception& Fehler) {
         Neuzeichnen();
         FehlerZeigen(this, QString::fromUtf8(Fehler.what()));
@@ -561,6 +577,10 @@ void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
 std::string TFormBrimlo::Eingabe(std::string_view Titel, std::string_view Aufforderung,
     std::string_view Vorgabe)
 {
+    // Asked to end, or the window closed, while the box was open (or before it could open):
+    // the run goes no further, so no next box opens, and nothing of the answer is kept.
+    if (BeendenAngefordert() || WaehrendDerBoxGeschlossen)
+        throw TBeendenAngefordert {};
     // The window shows the state the run has reached while the box is open.
     Neuzeichnen();
     QInputDialog Box(this);
@@ -569,9 +589,16 @@ std::string TFormBrimlo::Eingabe(std::string_view Titel, std::string_view Auffor
     Box.setWindowTitle(Q(Titel));
     Box.setLabelText(Q(Aufforderung));
     Box.setTextValue(Q(Vorgabe));
+    // No typing reaches this, and only the first seven characters are kept anyway; it stops a
+    // pasted megabyte before the field lays it out, which froze the window for seconds.
     if (auto* Feld = Box.findChild<QLineEdit*>())
-        Feld->setMaxLength(std::numeric_limits<int>::max());
-    if (Box.exec() == QDialog::Accepted)
+        Feld->setMaxLength(IdsFeldGrenze);
+    OffeneBox = &Box;
+    const int Ergebnis = Box.exec();
+    OffeneBox = nullptr;
+    if (BeendenAngefordert() || WaehrendDerBoxGeschlossen)
+        throw TBeendenAngefordert {};
+    if (Ergebnis == QDialog::Accepted)
         return Box.textValue().toStdString();
     return std::string(Vorgabe);
 }
@@ -604,6 +631,19 @@ void TFormBrimlo::Neuzeichnen()
         EditDisplayEingabe->setText(Eingabe);
     StatusBar->SetzeText(0, Q(M.Meldung()));
     StatusBar->SetzeText(1, Q(M.Seitentext()));
+}
+
+void TFormBrimlo::closeEvent(QCloseEvent* Ereignis)
+{
+    QWidget::closeEvent(Ereignis);
+    // Closed while the ids box waits (X11 window managers' requests are refused then, but
+    // other platforms and programmatic closes get here): the program ends as with any close,
+    // instead of leaving the box open without its window.
+    if (OffeneBox) {
+        WaehrendDerBoxGeschlossen = true;
+        OffeneBox->reject();
+        QCoreApplication::exit(0);
+    }
 }
 
 void TFormBrimlo::resizeEvent(QResizeEvent* Ereignis)

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QFrame;
+class QInputDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,6 +46,7 @@ public:
     void Ausfuehren(const std::function<void()>& Handler);
 
 protected:
+    void closeEvent(QCloseEvent* Ereignis) override;
     void resizeEvent(QResizeEvent* Ereignis) override;
     void wheelEvent(QWheelEvent* Ereignis) override;
     void keyPressEvent(QKeyEvent* Ereignis) override;
@@ -68,6 +70,10 @@ private:
     void SetzeTabReihenfolge();
 
     TMaschine M;
+    // The ids box while it is open, and whether the window was closed meanwhile: then the run
+    // that waits for the box goes no further.
+    QPointer<QInputDialog> OffeneBox;
+    bool WaehrendDerBoxGeschlossen = false;
 
     QFrame* PanelComputer = nullptr;
     QFrame* PanelBefehle = nullptr;

@@ -9,11 +9,15 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -391,6 +395,85 @@ void SicherungSchreiben(benchmark::State& State)
 }
 BENCHMARK(SicherungSchreiben)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// What a pupil may paste: about a megabyte of ordinary text, of accents on one letter, of
+// emoji joined by zero-width joiners.
+QString Riesentext(int Art)
+{
+    switch (Art) {
+    case 0:
+        return QString::fromUtf8("äb😀").repeated(350000);
+    case 1:
+        return QStringLiteral("a") + QString(500000, QChar(0x0301));
+    default:
+        return QString::fromUtf8("👨‍").repeated(150000);
+    }
+}
+const char* const Riesenname[] = { "Text", "Akzente", "EmojiKette" };
+
+// From Ctrl+V with the whole field selected until the window has painted the result.
+void EinfuegenEingabeDisplay(benchmark::State& State, int Art)
+{
+    auto Form = NeuesFenster();
+    auto* Feld = Form->findChild<QLineEdit*>(QStringLiteral("EditDisplayEingabe"));
+    const QString Text = Riesentext(Art);
+    QApplication::clipboard()->setText(Text);
+    Feld->setFocus();
+    for (auto _ : State) {
+        State.PauseTiming();
+        Feld->selectAll();
+        State.ResumeTiming();
+        QTest::keyClick(Feld, Qt::Key_V, Qt::ControlModifier);
+        Zeigen();
+    }
+    if (Form->Maschine().EingabeDisplay().size() > 1000)
+        State.SkipWithError("Die Eingabe hält mehr als sieben Zeichen.");
+    State.SetLabel(Riesenname[Art]);
+    State.counters["Bytes"] = benchmark::Counter(static_cast<double>(Text.toUtf8().size()));
+}
+BENCHMARK_CAPTURE(EinfuegenEingabeDisplay, Text, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EinfuegenEingabeDisplay, Akzente, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(EinfuegenEingabeDisplay, EmojiKette, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A run of ids / stp: from the click on Start, through the box, the paste into its field and
+// OK, until the window has painted the result.
+void EinfuegenIdsBox(benchmark::State& State, int Art)
+{
+    auto Form = NeuesFenster();
+    Messprogramm::Schreibe(Form->Maschine(), { { TBefehl::Ids }, { TBefehl::Stp } });
+    QPushButton* Start = Knopf(*Form, QStringLiteral("BitBtnStart"));
+    const QString Text = Riesentext(Art);
+    QApplication::clipboard()->setText(Text);
+    bool Beantwortet = true;
+    for (auto _ : State) {
+        // Runs in the box's own event loop, as soon as the box is open.
+        QTimer::singleShot(0, [&Beantwortet] {
+            auto* Box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QLineEdit* Feld = Box ? Box->findChild<QLineEdit*>() : nullptr;
+            if (!Feld) {
+                Beantwortet = false;
+                if (QWidget* Dialog = QApplication::activeModalWidget())
+                    Dialog->close();
+                return;
+            }
+            QTest::keyClick(Feld, Qt::Key_V, Qt::ControlModifier);
+            Box->accept();
+        });
+        QTest::mouseClick(Start, Qt::LeftButton);
+        Zeigen();
+    }
+    if (!Beantwortet)
+        State.SkipWithError("Die Box war nicht offen.");
+    if (Form->Maschine().EingabeDisplay().size() > 1000)
+        State.SkipWithError("Die Eingabe hält mehr als sieben Zeichen.");
+    State.SetLabel(Riesenname[Art]);
+}
+BENCHMARK_CAPTURE(EinfuegenIdsBox, Text, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EinfuegenIdsBox, Akzente, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(EinfuegenIdsBox, EmojiKette, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 int main(int argc, char** argv)
@@ -449,5 +532,18 @@ int main(int argc, char** argv)
     if (const auto S = Berichter.Sekunden("SicherungSchreiben"))
         std::printf("%-46s %10.3f ms  (im eigenen Thread, kein Klick wartet)\n",
             "Sicherungskopie schreiben und syncen", *S * 1e3);
+    for (int Art = 0; Art < 3; ++Art) {
+        const std::string Name = std::string("/") + Riesenname[Art];
+        if (const auto S = Berichter.Sekunden("EinfuegenEingabeDisplay" + Name)) {
+            const std::string Was
+                = std::string("Megabyte ins Eingabe Display (") + Riesenname[Art] + ")";
+            BudgetZeile(Was.c_str(), *S * 1e3, "ms", "<", 100);
+        }
+        if (const auto S = Berichter.Sekunden("EinfuegenIdsBox" + Name)) {
+            const std::string Was
+                = std::string("Megabyte in die ids-Box (") + Riesenname[Art] + ")";
+            BudgetZeile(Was.c_str(), *S * 1e3, "ms", "<", 100);
+        }
+    }
     return Berichter.Fehlgeschlagen ? 1 : 0;
 }

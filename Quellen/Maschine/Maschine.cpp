@@ -529,6 +529,19 @@ void TMaschine::Rex()
 
 void TMaschine::Ids()
 {
+    if (Eingabezwang) {
+        // An answer reaches the program only through lds, which fails when the box was
+        // cancelled. Back in a state where a box was opened, with no lds since, the run goes
+        // round the same way whatever the user answers: endless, so no box for it.
+        const std::size_t Zustand = ZustandsNummer();
+        if (Zustand != KeinZustand) {
+            if (IdsGefragt.test(Zustand))
+                return SchrittFehlerMitZeile(
+                    "Computer: Fehler: Endlosschleife ab Zeile: ", Zeilennummer, "!");
+            IdsGefragt.set(Zustand);
+            IdsGefragtLeer = false;
+        }
+    }
     Melde(
         "Computer: Gib in \"Eingabe Display\" max. 7 Zeichen ein!", "Im Start-Betrieb: Input-Box.");
     if (Eingabezwang) {
@@ -536,6 +549,8 @@ void TMaschine::Ids()
         if (EingabePort)
             Antwort = EingabePort->Eingabe(Texte::IdsTitel, Texte::IdsAufforderung, {});
         SetzeEingabeDisplay(Antwort);
+        // The user may have changed the path: the states before the box prove no loop.
+        Besucht.reset();
     }
     Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Ausgefuehrt);
     ++Zeilennummer;
@@ -543,6 +558,11 @@ void TMaschine::Ids()
 
 void TMaschine::Lds(const TZeilenCode& C)
 {
+    // From here on the last answer counts, so a box opened before may matter again.
+    if (!IdsGefragtLeer) {
+        IdsGefragt.reset();
+        IdsGefragtLeer = true;
+    }
     if (C.Operand == TOperand::Leer)
         return SchrittFehler("Computer: Fehler: Keine Position in lds-Befehl!");
     if (EingabeDisplayText.empty())
@@ -568,16 +588,23 @@ void TMaschine::ZeigerspalteLeeren()
         Zellen[n][SpalteZeiger].clear();
 }
 
-bool TMaschine::SchonBesucht()
+std::size_t TMaschine::ZustandsNummer() const
 {
-    // The path of a program depends only on its line and the three counters, so a state seen
-    // twice in one run can never reach stp.
     if (Zeilennummer >= BesuchtZeilen || Register1Zaehler > 8 || Register2Zaehler > 8
         || SpeicherRegisterZaehler > 8)
-        return false;
-    const std::size_t Zustand
-        = ((Zeilennummer * 9u + Register1Zaehler) * 9u + Register2Zaehler) * 9u
+        return KeinZustand;
+    return ((Zeilennummer * 9u + Register1Zaehler) * 9u + Register2Zaehler) * 9u
         + SpeicherRegisterZaehler;
+}
+
+bool TMaschine::SchonBesucht()
+{
+    // Between two ids boxes the path of a program depends only on its line and the three
+    // counters, so a state seen twice in that stretch can never reach stp. The answer of a box
+    // may change the path (through lds), so each box starts the record afresh (Ids).
+    const std::size_t Zustand = ZustandsNummer();
+    if (Zustand == KeinZustand)
+        return false;
     if (Besucht.test(Zustand))
         return true;
     Besucht.set(Zustand);
@@ -591,6 +618,8 @@ void TMaschine::BitBtnStartClick()
     Einzelschrittschalter = true;
     Eingabezwang = true;
     Besucht.reset();
+    IdsGefragt.reset();
+    IdsGefragtLeer = true;
     do {
         if (SchonBesucht())
             SchrittFehlerMitZeile("Computer: Fehler: Endlosschleife ab Zeile: ", Zeilennummer, "!");

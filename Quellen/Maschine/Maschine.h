@@ -215,9 +215,15 @@ private:
     std::string SeitenText;
     TEingabePort* EingabePort = nullptr;
 
-    // States (line, three counters) that the current continuous run has already been in.
+    // States (line, three counters) that the current continuous run has already been in since
+    // its last ids box closed.
     static constexpr std::size_t BesuchtZeilen = 28;
-    std::bitset<BesuchtZeilen * 9 * 9 * 9> Besucht;
+    static constexpr std::size_t KeinZustand = BesuchtZeilen * 9 * 9 * 9;
+    std::size_t ZustandsNummer() const;
+    std::bitset<KeinZustand> Besucht;
+    // States in which the current continuous run opened an ids box since its last lds.
+    std::bitset<KeinZustand> IdsGefragt;
+    bool IdsGefragtLeer = true;
 };
 
 // "00": at least two digits.

@@ -85,6 +85,7 @@ namespace {
     {
         const TCodepunkt Erster = Lies(Text, Pos);
         std::size_t Ende = Pos + Erster.Laenge;
+        std::size_t Codepunkte = 1;
         if (Erster.Wert == Ungueltig)
             return Erster.Laenge;
         if (Erster.Wert == U'\r') {
@@ -96,19 +97,24 @@ namespace {
             return Erster.Laenge;
         if (IstRegionalzeichen(Erster.Wert) && Ende < Text.size()) {
             const TCodepunkt Zweiter = Lies(Text, Ende);
-            if (IstRegionalzeichen(Zweiter.Wert))
+            if (IstRegionalzeichen(Zweiter.Wert)) {
                 Ende += Zweiter.Laenge;
+                ++Codepunkte;
+            }
         }
-        while (Ende < Text.size()) {
+        while (Ende < Text.size() && Codepunkte < GroessteCodepunkte) {
             const TCodepunkt Naechster = Lies(Text, Ende);
             if (Naechster.Wert == Ungueltig || !IstAnhang(Naechster.Wert))
                 break;
             Ende += Naechster.Laenge;
+            ++Codepunkte;
             // A zero-width joiner glues the next pictograph on (family and profession emoji).
-            if (Naechster.Wert == 0x200D && Ende < Text.size()) {
+            if (Naechster.Wert == 0x200D && Ende < Text.size() && Codepunkte < GroessteCodepunkte) {
                 const TCodepunkt Verbunden = Lies(Text, Ende);
-                if (IstBildzeichen(Verbunden.Wert))
+                if (IstBildzeichen(Verbunden.Wert)) {
                     Ende += Verbunden.Laenge;
+                    ++Codepunkte;
+                }
             }
         }
         return Ende - Pos;

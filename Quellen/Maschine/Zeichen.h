@@ -1,13 +1,19 @@
 // Characters as a reader counts them, in UTF-8 text: a letter with its combining marks, an
 // emoji with its modifiers and joined parts, a flag of two regional indicators each count as
-// one. Used for the seven-character input display, both when the user types and when ids
-// writes the answer of its input box.
+// one, up to a length no real text reaches. Used for the seven-character input display, both
+// when the user types and when ids writes the answer of its input box.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
 namespace Zeichen {
+
+// The most code points one character carries; the next one starts a new character. More than
+// a letter with all its accents or the longest family emoji needs, and it keeps seven
+// characters to a few hundred bytes whatever is pasted (a letter under a million accents, an
+// endless chain of joined emoji).
+inline constexpr std::size_t GroessteCodepunkte = 32;
 
 // Byte length of the first n characters of Text (all of it when it has fewer). Reads only as
 // far as it needs, so a huge text costs no more than its first characters.

@@ -293,7 +293,8 @@ private slots:
         QCOMPARE(Box.Titel, QStringLiteral("Notwendige Unterbrechung im Start-Betrieb   :)"));
         QCOMPARE(Box.Aufforderung, QStringLiteral("Gib max. 7 Zeichen ein."));
         QCOMPARE(Box.Vorgabe, QString());
-        QCOMPARE(Box.LangerText, 40000);
+        // Far more than seven characters fit, but not a pasted megabyte.
+        QCOMPARE(Box.LangerText, 1000);
         QVERIFY(Box.Modal);
         QCOMPARE(Box.Zeigerbild, Zeiger(".<"));
         QCOMPARE(Box.Register1, Lampen(1));

@@ -456,6 +456,7 @@ private slots:
         QTest::newRow("schmaler") << QSize(1000, 600);
         QTest::newRow("schmaler_als_meldung") << QSize(920, 500);
         QTest::newRow("winzig") << QSize(300, 200);
+        QTest::newRow("ein_pixel") << QSize(1, 1);
         QTest::newRow("zurueck") << QSize(1108, 735);
     }
 
