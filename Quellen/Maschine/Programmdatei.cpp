@@ -1,6 +1,7 @@
 #include "Programmdatei.h"
 
 #include "Maschine.h"
+#include "Zeichen.h"
 
 #include <algorithm>
 #include <optional>
@@ -75,44 +76,13 @@ namespace {
         return S;
     }
 
-    constexpr char32_t KeinZeichen = 0xFFFFFFFF;
-
     // One code point at Pos and its length; a byte that starts no valid sequence is KeinZeichen
     // of length 1.
-    std::pair<char32_t, std::size_t> Zeichen(std::string_view T, std::size_t Pos)
+    constexpr char32_t KeinZeichen = Zeichen::Ungueltig;
+    std::pair<char32_t, std::size_t> Codepunkt(std::string_view T, std::size_t Pos)
     {
-        const auto b0 = static_cast<unsigned char>(T[Pos]);
-        if (b0 < 0x80)
-            return { b0, 1 };
-        std::size_t Laenge;
-        char32_t Wert;
-        char32_t Kleinster;
-        if ((b0 & 0xE0) == 0xC0) {
-            Laenge = 2;
-            Wert = b0 & 0x1F;
-            Kleinster = 0x80;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            Laenge = 3;
-            Wert = b0 & 0x0F;
-            Kleinster = 0x800;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            Laenge = 4;
-            Wert = b0 & 0x07;
-            Kleinster = 0x10000;
-        } else {
-            return { KeinZeichen, 1 };
-        }
-        if (Pos + Laenge > T.size())
-            return { KeinZeichen, 1 };
-        for (std::size_t i = 1; i < Laenge; ++i) {
-            const auto b = static_cast<unsigned char>(T[Pos + i]);
-            if ((b & 0xC0) != 0x80)
-                return { KeinZeichen, 1 };
-            Wert = (Wert << 6) | (b & 0x3F);
-        }
-        if (Wert < Kleinster || Wert > 0x10FFFF || (Wert >= 0xD800 && Wert <= 0xDFFF))
-            return { KeinZeichen, 1 };
-        return { Wert, Laenge };
+        const Zeichen::TCodepunkt C = Zeichen::Lies(T, Pos);
+        return { C.Wert, C.Laenge };
     }
 
     bool GueltigesUtf8(std::string_view T)
@@ -122,7 +92,7 @@ namespace {
                 ++i;
                 continue;
             }
-            const auto [Wert, Laenge] = Zeichen(T, i);
+            const auto [Wert, Laenge] = Codepunkt(T, i);
             if (Wert == KeinZeichen)
                 return false;
             i += Laenge;
@@ -490,7 +460,7 @@ std::string Harmlos(std::string_view Text, std::size_t HoechstensZeichen)
 {
     std::size_t Anzahl = 0;
     for (std::size_t i = 0; i < Text.size() && Anzahl <= HoechstensZeichen; ++Anzahl)
-        i += Zeichen(Text, i).second;
+        i += Codepunkt(Text, i).second;
     const bool Kuerzen = Anzahl > HoechstensZeichen;
     const std::size_t Behalten = !Kuerzen ? Anzahl
         : HoechstensZeichen > 0           ? HoechstensZeichen - 1
@@ -498,7 +468,7 @@ std::string Harmlos(std::string_view Text, std::size_t HoechstensZeichen)
     std::string Aus;
     std::size_t i = 0;
     for (std::size_t k = 0; k < Behalten; ++k) {
-        const auto [Wert, Laenge] = Zeichen(Text, i);
+        const auto [Wert, Laenge] = Codepunkt(Text, i);
         i += Laenge;
         if (Wert == KeinZeichen || StoertZeile(Wert))
             Aus += Ersatz;

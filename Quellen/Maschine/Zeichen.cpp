@@ -3,52 +3,45 @@
 #include <cstdint>
 
 namespace Zeichen {
+
+TCodepunkt Lies(std::string_view Text, std::size_t Pos)
+{
+    const auto b0 = static_cast<unsigned char>(Text[Pos]);
+    if (b0 < 0x80)
+        return { b0, 1 };
+    std::size_t Laenge;
+    char32_t Wert;
+    char32_t Kleinster;
+    if ((b0 & 0xE0) == 0xC0) {
+        Laenge = 2;
+        Wert = b0 & 0x1F;
+        Kleinster = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        Laenge = 3;
+        Wert = b0 & 0x0F;
+        Kleinster = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        Laenge = 4;
+        Wert = b0 & 0x07;
+        Kleinster = 0x10000;
+    } else {
+        return { Ungueltig, 1 };
+    }
+    if (Pos + Laenge > Text.size())
+        return { Ungueltig, 1 };
+    for (std::size_t i = 1; i < Laenge; ++i) {
+        const auto b = static_cast<unsigned char>(Text[Pos + i]);
+        if ((b & 0xC0) != 0x80)
+            return { Ungueltig, 1 };
+        Wert = (Wert << 6) | (b & 0x3F);
+    }
+    if (Wert < Kleinster || Wert > 0x10FFFF || (Wert >= 0xD800 && Wert <= 0xDFFF))
+        return { Ungueltig, 1 };
+    return { Wert, Laenge };
+}
+
 namespace {
 
-    struct TCodepunkt {
-        char32_t Wert;
-        std::size_t Laenge;
-    };
-
-    constexpr char32_t Ungueltig = 0xFFFFFFFF;
-
-    // One code point at Pos. A byte that starts no valid sequence counts as a character of its
-    // own, so that text from anywhere can be measured without getting stuck.
-    TCodepunkt Lies(std::string_view Text, std::size_t Pos)
-    {
-        const auto b0 = static_cast<unsigned char>(Text[Pos]);
-        if (b0 < 0x80)
-            return { b0, 1 };
-        std::size_t Laenge;
-        char32_t Wert;
-        char32_t Kleinster;
-        if ((b0 & 0xE0) == 0xC0) {
-            Laenge = 2;
-            Wert = b0 & 0x1F;
-            Kleinster = 0x80;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            Laenge = 3;
-            Wert = b0 & 0x0F;
-            Kleinster = 0x800;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            Laenge = 4;
-            Wert = b0 & 0x07;
-            Kleinster = 0x10000;
-        } else {
-            return { Ungueltig, 1 };
-        }
-        if (Pos + Laenge > Text.size())
-            return { Ungueltig, 1 };
-        for (std::size_t i = 1; i < Laenge; ++i) {
-            const auto b = static_cast<unsigned char>(Text[Pos + i]);
-            if ((b & 0xC0) != 0x80)
-                return { Ungueltig, 1 };
-            Wert = (Wert << 6) | (b & 0x3F);
-        }
-        if (Wert < Kleinster || Wert > 0x10FFFF || (Wert >= 0xD800 && Wert <= 0xDFFF))
-            return { Ungueltig, 1 };
-        return { Wert, Laenge };
-    }
 
     bool Zwischen(char32_t c, char32_t a, char32_t b) { return c >= a && c <= b; }
 

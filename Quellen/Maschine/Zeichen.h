@@ -9,6 +9,18 @@
 
 namespace Zeichen {
 
+struct TCodepunkt {
+    char32_t Wert;
+    std::size_t Laenge;
+};
+
+inline constexpr char32_t Ungueltig = 0xFFFFFFFF;
+
+// One code point at Pos (< Text.size()) and its length in bytes. A byte that starts no valid
+// sequence (overlong, surrogate, beyond U+10FFFF, cut short) is Ungueltig of length 1, so that
+// text from anywhere can be read without getting stuck.
+TCodepunkt Lies(std::string_view Text, std::size_t Pos);
+
 // The most code points one character carries; the next one starts a new character. More than
 // a letter with all its accents or the longest family emoji needs, and it keeps seven
 // characters to a few hundred bytes whatever is pasted (a letter under a million accents, an
