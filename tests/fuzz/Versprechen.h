@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Maschine.h"
+#include "Zeichen.h"
 
 #include <array>
 #include <cstdio>
@@ -69,6 +70,9 @@ __attribute__((no_sanitize("coverage"))) inline void Pruefe(const TMaschine& M)
     }
     if (M.DisplayStore().size() != TMaschine::AnzahlFeldElemente)
         Gebrochen("DisplayStore nicht 21 Bytes", M.DisplayStore());
+    // Seven characters of at most 32 code points of at most 4 bytes, whatever was pasted.
+    if (M.EingabeDisplay().size() > TMaschine::EingabeMaxZeichen * Zeichen::GroessteCodepunkte * 4)
+        Gebrochen("Eingabe Display größer als sieben Zeichen sein können", M.EingabeDisplay());
     for (int Spalte = 0; Spalte < TMaschine::SpaltenAnzahl; ++Spalte)
         if (M.Zelle(Spalte, 0) != Texte::Kopfzeile[Spalte])
             Gebrochen("Kopfzeile verändert", M.Zelle(Spalte, 0));
