@@ -1,9 +1,9 @@
 #include "Unit1.h"
 
 #include "Anwendung.h"
-#include "Dateien.h"
 #include "Bilder.h"
 #include "Bildlauf.h"
+#include "Dateien.h"
 #include "Zeichen.h"
 #include "Zugang.h"
 
@@ -369,12 +369,16 @@ void TFormBrimlo::ErzeugeComputer()
             Lampe->setEnabled(false);
             Lampen[r][k - 1] = Lampe;
         }
-        Verbinde(Knopf(PanelComputer, QLatin1String(Reihe.PlusName), QStringLiteral("+"),
-                     { 416, Reihe.ObenOben, 17, 17 }),
-            Reihe.Plus);
-        Verbinde(Knopf(PanelComputer, QLatin1String(Reihe.MinusName), QStringLiteral("-"),
-                     { 432, Reihe.ObenOben, 17, 17 }),
-            Reihe.Minus);
+        // "+" and "-" alone tell a screen reader's user nothing.
+        const QString Vorlesename = QString::fromUtf8(Reihe.Vorlesename);
+        QPushButton* Plus = Knopf(PanelComputer, QLatin1String(Reihe.PlusName),
+            QStringLiteral("+"), { 416, Reihe.ObenOben, 17, 17 });
+        Plus->setAccessibleName(Vorlesename + QStringLiteral(": Lampe dazu"));
+        Verbinde(Plus, Reihe.Plus);
+        QPushButton* Minus = Knopf(PanelComputer, QLatin1String(Reihe.MinusName),
+            QStringLiteral("-"), { 432, Reihe.ObenOben, 17, 17 });
+        Minus->setAccessibleName(Vorlesename + QStringLiteral(": Lampe weg"));
+        Verbinde(Minus, Reihe.Minus);
     }
 
     Beschriftung(PanelComputer, "LabelEingabeDisplay", QStringLiteral("Eingabe Display"), 280, 304);
@@ -412,6 +416,7 @@ void TFormBrimlo::ErzeugeBefehle()
         const QString Nummer = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
         QPushButton* Button = Knopf(PanelBefehle, QStringLiteral("ButtonZeile") + Nummer, Nummer,
             { 16 + 32 * ((n - 1) % 5), 32 + 32 * ((n - 1) / 5), 27, 25 });
+        Button->setAccessibleName(QStringLiteral("Zeile ") + Nummer);
         connect(Button, &QPushButton::clicked, this,
             [this, n] { Klick([this, n] { M.ButtonZeileClick(static_cast<std::uint8_t>(n)); }); });
     }

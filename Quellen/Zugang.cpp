@@ -1,5 +1,7 @@
 #include "Zugang.h"
 
+#include "Maschine.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -10,7 +12,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace {
@@ -192,17 +193,6 @@ void Benenne(QWidget* Fenster, const QString& Name, const QString& Vorlesename)
         W->setAccessibleName(Vorlesename);
 }
 
-struct TReihe {
-    const char* Knopfname;
-    const char* Vorlesename;
-};
-
-const std::array<TReihe, 3> Reihen { {
-    { "Register1", "Register 1" },
-    { "Register2", "Register 2" },
-    { "SpeicherRegister", "SpeicherRegister" },
-} };
-
 }
 
 void Zugang::Vorbereiten() { QAccessible::installFactory(Fabrik); }
@@ -213,18 +203,8 @@ void Zugang::Einrichten(QWidget* Fenster)
     Benenne(Fenster, QStringLiteral("PanelBefehle"), QStringLiteral("Auswahl"));
     Benenne(Fenster, QStringLiteral("PanelAnleitung"), QStringLiteral("Anleitung"));
     Benenne(Fenster, QStringLiteral("StatusBar"), QStringLiteral("Statuszeile"));
-    for (int n = 1; n <= 25; ++n) {
-        const QString Nummer = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        Benenne(Fenster, QStringLiteral("ButtonZeile") + Nummer, QStringLiteral("Zeile ") + Nummer);
-    }
 
     auto* Waechter = new TLampenWaechter(Fenster);
-    for (const TReihe& Reihe : Reihen) {
-        const QString Knopf = QStringLiteral("Button") + QLatin1String(Reihe.Knopfname);
-        const QString Vorlese = QString::fromUtf8(Reihe.Vorlesename);
-        Benenne(Fenster, Knopf + QStringLiteral("Plus"), Vorlese + QStringLiteral(": Lampe dazu"));
-        Benenne(Fenster, Knopf + QStringLiteral("Minus"), Vorlese + QStringLiteral(": Lampe weg"));
-    }
     for (QPushButton* Knopf : Fenster->findChildren<QPushButton*>())
         if (IstLampe(Knopf->objectName()))
             Knopf->installEventFilter(Waechter);
@@ -237,8 +217,10 @@ void Zugang::Einrichten(QWidget* Fenster)
         Grid->setAccessibleName(QStringLiteral("Programm"));
         // The header stays hidden (row 0 is the table's visible header); the labels are only
         // what a screen reader names the columns by.
-        Grid->setHorizontalHeaderLabels({ QStringLiteral("Zeilen-Nr."), QStringLiteral("Befehl"),
-            QStringLiteral("Reg./Zeile"), QStringLiteral("Zeiger") });
+        QStringList Koepfe;
+        for (const std::string_view Kopf : Texte::Kopfzeile)
+            Koepfe << QString::fromUtf8(Kopf.data(), static_cast<qsizetype>(Kopf.size()));
+        Grid->setHorizontalHeaderLabels(Koepfe);
     }
 }
 

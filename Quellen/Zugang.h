@@ -15,7 +15,8 @@ namespace Zugang {
 // as soon as a screen reader listens and the widget reports a change.
 void Vorbereiten();
 
-// Names the widgets of the main window for assistive technology. Called once, after every
+// Names for assistive technology the widgets of the main window that are not named where they
+// are made (the lamps, the plus and minus and the line buttons are). Called once, after every
 // widget of the window exists.
 void Einrichten(QWidget* Fenster);
 

@@ -345,6 +345,11 @@ void TMaschine::SchrittFehlerMitZeile(
     Einzelschrittschalter = false;
 }
 
+void TMaschine::Endlosschleife()
+{
+    SchrittFehlerMitZeile("Computer: Fehler: Endlosschleife ab Zeile: ", Zeilennummer, "!");
+}
+
 void TMaschine::MeldeErledigt(std::uint8_t EigeneZeile, TBefehl B)
 {
     MeldungsArt = TMeldungsArt::Erledigt;
@@ -536,8 +541,7 @@ void TMaschine::Ids()
         const std::size_t Zustand = ZustandsNummer();
         if (Zustand != KeinZustand) {
             if (IdsGefragt.test(Zustand))
-                return SchrittFehlerMitZeile(
-                    "Computer: Fehler: Endlosschleife ab Zeile: ", Zeilennummer, "!");
+                return Endlosschleife();
             IdsGefragt.set(Zustand);
             IdsGefragtLeer = false;
         }
@@ -622,7 +626,7 @@ void TMaschine::BitBtnStartClick()
     IdsGefragtLeer = true;
     do {
         if (SchonBesucht())
-            SchrittFehlerMitZeile("Computer: Fehler: Endlosschleife ab Zeile: ", Zeilennummer, "!");
+            Endlosschleife();
         else
             Computer();
         if (Zeilennummer <= LetzteZeile)

@@ -180,6 +180,8 @@ private:
     void Melde(std::string_view Meldung, std::string_view Seite = {});
     void SchrittFehler(std::string_view Text);
     void SchrittFehlerMitZeile(std::string_view Vorn, std::uint8_t Zeile, std::string_view Hinten);
+    // A continuous run back in a state it has been in: the current line is where it loops.
+    void Endlosschleife();
     void MeldeErledigt(std::uint8_t EigeneZeile, TBefehl B);
     void Erledigt(std::uint8_t EigeneZeile, TBefehl B);
     void ZeigerspalteLeeren();

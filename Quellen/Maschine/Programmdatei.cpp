@@ -501,11 +501,8 @@ void TMaschine::ProgrammLaden(const Programmdatei::TProgramm& P)
         SetzeZelle(SpalteOperand, n, P.Operand[n]);
     }
     for (const TReihe Reihe : { TReihe::Register1, TReihe::Register2, TReihe::SpeicherRegister }) {
-        const auto r = static_cast<std::size_t>(Reihe);
-        const std::uint8_t Z = std::min<std::uint8_t>(P.Zaehler[r], 8);
-        Zaehler(Reihe) = Z;
-        for (int k = 1; k <= 8; ++k)
-            Lampen[r][k - 1] = k <= Z;
+        Zaehler(Reihe) = std::min<std::uint8_t>(P.Zaehler[static_cast<std::size_t>(Reihe)], 8);
+        ReiheNeuAufbauen(Reihe);
     }
 }
 

@@ -42,7 +42,6 @@ TCodepunkt Lies(std::string_view Text, std::size_t Pos)
 
 namespace {
 
-
     bool Zwischen(char32_t c, char32_t a, char32_t b) { return c >= a && c <= b; }
 
     // Marks that belong to the character before them.
