@@ -2,7 +2,6 @@
 // additions and runs the event loop until it closes.
 #include "Anwendung.h"
 #include "Befehlszeile.h"
-#include "Dateien.h"
 #include "Unit1.h"
 #include "Zusammenbau.h"
 
@@ -100,6 +99,6 @@ int main(int argc, char** argv)
     const TAnbauten Anbauten = AnbautenErzeugen(Fenster);
     Fenster.show();
     if (!Befehlszeile.Datei.isEmpty())
-        Anbauten.Dateien->Oeffnen(Befehlszeile.Datei);
+        DateiOeffnen(Anbauten, Befehlszeile.Datei);
     return Anwendung.exec();
 }

@@ -45,6 +45,9 @@ public:
 
     // The file that Strg+S writes to; empty before the first open or save.
     const QString& Dateipfad() const { return Gemerkt; }
+    // The program now in the window came from elsewhere (an exercise's template): Strg+S asks
+    // for a name instead of writing to the file opened last.
+    void DateipfadVergessen() { Gemerkt.clear(); }
 
     // After every action of the window: hands the recovery copy to its writer when the program
     // or the lamps differ from the last copy.

@@ -1,5 +1,6 @@
 #include "Zusammenbau.h"
 
+#include "Aufgaben.h"
 #include "Dateien.h"
 #include "Unit1.h"
 
@@ -7,5 +8,16 @@ TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster)
 {
     TAnbauten Anbauten;
     Anbauten.Dateien = new TDateien(Fenster);
+    Anbauten.Aufgaben = new TAufgaben(Fenster);
+    // An exercise's template is no file of the pupil's: Strg+S then asks where to save it.
+    QObject::connect(Anbauten.Aufgaben, &TAufgaben::VorlageGeladen, Anbauten.Dateien,
+        &TDateien::DateipfadVergessen);
     return Anbauten;
+}
+
+bool DateiOeffnen(const TAnbauten& Anbauten, const QString& Pfad)
+{
+    if (TAufgaben::IstAufgabendatei(Pfad))
+        return Anbauten.Aufgaben->Oeffnen(Pfad);
+    return Anbauten.Dateien->Oeffnen(Pfad);
 }

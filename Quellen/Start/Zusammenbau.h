@@ -2,12 +2,18 @@
 // The window tests use the same, so that they see the window as a user does.
 #pragma once
 
+class QString;
+class TAufgaben;
 class TDateien;
 class TFormBrimlo;
 
 // The additions live as children of the window and go with it.
 struct TAnbauten {
     TDateien* Dateien = nullptr;
+    TAufgaben* Aufgaben = nullptr;
 };
 
 TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster);
+
+// A file named on the command line: an exercise opens as one, anything else as a program.
+bool DateiOeffnen(const TAnbauten& Anbauten, const QString& Pfad);

@@ -1,0 +1,258 @@
+#include "Aufgaben.h"
+
+#include "Aufgabenfenster.h"
+#include "Dateiarbeit.h"
+
+#include "Aufgabe.h"
+#include "Programmdatei.h"
+#include "Pruefung.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+using namespace Dateiarbeit;
+
+namespace {
+
+std::string_view Sicht(const QByteArray& Bytes)
+{
+    return { Bytes.constData(), static_cast<std::size_t>(Bytes.size()) };
+}
+
+QString Endung() { return Q(Aufgabe::Endung); }
+
+}
+
+TAufgaben::TAufgaben(TFormBrimlo& Form)
+    : QObject(&Form)
+    , Form(Form)
+{
+    setObjectName(QStringLiteral("Aufgaben"));
+    AktionOeffnen = new QAction(QStringLiteral("Aufgabe öffnen …"), this);
+    AktionOeffnen->setObjectName(QStringLiteral("AktionAufgabeOeffnen"));
+    connect(AktionOeffnen, &QAction::triggered, this, &TAufgaben::OeffnenMitDialog);
+
+    // No child of the window: it is shown only inside the context menu.
+    Aufgabenmenue = new QMenu(QStringLiteral("Aufgaben"));
+    Aufgabenmenue->setObjectName(QStringLiteral("Aufgabenmenue"));
+    MenueFuellen();
+    connect(Aufgabenmenue, &QMenu::aboutToShow, this, &TAufgaben::MenueFuellen);
+
+    AktionPruefen = new QAction(QStringLiteral("Aufgabe prüfen"), this);
+    AktionPruefen->setObjectName(QStringLiteral("AktionAufgabePruefen"));
+    AktionPruefen->setShortcut(QKeySequence(Qt::Key_F5));
+    AktionPruefen->setVisible(false);
+    connect(AktionPruefen, &QAction::triggered, this, &TAufgaben::Pruefen);
+
+    Form.AktionAnmelden(AktionOeffnen, TBereich::Aufgabe);
+    Form.AktionAnmelden(Aufgabenmenue->menuAction(), TBereich::Aufgabe);
+    Form.AktionAnmelden(AktionPruefen, TBereich::Aufgabe);
+
+    Form.setAcceptDrops(true);
+    Form.installEventFilter(this);
+    for (QWidget* Kind : Form.findChildren<QWidget*>())
+        if (Kind->acceptDrops())
+            Kind->installEventFilter(this);
+}
+
+TAufgaben::~TAufgaben() { delete Aufgabenmenue; }
+
+TAufgabenfenster* TAufgaben::Fenster() const { return Offen; }
+
+QString TAufgaben::AufgabenOrdner()
+{
+    const QString Installiert = QDir::cleanPath(QCoreApplication::applicationDirPath()
+        + QLatin1Char('/') + QStringLiteral(BRIMLO_AUFGABEN_INSTALLIERT));
+    if (QFileInfo(Installiert).isDir())
+        return Installiert;
+    // A binary in the build tree finds the exercises of its source tree.
+    return QStringLiteral(BRIMLO_AUFGABEN_QUELLE);
+}
+
+QList<TAufgaben::TEintrag> TAufgaben::Mitgelieferte()
+{
+    QList<TEintrag> Liste;
+    const QFileInfoList Dateien = QDir(AufgabenOrdner())
+                                      .entryInfoList({ QLatin1Char('*') + Endung() },
+                                          QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo& Datei : Dateien) {
+        const QString Pfad = Datei.absoluteFilePath();
+        QString Titel = Datei.completeBaseName();
+        Aufgabe::TAufgabe A;
+        Programmdatei::TFehler Fehler;
+        if (const TGelesen Gelesen = DateiLesen(Pfad);
+            Gelesen.Grund.isEmpty() && Aufgabe::Lesen(Sicht(Gelesen.Bytes), A, Fehler))
+            Titel = Q(Programmdatei::Harmlos(A.Titel, 60));
+        Liste.append({ Titel, Pfad });
+    }
+    return Liste;
+}
+
+bool TAufgaben::IstAufgabendatei(const QString& Pfad)
+{
+    if (Pfad.endsWith(Endung(), Qt::CaseInsensitive))
+        return true;
+    if (Pfad.endsWith(Q(Programmdatei::Endung), Qt::CaseInsensitive))
+        return false;
+    const TGelesen Gelesen = DateiLesen(Pfad);
+    QByteArray Anfang = Gelesen.Bytes.left(64);
+    if (Anfang.startsWith("\xef\xbb\xbf"))
+        Anfang.remove(0, 3);
+    return Anfang.startsWith(QByteArray(Aufgabe::Kopfzeile.data(),
+        static_cast<qsizetype>(Aufgabe::Kopfzeile.size())));
+}
+
+QString TAufgaben::AufgabenDatei(const QMimeData* Daten)
+{
+    if (!Daten || !Daten->hasUrls())
+        return {};
+    for (const QUrl& Url : Daten->urls())
+        if (Url.isLocalFile() && Url.toLocalFile().endsWith(Endung(), Qt::CaseInsensitive))
+            return Url.toLocalFile();
+    return {};
+}
+
+bool TAufgaben::eventFilter(QObject* Ziel, QEvent* Ereignis)
+{
+    switch (Ereignis->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto* Ziehen = static_cast<QDropEvent*>(Ereignis);
+        const QString Pfad = AufgabenDatei(Ziehen->mimeData());
+        // Only ever a copy: a source that moves would delete the teacher's file.
+        if (Pfad.isEmpty() || !(Ziehen->possibleActions() & Qt::CopyAction) || Form.Beschaeftigt())
+            return QObject::eventFilter(Ziel, Ereignis);
+        Ziehen->setDropAction(Qt::CopyAction);
+        Ziehen->accept();
+        if (Ereignis->type() == QEvent::Drop)
+            Oeffnen(Pfad);
+        return true;
+    }
+    default:
+        return QObject::eventFilter(Ziel, Ereignis);
+    }
+}
+
+void TAufgaben::MenueFuellen()
+{
+    Aufgabenmenue->clear();
+    const QList<TEintrag> Liste = Mitgelieferte();
+    for (const TEintrag& E : Liste) {
+        QString Text = E.Titel;
+        QAction* A = Aufgabenmenue->addAction(Text.replace(u'&', QStringLiteral("&&")));
+        A->setData(E.Pfad);
+        const QString Pfad = E.Pfad;
+        connect(A, &QAction::triggered, this, [this, Pfad] { Oeffnen(Pfad); });
+    }
+    if (Liste.isEmpty())
+        Aufgabenmenue->addAction(QStringLiteral("Keine Aufgaben gefunden"))->setEnabled(false);
+}
+
+void TAufgaben::Melden(const QString& Text)
+{
+    const std::string Zeile = Text.toStdString();
+    Form.Ausfuehren(
+        QStringLiteral("Datei"), [this, &Zeile] { Form.Maschine().DateiMeldung(Zeile); });
+}
+
+void TAufgaben::OeffnenMitDialog()
+{
+    if (Form.Beschaeftigt())
+        return;
+    QFileDialog Dialog(&Form, QStringLiteral("Aufgabe öffnen"),
+        LetzterOrdner.isEmpty() ? QDir::homePath() : LetzterOrdner,
+        QStringLiteral("Brimlo-Aufgaben (*.brimlo-aufgabe)"));
+    Dialog.setObjectName(QStringLiteral("DateiDialog"));
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Dialog.setFileMode(QFileDialog::ExistingFile);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+        return;
+    const QString Pfad = Dialog.selectedFiles().constFirst();
+    if (Oeffnen(Pfad))
+        LetzterOrdner = QFileInfo(Pfad).absolutePath();
+}
+
+bool TAufgaben::Oeffnen(const QString& Pfad)
+{
+    if (Form.Beschaeftigt())
+        return false;
+    const QString Name = Anzeigename(Pfad);
+    const TGelesen Gelesen = DateiLesen(Pfad);
+    if (!Gelesen.Grund.isEmpty()) {
+        Melden(QStringLiteral("Datei: Fehler: „%1“ kann nicht gelesen werden: %2.")
+                   .arg(Name, Gelesen.Grund));
+        return false;
+    }
+    Aufgabe::TAufgabe A;
+    Programmdatei::TFehler Fehler;
+    if (!Aufgabe::Lesen(Sicht(Gelesen.Bytes), A, Fehler)) {
+        Melden(Q(Aufgabe::FehlerMeldung(Name.toStdString(), Fehler)));
+        return false;
+    }
+
+    if (Offen)
+        Offen->close();
+    const std::string Zeile = (A.Vorlage
+            ? QStringLiteral("Datei: Aufgabe „%1“ geöffnet, ihre Vorlage ist geladen.")
+            : QStringLiteral("Datei: Aufgabe „%1“ geöffnet."))
+                                  .arg(Name)
+                                  .toStdString();
+    Form.Ausfuehren(QStringLiteral("Aufgabe öffnen"), [this, &A, &Zeile] {
+        // Without a template the pupil's program stays: the exercise may be about it.
+        if (A.Vorlage)
+            Form.Maschine().ProgrammLaden(*A.Vorlage);
+        Form.Maschine().DateiMeldung(Zeile);
+    });
+    if (A.Vorlage)
+        emit VorlageGeladen();
+
+    auto* Neu = new TAufgabenfenster(std::move(A), AktionPruefen, &Form);
+    connect(Neu, &TAufgabenfenster::FallEinstellenGewuenscht, this, &TAufgaben::FallEinstellen);
+    connect(Neu, &QObject::destroyed, this, [this] {
+        if (!Offen)
+            AktionPruefen->setVisible(false);
+    });
+    Offen = Neu;
+    AktionPruefen->setVisible(true);
+    Neu->Platzieren(Form);
+    Neu->show();
+    return true;
+}
+
+void TAufgaben::Pruefen()
+{
+    if (!Offen || Form.Beschaeftigt())
+        return;
+    // The program as a file, read back as the command line reads a solution: the verdict is
+    // the one a teacher gets for the saved file.
+    const std::string Datei
+        = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
+    Offen->ErgebnisZeigen(Pruefung::PruefenDatei(Offen->Aufgabe(), {}, Datei));
+    // Pressed in the main window, the verdict must be in sight; the focus stays where it is.
+    Offen->show();
+    Offen->raise();
+}
+
+void TAufgaben::FallEinstellen(int Nummer)
+{
+    if (!Offen || Form.Beschaeftigt())
+        return;
+    const Aufgabe::TAufgabe& A = Offen->Aufgabe();
+    if (Nummer < 1 || Nummer > static_cast<int>(A.Faelle.size()))
+        return;
+    const Aufgabe::TFall Fall = A.Faelle[static_cast<std::size_t>(Nummer - 1)];
+    if (Fall.Verborgen)
+        return;
+    Form.Ausfuehren(QStringLiteral("Fall einstellen"),
+        [this, &Fall, Nummer] { Pruefung::FallEinstellen(Form.Maschine(), Fall, Nummer); });
+}

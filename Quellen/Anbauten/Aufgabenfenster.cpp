@@ -1,0 +1,306 @@
+#include "Aufgabenfenster.h"
+
+#include "Pruefung.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString Q(std::string_view Text)
+{
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+enum TSpalte : int { SpalteFall, SpalteVorher, SpalteErwartet, SpalteErgebnis, Spaltenzahl };
+
+const QColor Gruen(0, 100, 0);
+const QColor Rot(170, 0, 0);
+
+// Bold in whatever size the window's font has, so that a larger font grows the headings too.
+QLabel* Ueberschrift(const QString& Text, const char* Name)
+{
+    auto* Label = new QLabel(Text);
+    Label->setObjectName(QLatin1String(Name));
+    QFont Fett;
+    Fett.setBold(true);
+    Label->setFont(Fett);
+    return Label;
+}
+
+// Text from the teacher's file is shown as it is written, never read as markup.
+QLabel* Textfeld(const QString& Text, const char* Name, const QString& Vorlesename)
+{
+    auto* Label = new QLabel(Text);
+    Label->setObjectName(QLatin1String(Name));
+    Label->setTextFormat(Qt::PlainText);
+    Label->setWordWrap(true);
+    Label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Label->setFocusPolicy(Qt::StrongFocus);
+    Label->setAccessibleName(Vorlesename);
+    return Label;
+}
+
+// The summary is a notification for a screen reader: shown afresh whenever it changes, it is
+// read out wherever the focus is, as the verdict is what a pupil waits for after "Prüfen".
+class TMeldungZugang : public QAccessibleWidget {
+public:
+    explicit TMeldungZugang(QLabel* Label)
+        : QAccessibleWidget(Label, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text Art) const override
+    {
+        if (Art == QAccessible::Name || Art == QAccessible::Value)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(Art);
+    }
+};
+
+QAccessibleInterface* Fabrik(const QString&, QObject* Objekt)
+{
+    auto* Label = qobject_cast<QLabel*>(Objekt);
+    if (Label && Label->objectName() == QLatin1String("AufgabeZusammenfassung")
+        && Label->window()->inherits("TAufgabenfenster"))
+        return new TMeldungZugang(Label);
+    return nullptr;
+}
+
+QString FallName(int Nummer) { return QStringLiteral("Fall %1").arg(Nummer); }
+
+}
+
+QString TAufgabenfenster::Titel(const Aufgabe::TAufgabe& Aufgabe)
+{
+    return QStringLiteral("Aufgabe: ") + Q(Aufgabe.Titel);
+}
+
+TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, QWidget* Eltern)
+    : QWidget(Eltern, Qt::Window)
+    , A(std::move(Aufgabe))
+{
+    // Once, before the first summary exists: the toolkit keeps the first interface it makes.
+    static const bool Eingerichtet = (QAccessible::installFactory(Fabrik), true);
+    (void)Eingerichtet;
+
+    setObjectName(QStringLiteral("Aufgabenfenster"));
+    setWindowTitle(Titel(A));
+    setAccessibleName(Titel(A));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* Spalte = new QVBoxLayout(this);
+
+    QStringList Absaetze;
+    for (const std::string& Absatz : A.Absaetze)
+        Absaetze << Q(Absatz);
+    Spalte->addWidget(Ueberschrift(QStringLiteral("Aufgabe"), "AufgabeUeberschrift"));
+    Spalte->addWidget(Textfeld(Absaetze.join(QStringLiteral("\n\n")), "AufgabeText",
+        QStringLiteral("Aufgabentext")));
+
+    const std::vector<std::string> Regeln = Aufgabe::RegelTexte(A.Regeln);
+    if (!Regeln.empty()) {
+        QStringList Zeilen;
+        for (const std::string& Regel : Regeln)
+            Zeilen << Q(Regel);
+        Spalte->addWidget(Ueberschrift(QStringLiteral("Regeln"), "AufgabeRegelnUeberschrift"));
+        Spalte->addWidget(
+            Textfeld(Zeilen.join(u'\n'), "AufgabeRegeln", QStringLiteral("Regeln")));
+    }
+
+    Spalte->addWidget(Ueberschrift(QStringLiteral("Fälle"), "AufgabeFaelleUeberschrift"));
+    Faelle = new QTreeWidget;
+    Faelle->setObjectName(QStringLiteral("AufgabeFaelle"));
+    Faelle->setAccessibleName(QStringLiteral("Fälle"));
+    Faelle->setColumnCount(Spaltenzahl);
+    Faelle->setHeaderLabels({ QStringLiteral("Fall"), QStringLiteral("Vorher"),
+        QStringLiteral("Erwartet"), QStringLiteral("Ergebnis") });
+    Faelle->setRootIsDecorated(false);
+    Faelle->setUniformRowHeights(true);
+    Faelle->setAllColumnsShowFocus(true);
+    Faelle->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Faelle->header()->setStretchLastSection(true);
+    QList<QTreeWidgetItem*> Zeilen;
+    for (std::size_t i = 0; i < A.Faelle.size(); ++i) {
+        const Aufgabe::TFall& Fall = A.Faelle[i];
+        const int Nummer = static_cast<int>(i) + 1;
+        QString Vorher = QStringLiteral("verborgen");
+        QString Nachher = Vorher;
+        if (!Fall.Verborgen) {
+            Vorher = Q(Aufgabe::VorherText(Fall));
+            Nachher = Q(Aufgabe::NachherText(Fall));
+            if (Vorher.isEmpty())
+                Vorher = QStringLiteral("alle Lampen aus");
+            // Nothing named after the run is the default ending.
+            if (Nachher.isEmpty())
+                Nachher = QStringLiteral("stp");
+        }
+        auto* Zeile = new QTreeWidgetItem({ FallName(Nummer), Vorher, Nachher, QString() });
+        Zeile->setData(SpalteFall, Qt::UserRole, Nummer);
+        Zeilen << Zeile;
+    }
+    Faelle->addTopLevelItems(Zeilen);
+    Spalte->addWidget(Faelle, 2);
+
+    auto* Knoepfe = new QHBoxLayout;
+    KnopfFallEinstellen = new QPushButton(QStringLiteral("Fall einstellen"));
+    KnopfFallEinstellen->setObjectName(QStringLiteral("KnopfFallEinstellen"));
+    KnopfFallEinstellen->setToolTip(
+        QStringLiteral("Stellt den gewählten Fall im Hauptfenster ein: Lampen und Eingabe "
+                       "Display wie vor seinem Start. Dann Start oder Einzelschritt."));
+    auto* KnopfPruefen = new QPushButton(QStringLiteral("Prüfen"));
+    KnopfPruefen->setObjectName(QStringLiteral("KnopfPruefen"));
+    KnopfPruefen->setToolTip(QStringLiteral("Prüft das Programm im Hauptfenster (F5)."));
+    KnopfPruefen->setAccessibleDescription(
+        QStringLiteral("Prüft das Programm im Hauptfenster mit allen Fällen, Taste F5."));
+    Knoepfe->addWidget(KnopfFallEinstellen);
+    Knoepfe->addStretch(1);
+    Knoepfe->addWidget(KnopfPruefen);
+    Spalte->addLayout(Knoepfe);
+
+    Spalte->addWidget(Ueberschrift(QStringLiteral("Ergebnis"), "AufgabeErgebnisUeberschrift"));
+    Ergebnisliste = new QListWidget;
+    Ergebnisliste->setObjectName(QStringLiteral("AufgabeErgebnis"));
+    Ergebnisliste->setAccessibleName(QStringLiteral("Ergebnis"));
+    Ergebnisliste->setWordWrap(true);
+    Ergebnisliste->setUniformItemSizes(false);
+    Spalte->addWidget(Ergebnisliste, 1);
+    Zusammenfassung = new QLabel(QStringLiteral("Noch nicht geprüft."));
+    Zusammenfassung->setObjectName(QStringLiteral("AufgabeZusammenfassung"));
+    Zusammenfassung->setTextFormat(Qt::PlainText);
+    Zusammenfassung->setWordWrap(true);
+    Zusammenfassung->setAccessibleName(QStringLiteral("Zusammenfassung"));
+    QFont Fett;
+    Fett.setBold(true);
+    Zusammenfassung->setFont(Fett);
+    Spalte->addWidget(Zusammenfassung);
+
+    addAction(Pruefen);
+    connect(KnopfPruefen, &QPushButton::clicked, Pruefen, &QAction::trigger);
+    connect(KnopfFallEinstellen, &QPushButton::clicked, this,
+        &TAufgabenfenster::GewaehltenFallEinstellen);
+    connect(Faelle, &QTreeWidget::itemActivated, this, &TAufgabenfenster::GewaehltenFallEinstellen);
+    connect(Faelle, &QTreeWidget::currentItemChanged, this, &TAufgabenfenster::WahlGeaendert);
+
+    // The first case a pupil can set up is chosen, so that the button works at once.
+    for (QTreeWidgetItem* Zeile : std::as_const(Zeilen))
+        if (!A.Faelle[static_cast<std::size_t>(Zeile->data(SpalteFall, Qt::UserRole).toInt() - 1)]
+                 .Verborgen) {
+            Faelle->setCurrentItem(Zeile);
+            break;
+        }
+    WahlGeaendert();
+
+    setTabOrder(KnopfPruefen, Faelle);
+    setTabOrder(Faelle, KnopfFallEinstellen);
+    setTabOrder(KnopfFallEinstellen, Ergebnisliste);
+    KnopfPruefen->setFocus();
+}
+
+int TAufgabenfenster::GewaehlterFall() const
+{
+    const QTreeWidgetItem* Zeile = Faelle->currentItem();
+    if (!Zeile)
+        return 0;
+    const int Nummer = Zeile->data(SpalteFall, Qt::UserRole).toInt();
+    if (Nummer < 1 || Nummer > static_cast<int>(A.Faelle.size())
+        || A.Faelle[static_cast<std::size_t>(Nummer - 1)].Verborgen)
+        return 0;
+    return Nummer;
+}
+
+void TAufgabenfenster::WahlGeaendert()
+{
+    const int Nummer = GewaehlterFall();
+    KnopfFallEinstellen->setEnabled(Nummer > 0);
+    KnopfFallEinstellen->setAccessibleDescription(Nummer > 0
+            ? QStringLiteral("Stellt %1 im Hauptfenster ein.").arg(FallName(Nummer))
+            : QStringLiteral("Ein verborgener Fall lässt sich nicht einstellen."));
+}
+
+void TAufgabenfenster::GewaehltenFallEinstellen()
+{
+    if (const int Nummer = GewaehlterFall())
+        emit FallEinstellenGewuenscht(Nummer);
+}
+
+void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
+{
+    setUpdatesEnabled(false);
+    Ergebnisliste->clear();
+    auto Zeile = [this](const std::string& Text, const QColor& Farbe) {
+        auto* Eintrag = new QListWidgetItem(Q(Text), Ergebnisliste);
+        Eintrag->setForeground(Farbe);
+    };
+    if (!Ergebnis.Lesbar)
+        Zeile(Ergebnis.Lesefehler, Rot);
+    for (const std::string& Satz : Ergebnis.Regelverstoesse)
+        Zeile(Satz, Rot);
+    for (const Pruefung::TFallErgebnis& Fall : Ergebnis.Faelle) {
+        Zeile(Pruefung::FensterSatz(Fall), Fall.Bestanden ? Gruen : Rot);
+        if (QTreeWidgetItem* Eintrag = Faelle->topLevelItem(Fall.Nummer - 1)) {
+            Eintrag->setText(SpalteErgebnis,
+                Fall.Bestanden ? QStringLiteral("bestanden") : QStringLiteral("nicht bestanden"));
+            Eintrag->setForeground(SpalteErgebnis, Fall.Bestanden ? Gruen : Rot);
+        }
+    }
+    setUpdatesEnabled(true);
+
+    Zusammenfassung->setText(Q(Pruefung::Zusammenfassung(Ergebnis)));
+    QPalette Farben = Zusammenfassung->palette();
+    Farben.setColor(QPalette::WindowText, Ergebnis.Bestanden ? Gruen : Rot);
+    Zusammenfassung->setPalette(Farben);
+    if (QAccessible::isActive() && isVisible()) {
+        // Shown afresh: a screen reader presents a notification as it appears.
+        Zusammenfassung->hide();
+        Zusammenfassung->show();
+    }
+}
+
+void TAufgabenfenster::Platzieren(const QWidget& Hauptfenster)
+{
+    const QScreen* Bildschirm = Hauptfenster.screen();
+    if (!Bildschirm)
+        return;
+    const QRect Frei = Bildschirm->availableGeometry();
+    const QRect Haupt = Hauptfenster.frameGeometry();
+    // The desktop's frame is known only once a window is shown: the main window's stands in.
+    const QMargins Rand(Hauptfenster.geometry().left() - Haupt.left(),
+        Hauptfenster.geometry().top() - Haupt.top(), Haupt.right() - Hauptfenster.geometry().right(),
+        Haupt.bottom() - Hauptfenster.geometry().bottom());
+
+    const QSize Wunsch = sizeHint().expandedTo(QSize(420, 0));
+    const int Breite = std::min(Wunsch.width(), Frei.width() - Rand.left() - Rand.right());
+    const int Hoehe = std::clamp(
+        Hauptfenster.height(), std::min(minimumSizeHint().height(), Frei.height()),
+        std::max(1, Frei.height() - Rand.top() - Rand.bottom()));
+    resize(std::max(1, Breite), std::max(1, Hoehe));
+    const int Aussen = width() + Rand.left() + Rand.right();
+
+    const int RechtsFrei = Frei.right() - Haupt.right();
+    const int LinksFrei = Haupt.left() - Frei.left();
+    int Links;
+    if (RechtsFrei >= Aussen)
+        Links = Haupt.right() + 1;
+    else if (LinksFrei >= Aussen)
+        Links = Haupt.left() - Aussen;
+    else if (RechtsFrei >= LinksFrei)
+        Links = Frei.right() + 1 - Aussen;
+    else
+        Links = Frei.left();
+    const int AussenHoch = height() + Rand.top() + Rand.bottom();
+    const int Oben
+        = std::clamp(Haupt.top(), Frei.top(), std::max(Frei.top(), Frei.bottom() + 1 - AussenHoch));
+    move(std::max(Frei.left(), Links), Oben);
+}

@@ -1,0 +1,55 @@
+// The window of an open exercise: its task text, rules and cases, "Prüfen" and the verdict, and
+// "Fall einstellen" for each case a pupil may see. It shows and asks; checking and setting up a
+// case are the business of the exercise addition (Aufgaben.h), which owns it.
+#pragma once
+
+#include "Aufgabe.h"
+
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace Pruefung {
+struct TErgebnis;
+}
+
+class TAufgabenfenster : public QWidget {
+    Q_OBJECT
+
+public:
+    // A window of its own above Eltern (the main window), closed and deleted with it. Pruefen is
+    // the action behind the button, so that its shortcut works here as in the main window.
+    TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, QWidget* Eltern);
+
+    const Aufgabe::TAufgabe& Aufgabe() const { return A; }
+
+    // Shows the verdict of a check and lets a screen reader hear its summary.
+    void ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis);
+
+    // Beside the main window where the screen has room for it, else over its side that has
+    // the most room; never off the screen.
+    void Platzieren(const QWidget& Hauptfenster);
+
+    // "Aufgabe: Addieren"
+    static QString Titel(const Aufgabe::TAufgabe& Aufgabe);
+
+signals:
+    // Nummer counts from 1, as in "Fall 1".
+    void FallEinstellenGewuenscht(int Nummer);
+
+private:
+    void GewaehltenFallEinstellen();
+    void WahlGeaendert();
+    int GewaehlterFall() const;
+
+    Aufgabe::TAufgabe A;
+    QTreeWidget* Faelle = nullptr;
+    QPushButton* KnopfFallEinstellen = nullptr;
+    QListWidget* Ergebnisliste = nullptr;
+    QLabel* Zusammenfassung = nullptr;
+};

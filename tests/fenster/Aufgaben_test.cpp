@@ -1,0 +1,538 @@
+// Exercises in the window: opened from the context menu, its dialog, the command line and a
+// drop; the template loaded or not; Strg+S after a template; "Prüfen" with F5 from either window,
+// its lines and the untouched main window; "Fall einstellen".
+#include "Aufgaben.h"
+#include "Aufgabenfenster.h"
+#include "Dateien.h"
+#include "FensterHilfe.h"
+#include "Programmdatei.h"
+#include "Pruefung.h"
+
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QUrl>
+
+using namespace Fenster;
+
+namespace {
+
+// The exercise of the issue, with a template that is only its first line.
+const QByteArray Addieren = "Brimlo-Aufgabe 1\n"
+                            "Titel: Addieren\n"
+                            "Text: Zähle Register 2 zu Register 1 dazu.\n"
+                            "Text: Am Ende stehen in Register 1 so viele Lampen wie vorher in "
+                            "beiden Registern zusammen.\n"
+                            "Befehle: isz jmp dec inc stp\n"
+                            "Zeilen: 6\n"
+                            "Schritte: 60\n"
+                            "# Vorlage: wie in einer Programmdatei\n"
+                            "Register 1: 3\n"
+                            "Register 2: 2\n"
+                            "01 isz 2\n"
+                            "Fall: R1=3 R2=2 -> R1=5\n"
+                            "Fall: R1=0 R2=0 -> R1=0\n"
+                            "Fall: R1=0 R2=4 -> R1=4 R2=0\n"
+                            "Fall verborgen: R1=4 R2=4 -> R1=8\n";
+
+// Without a template; its first case sets every part of the state a case can set.
+const QByteArray Echo = "Brimlo-Aufgabe 1\n"
+                        "Titel: Echo\n"
+                        "Text: Zeige die Eingabe im DisplayStore.\n"
+                        "Fall: R1=2 SR=3 Eingabe=\"ab\" -> DisplayStore=\"ab\"\n"
+                        "Fall verborgen: Eingabe=\"x\" -> DisplayStore=\"x\"\n";
+
+// Adds Register 2 to Register 1 within the rules.
+const QList<TProgrammzeile> Loesung = { { 1, "Isz", 2 }, { 2, "Jmp", 0, 4 }, { 3, "Stp" },
+    { 4, "Dec", 2 }, { 5, "Inc", 1 }, { 6, "Jmp", 0, 1 } };
+
+const QByteArray Programm = "Brimlo-Programm 1\n"
+                            "Register 1: 1\n"
+                            "Register 2: 0\n"
+                            "SpeicherRegister: 0\n"
+                            "01 inc 1\n"
+                            "02 stp\n";
+
+bool Schreibe(const QString& Pfad, const QByteArray& Inhalt)
+{
+    QFile Datei(Pfad);
+    return Datei.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && Datei.write(Inhalt) == Inhalt.size();
+}
+
+QByteArray Lies(const QString& Pfad)
+{
+    QFile Datei(Pfad);
+    return Datei.open(QIODevice::ReadOnly) ? Datei.readAll() : QByteArray();
+}
+
+TAufgaben& Aufgaben(TFormBrimlo& Form) { return *Form.findChild<TAufgaben*>(); }
+
+TAufgabenfenster* Offen(TFormBrimlo& Form) { return Aufgaben(Form).Fenster(); }
+
+// Everything of the machine and of the widgets that show it, as one text.
+QString Zustand(TFormBrimlo& Form)
+{
+    const TMaschine& M = Form.Maschine();
+    QStringList T;
+    for (int Zeile = 0; Zeile < TMaschine::RowCount; ++Zeile)
+        for (int Spalte = 0; Spalte < TMaschine::SpaltenAnzahl; ++Spalte)
+            T << QString::fromStdString(M.Zelle(Spalte, Zeile));
+    for (const TReihe Reihe : { TReihe::Register1, TReihe::Register2, TReihe::SpeicherRegister }) {
+        T << QString::number(M.Zaehler(Reihe));
+        for (int k = 1; k <= 8; ++k)
+            T << QString::number(M.Lampe(Reihe, k));
+    }
+    T << QString::fromStdString(std::string(M.DisplayStore()))
+      << QString::fromStdString(M.EingabeDisplay()) << QString::fromStdString(M.Meldung())
+      << QString::fromStdString(M.Seitentext())
+      << QStringLiteral("%1 %2 %3 %4 %5 %6")
+             .arg(M.Zeilennummer)
+             .arg(M.ZeilennummerJump)
+             .arg(M.Jumpschalter)
+             .arg(M.Einzelschrittschalter)
+             .arg(M.Eingabezwang)
+             .arg(M.WartetAufEingabe());
+    T << Status(&Form, 0) << Status(&Form, 1) << Eingabefeld(&Form)->text()
+      << Lampenreihe(&Form, "BitBtnRegister10") << Lampenreihe(&Form, "BitBtnRegister20")
+      << Lampenreihe(&Form, "BitBtnSpeicherRegister0") << Zeigerspalte(&Form);
+    return T.join(u'|');
+}
+
+QStringList Ergebniszeilen(TAufgabenfenster* F)
+{
+    QStringList Zeilen;
+    auto* Liste = Finde<QListWidget>(F, QStringLiteral("AufgabeErgebnis"));
+    for (int i = 0; Liste && i < Liste->count(); ++i)
+        Zeilen << Liste->item(i)->text();
+    return Zeilen;
+}
+
+QString Zusammenfassung(TAufgabenfenster* F)
+{
+    auto* Label = Finde<QLabel>(F, QStringLiteral("AufgabeZusammenfassung"));
+    return Label ? Label->text() : QString();
+}
+
+QMenu* Kontextmenue(TFormBrimlo& Form)
+{
+    auto* Grid = Finde<QTableWidget>(&Form, QStringLiteral("StringGridComputer"));
+    const QPoint Stelle = Grid->visualItemRect(Grid->item(3, 1)).center();
+    QContextMenuEvent Ereignis(
+        QContextMenuEvent::Mouse, Stelle, Grid->viewport()->mapToGlobal(Stelle));
+    QApplication::sendEvent(Grid->viewport(), &Ereignis);
+    for (QMenu* Menue : Grid->findChildren<QMenu*>(QStringLiteral("Kontextmenue")))
+        if (Menue->isVisible())
+            return Menue;
+    return nullptr;
+}
+
+QAction* Eintrag(const QMenu* Menue, const QString& Text)
+{
+    for (QAction* A : Menue->actions())
+        if (A->text() == Text)
+            return A;
+    return nullptr;
+}
+
+// A key as the window system delivers it to the window in front: shortcuts first.
+void Taste(QWidget* F, Qt::Key Taste, Qt::KeyboardModifiers Umschalter = {})
+{
+    F->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(F));
+    QTest::keyClick(F->windowHandle(), Taste, Umschalter);
+}
+
+struct TBericht {
+    QStringList Namen;
+};
+
+void Mithoeren(TFormBrimlo& Form, TBericht& B)
+{
+    QObject::connect(&Form, &TFormBrimlo::Geaendert, &Form,
+        [&B](TAenderungen, const QString& Name) { B.Namen << Name; });
+}
+
+}
+
+class AufgabenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> Ordner;
+
+    QString Datei(const QString& Name, const QByteArray& Inhalt)
+    {
+        const QString Pfad = Ordner->filePath(Name);
+        if (!Schreibe(Pfad, Inhalt))
+            qWarning("%s nicht geschrieben", qPrintable(Pfad));
+        return Pfad;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AnwendungEinrichten();
+        Ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(Ordner->isValid());
+    }
+
+    // The context menu offers the dialog and every shipped exercise; "Aufgabe prüfen" appears
+    // only once an exercise is open.
+    void ausDemKontextmenue()
+    {
+        auto Form = NeuesFenster();
+        QMenu* Menue = Kontextmenue(*Form);
+        QVERIFY(Menue);
+        QVERIFY(Eintrag(Menue, S("Aufgabe öffnen …")));
+        QVERIFY(!Eintrag(Menue, S("Aufgabe prüfen")));
+        QAction* Untermenue = Eintrag(Menue, S("Aufgaben"));
+        QVERIFY(Untermenue && Untermenue->menu());
+        const QList<TAufgaben::TEintrag> Mitgeliefert = TAufgaben::Mitgelieferte();
+        QVERIFY2(Mitgeliefert.size() >= 10, "zu wenige mitgelieferte Aufgaben");
+        emit Untermenue->menu()->aboutToShow();
+        QStringList Gezeigt;
+        for (const QAction* A : Untermenue->menu()->actions())
+            Gezeigt << A->text();
+        QStringList Erwartet;
+        for (const TAufgaben::TEintrag& E : Mitgeliefert)
+            Erwartet << QString(E.Titel).replace(u'&', QStringLiteral("&&"));
+        QCOMPARE(Gezeigt, Erwartet);
+        Untermenue->menu()->actions().constFirst()->trigger();
+        Menue->close();
+
+        TAufgabenfenster* F = Offen(*Form);
+        QVERIFY(F && F->isVisible());
+        QCOMPARE(F->windowTitle(), QStringLiteral("Aufgabe: ") + Mitgeliefert.constFirst().Titel);
+        QVERIFY(!(F->windowFlags() & Qt::Dialog) && !F->isModal());
+        Menue = Kontextmenue(*Form);
+        QVERIFY(Menue && Eintrag(Menue, S("Aufgabe prüfen")));
+        Menue->close();
+        F->close();
+        QTRY_VERIFY(!Offen(*Form));
+        QVERIFY(!Aufgaben(*Form).AktionPruefen->isVisible());
+    }
+
+    // "Aufgabe öffnen …" asks with a filter for exercise files.
+    void mitDemDialog()
+    {
+        auto Form = NeuesFenster();
+        const QString Pfad = Datei(QStringLiteral("echo.brimlo-aufgabe"), Echo);
+        QStringList Filter;
+        QString Titel;
+        BeimNaechstenDialog([&](QWidget* Dialog) {
+            auto* D = qobject_cast<QFileDialog*>(Dialog);
+            if (!D) {
+                Dialog->close();
+                return;
+            }
+            Filter = D->nameFilters();
+            Titel = D->windowTitle();
+            D->selectFile(Pfad);
+            D->accept();
+        });
+        Aufgaben(*Form).AktionOeffnen->trigger();
+        QCOMPARE(Titel, S("Aufgabe öffnen"));
+        QCOMPARE(Filter, QStringList { S("Brimlo-Aufgaben (*.brimlo-aufgabe)") });
+        QVERIFY(Offen(*Form));
+        QCOMPARE(Offen(*Form)->windowTitle(), S("Aufgabe: Echo"));
+    }
+
+    // A file named on the command line opens as an exercise by its extension or its first line,
+    // anything else as a program, as before.
+    void befehlszeile_data()
+    {
+        QTest::addColumn<QString>("Name");
+        QTest::addColumn<QByteArray>("Inhalt");
+        QTest::addColumn<bool>("Aufgabe");
+        QTest::newRow("Endung") << "a.brimlo-aufgabe" << Echo << true;
+        QTest::newRow("Endung groß") << "A.BRIMLO-AUFGABE" << Echo << true;
+        QTest::newRow("erste Zeile") << "aufgabe.txt" << Echo << true;
+        QTest::newRow("erste Zeile mit BOM") << "bom.txt" << ("\xef\xbb\xbf" + Echo) << true;
+        QTest::newRow("Programm") << "p.brimlo" << Programm << false;
+        QTest::newRow("Programm ohne Endung") << "p.txt" << Programm << false;
+    }
+    void befehlszeile()
+    {
+        QFETCH(QString, Name);
+        QFETCH(QByteArray, Inhalt);
+        QFETCH(bool, Aufgabe);
+        auto Form = NeuesFenster();
+        TAnbauten Anbauten;
+        Anbauten.Dateien = &Dateien(*Form);
+        Anbauten.Aufgaben = &Aufgaben(*Form);
+        QVERIFY(DateiOeffnen(Anbauten, Datei(Name, Inhalt)));
+        QCOMPARE(Offen(*Form) != nullptr, Aufgabe);
+        QCOMPARE(Form->Maschine().Zelle(TMaschine::SpalteBefehl, 1) == "   inc", !Aufgabe);
+    }
+
+    // The real program with an exercise on its command line: the template reaches the recovery
+    // copy, and the exercise file is left as it was.
+    void befehlszeileImProgramm()
+    {
+        QTemporaryDir Zustand;
+        const QString Pfad = Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren);
+        QProcess Brimlo;
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        Umgebung.insert(QStringLiteral("XDG_STATE_HOME"), Zustand.path());
+        Umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), Zustand.path());
+        Brimlo.setProcessEnvironment(Umgebung);
+        Brimlo.start(QStringLiteral(BRIMLO_PROGRAMM), { Pfad });
+        QVERIFY(Brimlo.waitForStarted());
+        const QString Kopie = Zustand.filePath(QStringLiteral("brimlo/letztes.brimlo"));
+        QTRY_VERIFY_WITH_TIMEOUT(Lies(Kopie).endsWith("01 isz 2\n"), 10000);
+        Brimlo.kill();
+        QVERIFY(Brimlo.waitForFinished());
+        QVERIFY(Lies(Kopie).contains("Register 1: 3\nRegister 2: 2\n"));
+        QCOMPARE(Lies(Pfad), Addieren);
+    }
+
+    // Dropped anywhere, also on the Eingabe Display, an exercise opens and nothing is typed; a
+    // program file still opens as a program.
+    void fallenlassen_data()
+    {
+        QTest::addColumn<QString>("Ziel");
+        QTest::newRow("Fenster") << QString();
+        QTest::newRow("Eingabe Display") << "EditDisplayEingabe";
+    }
+    void fallenlassen()
+    {
+        QFETCH(QString, Ziel);
+        auto Form = NeuesFenster();
+        auto Ablegen = [&](const QString& Pfad) {
+            QWidget* Unter = Ziel.isEmpty() ? Form.get() : Finde<QWidget>(Form.get(), Ziel);
+            const QPoint Stelle
+                = Ziel.isEmpty() ? QPoint(5, 5) : Unter->mapTo(Form.get(), Unter->rect().center());
+            QMimeData Daten;
+            Daten.setUrls({ QUrl::fromLocalFile(Pfad) });
+            Daten.setText(Pfad);
+            const Qt::DropActions Moeglich = Qt::CopyAction | Qt::MoveAction;
+            QDragEnterEvent Betreten(Stelle, Moeglich, &Daten, Qt::LeftButton, {});
+            QApplication::sendEvent(Form->windowHandle(), &Betreten);
+            QDragMoveEvent Bewegen(Stelle, Moeglich, &Daten, Qt::LeftButton, {});
+            QApplication::sendEvent(Form->windowHandle(), &Bewegen);
+            QDropEvent Fallen(Stelle, Moeglich, &Daten, Qt::LeftButton, {});
+            QApplication::sendEvent(Form->windowHandle(), &Fallen);
+            return Fallen.isAccepted() ? Fallen.dropAction() : Qt::IgnoreAction;
+        };
+        QCOMPARE(Ablegen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)),
+            Qt::CopyAction);
+        QVERIFY(Offen(*Form));
+        QCOMPARE(Offen(*Form)->windowTitle(), S("Aufgabe: Addieren"));
+        QCOMPARE(Eingabefeld(Form.get())->text(), QString());
+        QCOMPARE(Ablegen(Datei(QStringLiteral("p.brimlo"), Programm)), Qt::CopyAction);
+        QCOMPARE(Form->Maschine().Zelle(TMaschine::SpalteBefehl, 1), "   inc");
+        QCOMPARE(Eingabefeld(Form.get())->text(), QString());
+    }
+
+    // A template loads as a program file does, as one action; without one the program stays
+    // and only the message tells of the exercise.
+    void vorlage()
+    {
+        auto Form = NeuesFenster();
+        Programmiere(Form.get(), { { 1, "Inc", 2 }, { 2, "Stp" } });
+        Klicke(Form.get(), QStringLiteral("ButtonSpeicherRegisterPlus"));
+        Klicke(Form.get(), QStringLiteral("BitBtnEinzelschritt"));
+        TBericht B;
+        Mithoeren(*Form, B);
+
+        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
+        QCOMPARE(B.Namen, QStringList { S("Aufgabe öffnen") });
+        QCOMPARE(Status(Form.get(), 0),
+            S("Datei: Aufgabe „addieren.brimlo-aufgabe“ geöffnet, ihre Vorlage ist geladen."));
+        QCOMPARE(Status(Form.get(), 1), QString());
+        QCOMPARE(Zelle(Form.get(), TMaschine::SpalteBefehl, 1), QStringLiteral("   isz"));
+        QCOMPARE(Zelle(Form.get(), TMaschine::SpalteOperand, 1), QStringLiteral("   2"));
+        QCOMPARE(Zelle(Form.get(), TMaschine::SpalteBefehl, 2), QString());
+        QCOMPARE(Lampenreihe(Form.get(), "BitBtnRegister10"), Lampen(3));
+        QCOMPARE(Lampenreihe(Form.get(), "BitBtnRegister20"), Lampen(2));
+        QCOMPARE(Lampenreihe(Form.get(), "BitBtnSpeicherRegister0"), Lampen(0));
+        QCOMPARE(Zeigerspalte(Form.get()), Zeiger("<"));
+        QVERIFY(!Form->Maschine().Einzelschrittschalter);
+
+        // Without a template: everything but the message stays.
+        const TMaschine Vorher = Form->Maschine();
+        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("echo.brimlo-aufgabe"), Echo)));
+        QCOMPARE(B.Namen.last(), S("Aufgabe öffnen"));
+        QCOMPARE(int(TFormBrimlo::Unterschiede(Vorher, Form->Maschine())), int(TAenderung::Status));
+        QCOMPARE(Status(Form.get(), 0), S("Datei: Aufgabe „echo.brimlo-aufgabe“ geöffnet."));
+        QCOMPARE(Offen(*Form)->windowTitle(), S("Aufgabe: Echo"));
+    }
+
+    // A wrong file is refused with its first wrong line; nothing else changes and no window
+    // opens.
+    void falscheDatei()
+    {
+        auto Form = NeuesFenster();
+        Klicke(Form.get(), QStringLiteral("ButtonRegister1Plus"));
+        const TMaschine Vorher = Form->Maschine();
+        QByteArray Kaputt = Echo;
+        Kaputt.replace("Fall: R1=2", "Fall: R1=9");
+        QVERIFY(!Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("kaputt.brimlo-aufgabe"), Kaputt)));
+        QVERIFY(!Offen(*Form));
+        QVERIFY2(Status(Form.get(), 0)
+                     .startsWith(S("Datei: Fehler in Zeile 4 von „kaputt.brimlo-aufgabe“: ")),
+            qPrintable(Status(Form.get(), 0)));
+        QCOMPARE(int(TFormBrimlo::Unterschiede(Vorher, Form->Maschine())), int(TAenderung::Status));
+        QVERIFY(!Aufgaben(*Form).Oeffnen(Ordner->filePath(QStringLiteral("fehlt.brimlo-aufgabe"))));
+        QCOMPARE(Status(Form.get(), 0),
+            S("Datei: Fehler: „fehlt.brimlo-aufgabe“ kann nicht gelesen werden: die Datei gibt "
+              "es nicht."));
+    }
+
+    // After a template Strg+S asks for a name and writes neither the program file opened before
+    // nor the exercise; an exercise without a template keeps the file Strg+S writes to.
+    void speichernNachVorlage()
+    {
+        auto Form = NeuesFenster();
+        const QString Pfad = Datei(QStringLiteral("meins.brimlo"), Programm);
+        QVERIFY(Dateien(*Form).Oeffnen(Pfad));
+        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("echo.brimlo-aufgabe"), Echo)));
+        QCOMPARE(Dateien(*Form).Dateipfad(), QFileInfo(Pfad).absoluteFilePath());
+
+        const QString Aufgabe = Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren);
+        QVERIFY(Aufgaben(*Form).Oeffnen(Aufgabe));
+        QString Gefragt;
+        BeimNaechstenDialog([&](QWidget* Dialog) {
+            Gefragt = Dialog->windowTitle();
+            qobject_cast<QDialog*>(Dialog)->reject();
+        });
+        Taste(Form.get(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(Gefragt, S("Programm speichern unter"));
+        QCOMPARE(Lies(Pfad), Programm);
+        QCOMPARE(Lies(Aufgabe), Addieren);
+    }
+
+    // "Prüfen" shows the broken rules first, then every case, a hidden one only by its verdict,
+    // and the summary; the main window stays exactly as it was and reports no action.
+    void pruefenZeigtUndAendertNichts()
+    {
+        auto Form = NeuesFenster();
+        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
+        TAufgabenfenster* F = Offen(*Form);
+        QCOMPARE(Zusammenfassung(F), S("Noch nicht geprüft."));
+        // A rex the rules forbid, a run paused between single steps, lamps and typed input.
+        Programmiere(Form.get(), { { 2, "Rex" }, { 3, "Stp" } });
+        Klicke(Form.get(), QStringLiteral("ButtonRegister1Plus"));
+        Klicke(Form.get(), QStringLiteral("BitBtnEinzelschritt"));
+        QTest::keyClicks(Eingabefeld(Form.get()), QStringLiteral("hallo"));
+        TBericht B;
+        Mithoeren(*Form, B);
+        const QString Vorher = Zustand(*Form);
+
+        Klicke(F, QStringLiteral("KnopfPruefen"));
+        QCOMPARE(Zustand(*Form), Vorher);
+        QCOMPARE(B.Namen, QStringList());
+
+        const QStringList Zeilen = Ergebniszeilen(F);
+        QCOMPARE(Zeilen.size(), 5);
+        QCOMPARE(Zeilen[0], S("Zeile 02: Befehl „rex“ ist in dieser Aufgabe nicht erlaubt."));
+        // What the checker says of each case, for the saved file.
+        const Pruefung::TErgebnis Erwartet = Pruefung::PruefenDatei(F->Aufgabe(), {},
+            Programmdatei::Schreiben(Programmdatei::AusMaschine(Form->Maschine())));
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(Zeilen[1 + k], QString::fromStdString(Erwartet.Faelle[k].Satz));
+        QCOMPARE(Zeilen[4], S("Fall 4 (verborgen): nicht bestanden"));
+        QCOMPARE(Zusammenfassung(F), S("0 von 4 Fällen bestanden."));
+        auto* Faelle = Finde<QTreeWidget>(F, QStringLiteral("AufgabeFaelle"));
+        QCOMPARE(Faelle->topLevelItem(3)->text(3), S("nicht bestanden"));
+    }
+
+    // The solution typed in and checked with F5 from the main window, then from the exercise
+    // window itself.
+    void geloestMitF5()
+    {
+        auto Form = NeuesFenster();
+        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
+        TAufgabenfenster* F = Offen(*Form);
+        Programmiere(Form.get(), Loesung);
+        Taste(Form.get(), Qt::Key_F5);
+        QCOMPARE(Ergebniszeilen(F),
+            (QStringList { S("Fall 1: bestanden."), S("Fall 2: bestanden."),
+                S("Fall 3: bestanden."), S("Fall 4 (verborgen): bestanden") }));
+        QCOMPARE(Zusammenfassung(F), S("Alle 4 Fälle bestanden: Aufgabe gelöst!"));
+
+        Programmiere(Form.get(), { { 3, "Nop" } });
+        Taste(F, Qt::Key_F5);
+        QVERIFY(Zusammenfassung(F) != S("Alle 4 Fälle bestanden: Aufgabe gelöst!"));
+    }
+
+    // The cases as written, hidden ones as "verborgen"; a hidden case cannot be set up.
+    void faelleUndVerborgene()
+    {
+        auto Form = NeuesFenster();
+        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
+        TAufgabenfenster* F = Offen(*Form);
+        auto* Faelle = Finde<QTreeWidget>(F, QStringLiteral("AufgabeFaelle"));
+        QCOMPARE(Faelle->topLevelItemCount(), 4);
+        auto Zeile = [&](int i) {
+            QTreeWidgetItem* E = Faelle->topLevelItem(i);
+            return QStringList { E->text(0), E->text(1), E->text(2) };
+        };
+        QCOMPARE(Zeile(2), (QStringList { S("Fall 3"), S("R1=0 R2=4"), S("R1=4 R2=0") }));
+        QCOMPARE(Zeile(3), (QStringList { S("Fall 4"), S("verborgen"), S("verborgen") }));
+        auto* Knopf = Finde<QPushButton>(F, QStringLiteral("KnopfFallEinstellen"));
+        QCOMPARE(Faelle->currentItem(), Faelle->topLevelItem(0));
+        QVERIFY(Knopf->isEnabled());
+        Faelle->setCurrentItem(Faelle->topLevelItem(3));
+        QVERIFY(!Knopf->isEnabled());
+        const TMaschine Vorher = Form->Maschine();
+        Aufgaben(*Form).FallEinstellen(4);
+        QCOMPARE(int(TFormBrimlo::Unterschiede(Vorher, Form->Maschine())), 0);
+        QVERIFY(Finde<QLabel>(F, QStringLiteral("AufgabeText"))
+                    ->text()
+                    .startsWith(S("Zähle Register 2 zu Register 1 dazu.")));
+        QCOMPARE(Finde<QLabel>(F, QStringLiteral("AufgabeRegeln"))->text().count(u'\n'), 2);
+    }
+
+    // "Fall einstellen" puts the main window where the checker starts the case: one action, the
+    // program kept, the run, capture, marks and display store as after start-up, the case's
+    // lamps and input set; the recovery copy follows.
+    void fallEinstellen()
+    {
+        auto Form = NeuesFenster();
+        Programmiere(Form.get(), { { 1, "Ids" }, { 2, "Lds", 0, 5 }, { 3, "Stp" } });
+        Klicke(Form.get(), QStringLiteral("ButtonRegister2Plus"));
+        Klicke(Form.get(), QStringLiteral("BitBtnEinzelschritt"));
+        Klicke(Form.get(), ZeilenKnopf(7));
+        Klicke(Form.get(), QStringLiteral("ButtonJmp"));
+        QVERIFY(Form->Maschine().Jumpschalter && Form->Maschine().Einzelschrittschalter);
+        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("echo.brimlo-aufgabe"), Echo)));
+        const std::string Zeile7 = Form->Maschine().Zelle(TMaschine::SpalteBefehl, 7);
+        TBericht B;
+        Mithoeren(*Form, B);
+
+        TAufgabenfenster* F = Offen(*Form);
+        Klicke(F, QStringLiteral("KnopfFallEinstellen"));
+        QCOMPARE(B.Namen, QStringList { S("Fall einstellen") });
+        const TMaschine& M = Form->Maschine();
+        QVERIFY(!M.Einzelschrittschalter && !M.Jumpschalter);
+        QCOMPARE(M.Zelle(TMaschine::SpalteBefehl, 1), "   ids");
+        QCOMPARE(M.Zelle(TMaschine::SpalteBefehl, 7), Zeile7);
+        QCOMPARE(Zeigerspalte(Form.get()), Zeiger("<"));
+        QCOMPARE(Lampenreihe(Form.get(), "BitBtnRegister10"), Lampen(2));
+        QCOMPARE(Lampenreihe(Form.get(), "BitBtnRegister20"), Lampen(0));
+        QCOMPARE(Lampenreihe(Form.get(), "BitBtnSpeicherRegister0"), Lampen(3));
+        QCOMPARE(Eingabefeld(Form.get())->text(), QStringLiteral("ab"));
+        QCOMPARE(Finde<QLabel>(Form.get(), QStringLiteral("PanelDisplay"))->text().trimmed(),
+            QString());
+        QCOMPARE(Status(Form.get(), 0), S("Aufgabe: Fall 1 eingestellt."));
+
+        Dateien(*Form).SicherungAbwarten();
+        const QByteArray Kopie = Lies(TDateien::Sicherungspfad());
+        QVERIFY(Kopie.contains("Register 1: 2\nRegister 2: 0\nSpeicherRegister: 3\n"));
+
+        // The pupil steps through it: the ids line takes the Eingabe Display as it was set.
+        Klicke(Form.get(), QStringLiteral("BitBtnEinzelschritt"));
+        Klicke(Form.get(), QStringLiteral("BitBtnEinzelschritt"));
+        QVERIFY(Finde<QLabel>(Form.get(), QStringLiteral("PanelDisplay"))->text().contains("ab"));
+    }
+};
+
+QTEST_MAIN(AufgabenTest)
+#include "Aufgaben_test.moc"
