@@ -233,7 +233,7 @@ private slots:
             Filter = D->nameFilters();
             Titel = D->windowTitle();
             D->selectFile(Pfad);
-            D->accept();
+            QMetaObject::invokeMethod(D, "accept");
         });
         Aufgaben(*Form).AktionOeffnen->trigger();
         QCOMPARE(Titel, S("Aufgabe öffnen"));
