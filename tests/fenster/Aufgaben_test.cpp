@@ -208,7 +208,7 @@ private slots:
         TAufgabenfenster* F = Offen(*Form);
         QVERIFY(F && F->isVisible());
         QCOMPARE(F->windowTitle(), QStringLiteral("Aufgabe: ") + Mitgeliefert.constFirst().Titel);
-        QVERIFY(!(F->windowFlags() & Qt::Dialog) && !F->isModal());
+        QVERIFY(F->windowType() == Qt::Window && !F->isModal());
         Menue = Kontextmenue(*Form);
         QVERIFY(Menue && Eintrag(Menue, S("Aufgabe prüfen")));
         Menue->close();
@@ -438,8 +438,10 @@ private slots:
         for (int k = 0; k < 3; ++k)
             QCOMPARE(Zeilen[1 + k], QString::fromStdString(Erwartet.Faelle[k].Satz));
         QCOMPARE(Zeilen[4], S("Fall 4 (verborgen): nicht bestanden"));
-        QCOMPARE(Zusammenfassung(F), S("0 von 4 Fällen bestanden."));
+        // Cases 2 and 3 pass, the rule is broken all the same.
+        QCOMPARE(Zusammenfassung(F), S("2 von 4 Fällen bestanden."));
         auto* Faelle = Finde<QTreeWidget>(F, QStringLiteral("AufgabeFaelle"));
+        QCOMPARE(Faelle->topLevelItem(1)->text(3), S("bestanden"));
         QCOMPARE(Faelle->topLevelItem(3)->text(3), S("nicht bestanden"));
     }
 
