@@ -218,8 +218,9 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
 
     auto* Neu = new TAufgabenfenster(std::move(A), AktionPruefen, &Form);
     connect(Neu, &TAufgabenfenster::FallEinstellenGewuenscht, this, &TAufgaben::FallEinstellen);
-    connect(Neu, &QObject::destroyed, this, [this] {
-        if (!Offen)
+    // The window's own destructor reports it before the pointer to it is cleared.
+    connect(Neu, &QObject::destroyed, this, [this](QObject* Weg) {
+        if (!Offen || Offen.data() == Weg)
             AktionPruefen->setVisible(false);
     });
     Offen = Neu;
