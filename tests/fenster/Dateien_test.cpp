@@ -407,7 +407,8 @@ private slots:
         QCOMPARE(Fenster::Dateien(*Form).Dateipfad(), QString());
     }
 
-    // The three actions, the examples and the recovery copy from a right click into the table.
+    // The three actions, the examples and the recovery copy from a right click into the table,
+    // before the exercises' entries.
     void kontextmenue()
     {
         auto Form = Fenster::NeuesFenster();
@@ -417,7 +418,7 @@ private slots:
         QCOMPARE(Eintraege(Menue),
             (QStringList { S("Programm öffnen …"), S("Programm speichern"),
                 S("Programm speichern unter …"), S("Beispiele"),
-                S("Letztes Programm wiederherstellen") }));
+                S("Letztes Programm wiederherstellen"), S("Aufgabe öffnen …"), S("Aufgaben") }));
 
         // Saving from the menu asks for a name, as Strg+S does the first time.
         TDialog Dialog;
