@@ -106,8 +106,8 @@ bool TAufgaben::IstAufgabendatei(const QString& Pfad)
     QByteArray Anfang = Gelesen.Bytes.left(64);
     if (Anfang.startsWith("\xef\xbb\xbf"))
         Anfang.remove(0, 3);
-    return Anfang.startsWith(QByteArray(Aufgabe::Kopfzeile.data(),
-        static_cast<qsizetype>(Aufgabe::Kopfzeile.size())));
+    return Anfang.startsWith(
+        QByteArray(Aufgabe::Kopfzeile.data(), static_cast<qsizetype>(Aufgabe::Kopfzeile.size())));
 }
 
 QString TAufgaben::AufgabenDatei(const QMimeData* Daten)
@@ -202,11 +202,11 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
 
     if (Offen)
         Offen->close();
-    const std::string Zeile = (A.Vorlage
-            ? QStringLiteral("Datei: Aufgabe „%1“ geöffnet, ihre Vorlage ist geladen.")
-            : QStringLiteral("Datei: Aufgabe „%1“ geöffnet."))
-                                  .arg(Name)
-                                  .toStdString();
+    const std::string Zeile
+        = (A.Vorlage ? QStringLiteral("Datei: Aufgabe „%1“ geöffnet, ihre Vorlage ist geladen.")
+                     : QStringLiteral("Datei: Aufgabe „%1“ geöffnet."))
+              .arg(Name)
+              .toStdString();
     Form.Ausfuehren(QStringLiteral("Aufgabe öffnen"), [this, &A, &Zeile] {
         // Without a template the pupil's program stays: the exercise may be about it.
         if (A.Vorlage)
@@ -236,8 +236,7 @@ void TAufgaben::Pruefen()
         return;
     // The program as a file, read back as the command line reads a solution: the verdict is
     // the one a teacher gets for the saved file.
-    const std::string Datei
-        = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
+    const std::string Datei = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
     Offen->ErgebnisZeigen(Pruefung::PruefenDatei(Offen->Aufgabe(), {}, Datei));
     // Pressed in the main window, the verdict must be in sight; the focus stays where it is.
     Offen->show();

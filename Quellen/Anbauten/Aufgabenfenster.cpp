@@ -106,8 +106,8 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
     for (const std::string& Absatz : A.Absaetze)
         Absaetze << Q(Absatz);
     Spalte->addWidget(Ueberschrift(QStringLiteral("Aufgabe"), "AufgabeUeberschrift"));
-    Spalte->addWidget(Textfeld(Absaetze.join(QStringLiteral("\n\n")), "AufgabeText",
-        QStringLiteral("Aufgabentext")));
+    Spalte->addWidget(Textfeld(
+        Absaetze.join(QStringLiteral("\n\n")), "AufgabeText", QStringLiteral("Aufgabentext")));
 
     const std::vector<std::string> Regeln = Aufgabe::RegelTexte(A.Regeln);
     if (!Regeln.empty()) {
@@ -115,8 +115,7 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
         for (const std::string& Regel : Regeln)
             Zeilen << Q(Regel);
         Spalte->addWidget(Ueberschrift(QStringLiteral("Regeln"), "AufgabeRegelnUeberschrift"));
-        Spalte->addWidget(
-            Textfeld(Zeilen.join(u'\n'), "AufgabeRegeln", QStringLiteral("Regeln")));
+        Spalte->addWidget(Textfeld(Zeilen.join(u'\n'), "AufgabeRegeln", QStringLiteral("Regeln")));
     }
 
     Spalte->addWidget(Ueberschrift(QStringLiteral("Fälle"), "AufgabeFaelleUeberschrift"));
@@ -276,31 +275,35 @@ void TAufgabenfenster::Platzieren(const QWidget& Hauptfenster)
     const QRect Frei = Bildschirm->availableGeometry();
     const QRect Haupt = Hauptfenster.frameGeometry();
     // The desktop's frame is known only once a window is shown: the main window's stands in.
-    const QMargins Rand(Hauptfenster.geometry().left() - Haupt.left(),
-        Hauptfenster.geometry().top() - Haupt.top(), Haupt.right() - Hauptfenster.geometry().right(),
-        Haupt.bottom() - Hauptfenster.geometry().bottom());
+    const int Rand = Haupt.width() - Hauptfenster.width();
+    const int Kopf = Haupt.height() - Hauptfenster.height();
 
-    const QSize Wunsch = sizeHint().expandedTo(QSize(420, 0));
-    const int Breite = std::min(Wunsch.width(), Frei.width() - Rand.left() - Rand.right());
-    const int Hoehe = std::clamp(
-        Hauptfenster.height(), std::min(minimumSizeHint().height(), Frei.height()),
-        std::max(1, Frei.height() - Rand.top() - Rand.bottom()));
-    resize(std::max(1, Breite), std::max(1, Hoehe));
-    const int Aussen = width() + Rand.left() + Rand.right();
+    const int Wunsch = std::max(sizeHint().width(), 420);
+    const int Mindestens = std::min(minimumSizeHint().width(), Wunsch);
+    const int RechtsFrei = Frei.right() - Haupt.right() - Rand;
+    const int LinksFrei = Haupt.left() - Frei.left() - Rand;
+    // The side with room for the wish, else the one with room for less, the window narrowed to
+    // it; only where neither has room does it cover the main window's edge.
+    int Breite = Wunsch;
+    bool Rechts = true;
+    if (RechtsFrei >= Wunsch)
+        Rechts = true;
+    else if (LinksFrei >= Wunsch)
+        Rechts = false;
+    else if (std::max(RechtsFrei, LinksFrei) >= Mindestens) {
+        Rechts = RechtsFrei >= LinksFrei;
+        Breite = std::max(RechtsFrei, LinksFrei);
+    } else
+        Rechts = RechtsFrei >= LinksFrei;
+    Breite = std::max(1, std::min(Breite, Frei.width() - Rand));
+    const int Hoehe = std::max(1,
+        std::min(
+            std::max(Hauptfenster.height(), minimumSizeHint().height()), Frei.height() - Kopf));
+    resize(Breite, Hoehe);
 
-    const int RechtsFrei = Frei.right() - Haupt.right();
-    const int LinksFrei = Haupt.left() - Frei.left();
-    int Links;
-    if (RechtsFrei >= Aussen)
-        Links = Haupt.right() + 1;
-    else if (LinksFrei >= Aussen)
-        Links = Haupt.left() - Aussen;
-    else if (RechtsFrei >= LinksFrei)
-        Links = Frei.right() + 1 - Aussen;
-    else
-        Links = Frei.left();
-    const int AussenHoch = height() + Rand.top() + Rand.bottom();
-    const int Oben
-        = std::clamp(Haupt.top(), Frei.top(), std::max(Frei.top(), Frei.bottom() + 1 - AussenHoch));
-    move(std::max(Frei.left(), Links), Oben);
+    int Links = Rechts ? Haupt.right() + 1 : Haupt.left() - Breite - Rand;
+    Links = std::clamp(Links, Frei.left(), std::max(Frei.left(), Frei.right() + 1 - Breite - Rand));
+    const int Oben = std::clamp(
+        Haupt.top(), Frei.top(), std::max(Frei.top(), Frei.bottom() + 1 - Hoehe - Kopf));
+    move(Links, Oben);
 }

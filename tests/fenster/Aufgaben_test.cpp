@@ -320,8 +320,8 @@ private slots:
             QApplication::sendEvent(Form->windowHandle(), &Fallen);
             return Fallen.isAccepted() ? Fallen.dropAction() : Qt::IgnoreAction;
         };
-        QCOMPARE(Ablegen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)),
-            Qt::CopyAction);
+        QCOMPARE(
+            Ablegen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)), Qt::CopyAction);
         QVERIFY(Offen(*Form));
         QCOMPARE(Offen(*Form)->windowTitle(), S("Aufgabe: Addieren"));
         QCOMPARE(Eingabefeld(Form.get())->text(), QString());
@@ -341,7 +341,8 @@ private slots:
         TBericht B;
         Mithoeren(*Form, B);
 
-        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
+        QVERIFY(
+            Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
         QCOMPARE(B.Namen, QStringList { S("Aufgabe öffnen") });
         QCOMPARE(Status(Form.get(), 0),
             S("Datei: Aufgabe „addieren.brimlo-aufgabe“ geöffnet, ihre Vorlage ist geladen."));
@@ -413,7 +414,8 @@ private slots:
     void pruefenZeigtUndAendertNichts()
     {
         auto Form = NeuesFenster();
-        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
+        QVERIFY(
+            Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
         TAufgabenfenster* F = Offen(*Form);
         QCOMPARE(Zusammenfassung(F), S("Noch nicht geprüft."));
         // A rex the rules forbid, a run paused between single steps, lamps and typed input.
@@ -450,7 +452,8 @@ private slots:
     void geloestMitF5()
     {
         auto Form = NeuesFenster();
-        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
+        QVERIFY(
+            Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
         TAufgabenfenster* F = Offen(*Form);
         Programmiere(Form.get(), Loesung);
         Taste(Form.get(), Qt::Key_F5);
@@ -468,7 +471,8 @@ private slots:
     void faelleUndVerborgene()
     {
         auto Form = NeuesFenster();
-        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
+        QVERIFY(
+            Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
         TAufgabenfenster* F = Offen(*Form);
         auto* Faelle = Finde<QTreeWidget>(F, QStringLiteral("AufgabeFaelle"));
         QCOMPARE(Faelle->topLevelItemCount(), 4);
@@ -521,8 +525,8 @@ private slots:
         QCOMPARE(Lampenreihe(Form.get(), "BitBtnRegister20"), Lampen(0));
         QCOMPARE(Lampenreihe(Form.get(), "BitBtnSpeicherRegister0"), Lampen(3));
         QCOMPARE(Eingabefeld(Form.get())->text(), QStringLiteral("ab"));
-        QCOMPARE(Finde<QLabel>(Form.get(), QStringLiteral("PanelDisplay"))->text().trimmed(),
-            QString());
+        QCOMPARE(
+            Finde<QLabel>(Form.get(), QStringLiteral("PanelDisplay"))->text().trimmed(), QString());
         QCOMPARE(Status(Form.get(), 0), S("Aufgabe: Fall 1 eingestellt."));
 
         Dateien(*Form).SicherungAbwarten();
