@@ -624,11 +624,14 @@ void TMaschine::BitBtnStartClick()
     Besucht.reset();
     IdsGefragt.reset();
     IdsGefragtLeer = true;
+    Schritte = 0;
     do {
-        if (SchonBesucht())
+        if (SchonBesucht()) {
             Endlosschleife();
-        else
+        } else {
+            ++Schritte;
             Computer();
+        }
         if (Zeilennummer <= LetzteZeile)
             Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Pfeil);
     } while (Einzelschrittschalter);

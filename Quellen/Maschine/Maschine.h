@@ -156,6 +156,9 @@ public:
     // Run control.
     void BitBtnStartClick();
     void BitBtnEinzelschrittClick();
+    // Instruction steps the last continuous run executed, stp and a failing step included (the
+    // endless-loop cut is no step); counted on also when a step throws out of the run.
+    std::uint64_t LaufSchritte() const { return Schritte; }
 
     static std::string_view BefehlsText(TBefehl B)
     {
@@ -216,6 +219,7 @@ private:
     }
     std::string SeitenText;
     TEingabePort* EingabePort = nullptr;
+    std::uint64_t Schritte = 0;
 
     // States (line, three counters) that the current continuous run has already been in since
     // its last ids box closed.
