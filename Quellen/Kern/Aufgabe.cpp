@@ -140,8 +140,8 @@ namespace {
                     ++i;
                     while (true) {
                         if (i == T.size())
-                            return Fehler("das Anführungszeichen nach " + Zitat(std::string(Name) + "=")
-                                + " wird nicht geschlossen");
+                            return Fehler("das Anführungszeichen nach "
+                                + Zitat(std::string(Name) + "=") + " wird nicht geschlossen");
                         if (T[i] == '"') {
                             if (i + 1 < T.size() && T[i + 1] == '"') {
                                 Wert += '"';
@@ -167,20 +167,20 @@ namespace {
             return Auswerten(Name, Roh, MitWert, Zitiert, Wert);
         }
 
-        bool Lampenzahl(std::string_view Name, bool MitWert, bool Zitiert,
-            const std::string& Wert, std::optional<std::uint8_t>& Ziel)
+        bool Lampenzahl(std::string_view Name, bool MitWert, bool Zitiert, const std::string& Wert,
+            std::optional<std::uint8_t>& Ziel)
         {
             const std::string N = Klein(Name);
             const std::string Kurz = N == "sr" ? "SR" : N == "r1" ? "R1" : "R2";
             if (Ziel)
-                return Fehler(Zitat(Kurz) + " steht zweimal " + (Nachher ? "nach" : "vor")
-                    + " „->“");
+                return Fehler(
+                    Zitat(Kurz) + " steht zweimal " + (Nachher ? "nach" : "vor") + " „->“");
             if (!MitWert || Wert.empty())
-                return Fehler("bei " + Zitat(Kurz) + " fehlt die Lampenzahl (z. B. " + Kurz
-                    + "=3)");
+                return Fehler(
+                    "bei " + Zitat(Kurz) + " fehlt die Lampenzahl (z. B. " + Kurz + "=3)");
             if (Zitiert || !NurZiffern(Wert))
-                return Fehler("ungültige Lampenzahl " + Zitat(Wert) + " für " + Kurz
-                    + " (erwartet 0 bis 8)");
+                return Fehler(
+                    "ungültige Lampenzahl " + Zitat(Wert) + " für " + Kurz + " (erwartet 0 bis 8)");
             if (Wert.size() > 2 || std::stoi(Wert) > 8)
                 return Fehler("die Lampenzahl " + Zitat(Wert) + " für " + Kurz
                     + " liegt nicht zwischen 0 und 8");
@@ -191,8 +191,8 @@ namespace {
         bool Text(std::string_view Anzeige, bool MitWert, bool Zitiert)
         {
             if (!MitWert || !Zitiert)
-                return Fehler("der Text von " + Zitat(Anzeige) + " gehört in Anführungszeichen (z. B. "
-                    + std::string(Anzeige) + "=\"abc\")");
+                return Fehler("der Text von " + Zitat(Anzeige)
+                    + " gehört in Anführungszeichen (z. B. " + std::string(Anzeige) + "=\"abc\")");
             return true;
         }
 
@@ -200,8 +200,8 @@ namespace {
         {
             if (Nachher == Danach)
                 return true;
-            return Fehler(Zitat(Anzeige) + (Danach ? " kann nur nach „->“ stehen"
-                                                   : " kann nur vor „->“ stehen"));
+            return Fehler(Zitat(Anzeige)
+                + (Danach ? " kann nur nach „->“ stehen" : " kann nur vor „->“ stehen"));
         }
 
         bool EinEnde(TEnde Ende)
@@ -219,8 +219,8 @@ namespace {
             const std::string N = Klein(Name);
             for (std::size_t r = 0; r < 3; ++r)
                 if (N == Klein(Kurznamen[r]))
-                    return Lampenzahl(Name, MitWert, Zitiert, Wert,
-                        Nachher ? F.Nachher[r] : F.Vorher[r]);
+                    return Lampenzahl(
+                        Name, MitWert, Zitiert, Wert, Nachher ? F.Nachher[r] : F.Vorher[r]);
             if (N == "eingabe") {
                 if (!Nur(false, "Eingabe") || !Text("Eingabe", MitWert, Zitiert))
                     return false;
@@ -465,8 +465,7 @@ namespace {
             const std::size_t Erste = std::min(Wert.find_first_not_of('0'), Wert.size());
             const std::string_view Zahl = Wert.substr(Erste);
             if (Zahl.empty() || Zahl.size() > 2 || std::stoi(std::string(Zahl)) > 25)
-                return Fehler(
-                    "die Zeilenzahl " + Zitat(Wert) + " liegt nicht zwischen 1 und 25");
+                return Fehler("die Zeilenzahl " + Zitat(Wert) + " liegt nicht zwischen 1 und 25");
             A.Regeln.Zeilen = std::stoi(std::string(Zahl));
             return true;
         }

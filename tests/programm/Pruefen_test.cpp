@@ -90,15 +90,16 @@ private slots:
               "klasse/anna.brimlo: bestanden (3 von 3)\n"
               "klasse/ben.brimlo: nicht bestanden (1 von 3): Zeile 01: Befehl „rex“ ist in "
               "dieser Aufgabe nicht erlaubt.\n"
-              "klasse/c;\"d\".brimlo: Fehler: Datei: Fehler in Zeile 2 von „klasse/c;\"d\".brimlo“: "
+              "klasse/c;\"d\".brimlo: Fehler: Datei: Fehler in Zeile 2 von "
+              "„klasse/c;\"d\".brimlo“: "
               "unbekannter Befehl „jmpp“.\n"
               "1 von 3 Lösungen bestanden.\n"));
     }
 
     void ordnerAlsCsv()
     {
-        const TLauf L = Starte(
-            { "--csv", "--pruefen", "addieren.brimlo-aufgabe", "klasse" }, Ordner.path());
+        const TLauf L
+            = Starte({ "--csv", "--pruefen", "addieren.brimlo-aufgabe", "klasse" }, Ordner.path());
         QCOMPARE(L.Code, 1);
         QCOMPARE(L.Aus,
             S("Datei;Ergebnis;Bestanden;Fälle;Schritte;Meldung;Fall 1;Fall 2;Fall 3\n"
