@@ -255,4 +255,7 @@ void TAufgaben::FallEinstellen(int Nummer)
         return;
     Form.Ausfuehren(QStringLiteral("Fall einstellen"),
         [this, &Fall, Nummer] { Pruefung::FallEinstellen(Form.Maschine(), Fall, Nummer); });
+    // The main window's message, where the pupil is: a screen reader hears it there too.
+    if (Offen)
+        Offen->MeldungZeigen(Q(Form.Maschine().Meldung()));
 }

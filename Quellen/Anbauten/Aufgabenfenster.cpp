@@ -42,18 +42,21 @@ QLabel* Ueberschrift(const QString& Text, const char* Name)
 // Text from the teacher's file is shown as it is written, never read as markup.
 QLabel* Textfeld(const QString& Text, const char* Name, const QString& Vorlesename)
 {
-    auto* Label = new QLabel(Text);
+    auto* Label = new QLabel;
     Label->setObjectName(QLatin1String(Name));
+    Label->setText(Text);
     Label->setTextFormat(Qt::PlainText);
     Label->setWordWrap(true);
     Label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Label->setFocusPolicy(Qt::StrongFocus);
-    Label->setAccessibleName(Vorlesename);
+    // Its name is its text, so that a screen reader reads the task itself.
+    Label->setAccessibleDescription(Vorlesename);
     return Label;
 }
 
-// The summary is a notification for a screen reader: shown afresh whenever it changes, it is
-// read out wherever the focus is, as the verdict is what a pupil waits for after "Prüfen".
+// The summary and the message after "Fall einstellen" are notifications for a screen reader:
+// shown afresh whenever they change, they are read out wherever the focus is, as the verdict is
+// what a pupil waits for after "Prüfen".
 class TMeldungZugang : public QAccessibleWidget {
 public:
     explicit TMeldungZugang(QLabel* Label)
@@ -69,11 +72,18 @@ public:
     }
 };
 
+// By objectName alone: a widget may be asked for its interface before it has its parent.
 QAccessibleInterface* Fabrik(const QString&, QObject* Objekt)
 {
-    auto* Label = qobject_cast<QLabel*>(Objekt);
-    if (Label && Label->objectName() == QLatin1String("AufgabeZusammenfassung")
-        && Label->window()->inherits("TAufgabenfenster"))
+    if (!Objekt || !Objekt->isWidgetType())
+        return nullptr;
+    auto* W = static_cast<QWidget*>(Objekt);
+    if (W->objectName() == QLatin1String("Aufgabenfenster") && W->inherits("TAufgabenfenster"))
+        return new QAccessibleWidget(W, QAccessible::Window);
+    auto* Label = qobject_cast<QLabel*>(W);
+    if (Label
+        && (Label->objectName() == QLatin1String("AufgabeZusammenfassung")
+            || Label->objectName() == QLatin1String("AufgabeMeldung")))
         return new TMeldungZugang(Label);
     return nullptr;
 }
@@ -147,6 +157,10 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
         }
         auto* Zeile = new QTreeWidgetItem({ FallName(Nummer), Vorher, Nachher, QString() });
         Zeile->setData(SpalteFall, Qt::UserRole, Nummer);
+        // Read cell by cell, the two sides would sound alike.
+        Zeile->setData(SpalteVorher, Qt::AccessibleTextRole, QStringLiteral("Vorher: ") + Vorher);
+        Zeile->setData(
+            SpalteErwartet, Qt::AccessibleTextRole, QStringLiteral("Erwartet: ") + Nachher);
         Zeilen << Zeile;
     }
     Faelle->addTopLevelItems(Zeilen);
@@ -167,6 +181,12 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
     Knoepfe->addStretch(1);
     Knoepfe->addWidget(KnopfPruefen);
     Spalte->addLayout(Knoepfe);
+    Meldung = new QLabel;
+    Meldung->setObjectName(QStringLiteral("AufgabeMeldung"));
+    Meldung->setTextFormat(Qt::PlainText);
+    Meldung->setWordWrap(true);
+    Meldung->hide();
+    Spalte->addWidget(Meldung);
 
     Spalte->addWidget(Ueberschrift(QStringLiteral("Ergebnis"), "AufgabeErgebnisUeberschrift"));
     Ergebnisliste = new QListWidget;
@@ -175,11 +195,12 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
     Ergebnisliste->setWordWrap(true);
     Ergebnisliste->setUniformItemSizes(false);
     Spalte->addWidget(Ergebnisliste, 1);
-    Zusammenfassung = new QLabel(QStringLiteral("Noch nicht geprüft."));
+    Zusammenfassung = new QLabel;
     Zusammenfassung->setObjectName(QStringLiteral("AufgabeZusammenfassung"));
+    Zusammenfassung->setText(QStringLiteral("Noch nicht geprüft."));
     Zusammenfassung->setTextFormat(Qt::PlainText);
     Zusammenfassung->setWordWrap(true);
-    Zusammenfassung->setAccessibleName(QStringLiteral("Zusammenfassung"));
+    Zusammenfassung->setAccessibleDescription(QStringLiteral("Zusammenfassung"));
     QFont Fett;
     Fett.setBold(true);
     Zusammenfassung->setFont(Fett);
@@ -201,9 +222,18 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
         }
     WahlGeaendert();
 
-    setTabOrder(KnopfPruefen, Faelle);
-    setTabOrder(Faelle, KnopfFallEinstellen);
-    setTabOrder(KnopfFallEinstellen, Ergebnisliste);
+    // Top to bottom, as the window reads; it opens on "Prüfen".
+    QWidget* Vorig = nullptr;
+    for (QWidget* W : { findChild<QWidget*>(QStringLiteral("AufgabeText")),
+             findChild<QWidget*>(QStringLiteral("AufgabeRegeln")), static_cast<QWidget*>(Faelle),
+             static_cast<QWidget*>(KnopfFallEinstellen), static_cast<QWidget*>(KnopfPruefen),
+             static_cast<QWidget*>(Ergebnisliste) }) {
+        if (!W)
+            continue;
+        if (Vorig)
+            setTabOrder(Vorig, W);
+        Vorig = W;
+    }
     KnopfPruefen->setFocus();
 }
 
@@ -237,6 +267,8 @@ void TAufgabenfenster::GewaehltenFallEinstellen()
 void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
 {
     setUpdatesEnabled(false);
+    // What "Fall einstellen" said is past once the program is checked.
+    Meldung->hide();
     Ergebnisliste->clear();
     auto Zeile = [this](const std::string& Text, const QColor& Farbe) {
         auto* Eintrag = new QListWidgetItem(Q(Text), Ergebnisliste);
@@ -249,8 +281,11 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
     for (const Pruefung::TFallErgebnis& Fall : Ergebnis.Faelle) {
         Zeile(Pruefung::FensterSatz(Fall), Fall.Bestanden ? Gruen : Rot);
         if (QTreeWidgetItem* Eintrag = Faelle->topLevelItem(Fall.Nummer - 1)) {
-            Eintrag->setText(SpalteErgebnis,
-                Fall.Bestanden ? QStringLiteral("bestanden") : QStringLiteral("nicht bestanden"));
+            const QString Urteil
+                = Fall.Bestanden ? QStringLiteral("bestanden") : QStringLiteral("nicht bestanden");
+            Eintrag->setText(SpalteErgebnis, Urteil);
+            Eintrag->setData(
+                SpalteErgebnis, Qt::AccessibleTextRole, QStringLiteral("Ergebnis: ") + Urteil);
             Eintrag->setForeground(SpalteErgebnis, Fall.Bestanden ? Gruen : Rot);
         }
     }
@@ -260,10 +295,22 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
     QPalette Farben = Zusammenfassung->palette();
     Farben.setColor(QPalette::WindowText, Ergebnis.Bestanden ? Gruen : Rot);
     Zusammenfassung->setPalette(Farben);
+    Melden(Zusammenfassung);
+}
+
+void TAufgabenfenster::MeldungZeigen(const QString& Text)
+{
+    Meldung->setText(Text);
+    Meldung->show();
+    Melden(Meldung);
+}
+
+void TAufgabenfenster::Melden(QLabel* Label)
+{
     if (QAccessible::isActive() && isVisible()) {
         // Shown afresh: a screen reader presents a notification as it appears.
-        Zusammenfassung->hide();
-        Zusammenfassung->show();
+        Label->hide();
+        Label->show();
     }
 }
 

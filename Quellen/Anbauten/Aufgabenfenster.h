@@ -31,6 +31,9 @@ public:
     // Shows the verdict of a check and lets a screen reader hear its summary.
     void ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis);
 
+    // A line under the buttons after "Fall einstellen", e.g. "Aufgabe: Fall 2 eingestellt.".
+    void MeldungZeigen(const QString& Text);
+
     // Beside the main window where the screen has room for it, else over its side that has
     // the most room; never off the screen.
     void Platzieren(const QWidget& Hauptfenster);
@@ -46,10 +49,12 @@ private:
     void GewaehltenFallEinstellen();
     void WahlGeaendert();
     int GewaehlterFall() const;
+    void Melden(QLabel* Label);
 
     Aufgabe::TAufgabe A;
     QTreeWidget* Faelle = nullptr;
     QPushButton* KnopfFallEinstellen = nullptr;
+    QLabel* Meldung = nullptr;
     QListWidget* Ergebnisliste = nullptr;
     QLabel* Zusammenfassung = nullptr;
 };

@@ -8,12 +8,14 @@
 #include "Programmdatei.h"
 #include "Pruefung.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
@@ -496,6 +498,44 @@ private slots:
         QCOMPARE(Finde<QLabel>(F, QStringLiteral("AufgabeRegeln"))->text().count(u'\n'), 2);
     }
 
+    // For a screen reader every part has a German name, the summary is a notification, and the
+    // cells say which side of a case they show.
+    void vorlesen()
+    {
+        auto Form = NeuesFenster();
+        QVERIFY(
+            Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
+        TAufgabenfenster* F = Offen(*Form);
+        QAccessibleInterface* Fenster = QAccessible::queryAccessibleInterface(F);
+        QCOMPARE(Fenster->role(), QAccessible::Window);
+        QCOMPARE(Fenster->text(QAccessible::Name), S("Aufgabe: Addieren"));
+        QStringList Namen;
+        for (QWidget* W : F->findChildren<QWidget*>()) {
+            if (!W->isVisible() || qobject_cast<QScrollBar*>(W) || W->parentWidget() != F)
+                continue;
+            QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(W);
+            QVERIFY(Zugang);
+            QVERIFY2(!Zugang->text(QAccessible::Name).isEmpty(), qPrintable(W->objectName()));
+            Namen << Zugang->text(QAccessible::Name);
+        }
+        QVERIFY(Namen.contains(S("Fälle")));
+        QVERIFY(Namen.contains(S("Ergebnis")));
+        QVERIFY(Namen.contains(S("Fall einstellen")));
+        QVERIFY(Namen.contains(S("Prüfen")));
+        QVERIFY(Namen.contains(S("Noch nicht geprüft.")));
+        QAccessibleInterface* Zusammen = QAccessible::queryAccessibleInterface(
+            Finde<QLabel>(F, QStringLiteral("AufgabeZusammenfassung")));
+        QCOMPARE(Zusammen->role(), QAccessible::Notification);
+        Taste(F, Qt::Key_F5);
+        QCOMPARE(Zusammen->text(QAccessible::Name), S("0 von 4 Fällen bestanden."));
+
+        auto* Faelle = Finde<QTreeWidget>(F, QStringLiteral("AufgabeFaelle"));
+        QCOMPARE(Faelle->topLevelItem(0)->data(1, Qt::AccessibleTextRole).toString(),
+            S("Vorher: R1=3 R2=2"));
+        QCOMPARE(Faelle->topLevelItem(0)->data(3, Qt::AccessibleTextRole).toString(),
+            S("Ergebnis: nicht bestanden"));
+    }
+
     // "Fall einstellen" puts the main window where the checker starts the case: one action, the
     // program kept, the run, capture, marks and display store as after start-up, the case's
     // lamps and input set; the recovery copy follows.
@@ -528,6 +568,8 @@ private slots:
         QCOMPARE(
             Finde<QLabel>(Form.get(), QStringLiteral("PanelDisplay"))->text().trimmed(), QString());
         QCOMPARE(Status(Form.get(), 0), S("Aufgabe: Fall 1 eingestellt."));
+        QCOMPARE(Finde<QLabel>(F, QStringLiteral("AufgabeMeldung"))->text(),
+            S("Aufgabe: Fall 1 eingestellt."));
 
         Dateien(*Form).SicherungAbwarten();
         const QByteArray Kopie = Lies(TDateien::Sicherungspfad());
