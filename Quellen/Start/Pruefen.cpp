@@ -100,8 +100,14 @@ namespace {
 
 }
 
-std::string CsvFeld(const std::string& Text)
+std::string CsvFeld(const std::string& Feld)
 {
+    // A spreadsheet runs a cell that starts like a formula; a file named "=HYPERLINK(…)"
+    // must stay a name.
+    const std::string Text
+        = !Feld.empty() && std::string_view("=+-@").find(Feld.front()) != std::string_view::npos
+        ? "'" + Feld
+        : Feld;
     if (Text.find_first_of(";\"\r\n") == std::string::npos)
         return Text;
     std::string S = "\"";

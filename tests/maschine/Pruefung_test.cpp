@@ -139,6 +139,31 @@ TEST(Pruefung, FalscheLoesungenUndIhreSaetze)
     }
 }
 
+// Every instruction executed counts, stp and a failing one too; a cut counts up to the cut.
+TEST(Pruefung, SchritteBisZumEnde)
+{
+    const std::string A = "Brimlo-Aufgabe 1\nTitel: T\nText: x\nFall: R1=2 -> \n";
+    const struct {
+        std::string Programm;
+        std::uint64_t Schritte;
+        TLaufende Ende;
+    } Tabelle[] {
+        { "01 stp\n", 1, TLaufende::Stp },
+        { "01 jmp 01\n", 1, TLaufende::Endlosschleife },
+        { "01 nop\n02 jmp 01\n", 2, TLaufende::Endlosschleife },
+        { "01 dec 1\n02 jmp 01\n", 5, TLaufende::Fehler },
+        { "01 inc 2\n", 2, TLaufende::Fehler },
+        { "01 cds\n02 ids\n03 stp\n", 2, TLaufende::ZuVieleFragen },
+    };
+    for (const auto& F : Tabelle) {
+        const TErgebnis E = Pruefe(A, F.Programm);
+        ASSERT_EQ(E.Faelle.size(), 1u);
+        EXPECT_EQ(E.Faelle[0].Schritte, F.Schritte) << F.Programm;
+        EXPECT_EQ(E.Faelle[0].Ende, F.Ende) << F.Programm;
+        EXPECT_EQ(E.Schritte, F.Schritte) << F.Programm;
+    }
+}
+
 TEST(Pruefung, RegelnZuerstFaelleTrotzdemGezaehlt)
 {
     const TErgebnis E = Pruefe(Addieren, "01 rex\n02 rex\n03 nop\n04 stp\n");

@@ -110,6 +110,20 @@ private slots:
               "„klasse/c;\"\"d\"\".brimlo“: unbekannter Befehl „jmpp“.\";;;\n"));
     }
 
+    // A name a spreadsheet would run as a formula stays text.
+    void csvOhneFormeln()
+    {
+        QDir D(Ordner.path());
+        QVERIFY(D.mkpath(QStringLiteral("formel")));
+        Schreibe(D.filePath(S("formel/=1+1.brimlo")), Richtig);
+        const TLauf L
+            = Starte({ "--pruefen", "../addieren.brimlo-aufgabe", "--csv", "=1+1.brimlo" },
+                D.filePath(S("formel")));
+        QCOMPARE(L.Code, 0);
+        QVERIFY2(
+            L.Aus.endsWith(S("\n'=1+1.brimlo;bestanden;3;3;36;;ja;ja;ja\n")), qPrintable(L.Aus));
+    }
+
     void eineLoesungMitAllenSaetzen()
     {
         const TLauf L = Starte(
