@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -88,6 +90,46 @@ QAccessibleInterface* Fabrik(const QString&, QObject* Objekt)
     return nullptr;
 }
 
+// The task and the rules as tall as their text needs, up to twenty lines: a long text
+// scrolls, so that the cases and "Prüfen" always stay in the window.
+class TTextbereich : public QScrollArea {
+public:
+    explicit TTextbereich(QWidget* Inhalt)
+    {
+        setObjectName(QStringLiteral("AufgabeTextbereich"));
+        setAccessibleName(QStringLiteral("Aufgabe und Regeln"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFocusPolicy(Qt::NoFocus);
+        setWidget(Inhalt);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int Breite = viewport()->width() > 50 ? viewport()->width() : 380;
+        int Hoehe = widget()->heightForWidth(Breite);
+        if (Hoehe < 0)
+            Hoehe = widget()->sizeHint().height();
+        const int Hoechstens = fontMetrics().lineSpacing() * 20;
+        return { QScrollArea::sizeHint().width(), std::min(Hoehe, Hoechstens) };
+    }
+    QSize minimumSizeHint() const override
+    {
+        return { 0, std::min(sizeHint().height(), fontMetrics().lineSpacing() * 4) };
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* Ereignis) override
+    {
+        QScrollArea::resizeEvent(Ereignis);
+        // A new width wraps the text anew, and with it the height it needs.
+        if (Ereignis->size().width() != Ereignis->oldSize().width())
+            updateGeometry();
+    }
+};
+
 QString FallName(int Nummer) { return QStringLiteral("Fall %1").arg(Nummer); }
 
 }
@@ -112,11 +154,14 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
 
     auto* Spalte = new QVBoxLayout(this);
 
+    auto* Oben = new QWidget;
+    auto* Kopf = new QVBoxLayout(Oben);
+    Kopf->setContentsMargins(0, 0, 0, 0);
     QStringList Absaetze;
     for (const std::string& Absatz : A.Absaetze)
         Absaetze << Q(Absatz);
-    Spalte->addWidget(Ueberschrift(QStringLiteral("Aufgabe"), "AufgabeUeberschrift"));
-    Spalte->addWidget(Textfeld(
+    Kopf->addWidget(Ueberschrift(QStringLiteral("Aufgabe"), "AufgabeUeberschrift"));
+    Kopf->addWidget(Textfeld(
         Absaetze.join(QStringLiteral("\n\n")), "AufgabeText", QStringLiteral("Aufgabentext")));
 
     const std::vector<std::string> Regeln = Aufgabe::RegelTexte(A.Regeln);
@@ -124,9 +169,10 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
         QStringList Zeilen;
         for (const std::string& Regel : Regeln)
             Zeilen << Q(Regel);
-        Spalte->addWidget(Ueberschrift(QStringLiteral("Regeln"), "AufgabeRegelnUeberschrift"));
-        Spalte->addWidget(Textfeld(Zeilen.join(u'\n'), "AufgabeRegeln", QStringLiteral("Regeln")));
+        Kopf->addWidget(Ueberschrift(QStringLiteral("Regeln"), "AufgabeRegelnUeberschrift"));
+        Kopf->addWidget(Textfeld(Zeilen.join(u'\n'), "AufgabeRegeln", QStringLiteral("Regeln")));
     }
+    Spalte->addWidget(new TTextbereich(Oben));
 
     Spalte->addWidget(Ueberschrift(QStringLiteral("Fälle"), "AufgabeFaelleUeberschrift"));
     Faelle = new QTreeWidget;
@@ -136,10 +182,16 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
     Faelle->setHeaderLabels({ QStringLiteral("Fall"), QStringLiteral("Vorher"),
         QStringLiteral("Erwartet"), QStringLiteral("Ergebnis") });
     Faelle->setRootIsDecorated(false);
-    Faelle->setUniformRowHeights(true);
+    // A long case wraps in its column instead of pushing the others out of the window.
+    Faelle->setWordWrap(true);
+    Faelle->setUniformRowHeights(false);
     Faelle->setAllColumnsShowFocus(true);
-    Faelle->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    Faelle->header()->setStretchLastSection(true);
+    Faelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Faelle->header()->setStretchLastSection(false);
+    Faelle->header()->setSectionResizeMode(SpalteFall, QHeaderView::ResizeToContents);
+    Faelle->header()->setSectionResizeMode(SpalteVorher, QHeaderView::Stretch);
+    Faelle->header()->setSectionResizeMode(SpalteErwartet, QHeaderView::Stretch);
+    Faelle->header()->setSectionResizeMode(SpalteErgebnis, QHeaderView::ResizeToContents);
     QList<QTreeWidgetItem*> Zeilen;
     for (std::size_t i = 0; i < A.Faelle.size(); ++i) {
         const Aufgabe::TFall& Fall = A.Faelle[i];

@@ -511,7 +511,9 @@ private slots:
         QCOMPARE(Fenster->text(QAccessible::Name), S("Aufgabe: Addieren"));
         QStringList Namen;
         for (QWidget* W : F->findChildren<QWidget*>()) {
-            if (!W->isVisible() || qobject_cast<QScrollBar*>(W) || W->parentWidget() != F)
+            // What the window is made of, and everything the keyboard reaches in it.
+            const bool Teil = W->parentWidget() == F || (W->focusPolicy() & Qt::TabFocus);
+            if (!W->isVisible() || qobject_cast<QScrollBar*>(W) || !Teil)
                 continue;
             QAccessibleInterface* Zugang = QAccessible::queryAccessibleInterface(W);
             QVERIFY(Zugang);
@@ -519,6 +521,9 @@ private slots:
             Namen << Zugang->text(QAccessible::Name);
         }
         QVERIFY(Namen.contains(S("Fälle")));
+        QVERIFY(Namen.contains(S("Aufgabe und Regeln")));
+        QVERIFY(Namen.contains(S("Erlaubte Befehle: jmp dec inc isz stp\nHöchstens 6 Zeilen\n"
+                                 "Höchstens 60 Schritte je Fall")));
         QVERIFY(Namen.contains(S("Ergebnis")));
         QVERIFY(Namen.contains(S("Fall einstellen")));
         QVERIFY(Namen.contains(S("Prüfen")));
