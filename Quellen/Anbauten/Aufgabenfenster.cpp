@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -130,6 +131,35 @@ protected:
     }
 };
 
+// A cell's text wrapped at its column's width: the tree measures its rows as if every column
+// were endless, so that a long case would only be cut off with an ellipsis.
+class TUmbruch : public QStyledItemDelegate {
+public:
+    explicit TUmbruch(QTreeWidget* Baum)
+        : QStyledItemDelegate(Baum)
+        , Baum(Baum)
+    {
+        // A new column width wraps the text anew, and with it the rows' heights.
+        connect(Baum->header(), &QHeaderView::sectionResized, Baum, [Baum] {
+            if (Baum->isVisible())
+                Baum->doItemsLayout();
+        });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
+        // A column as wide as its contents measures them unwrapped, or it would shrink.
+        if (Baum->header()->sectionResizeMode(Index.column()) != QHeaderView::Stretch)
+            return QStyledItemDelegate::sizeHint(Option, Index);
+        QStyleOptionViewItem Breite = Option;
+        Breite.rect = QRect(0, 0, Baum->header()->sectionSize(Index.column()), 1);
+        return QStyledItemDelegate::sizeHint(Breite, Index);
+    }
+
+private:
+    QTreeWidget* Baum;
+};
+
 QString FallName(int Nummer) { return QStringLiteral("Fall %1").arg(Nummer); }
 
 }
@@ -184,6 +214,7 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
     Faelle->setRootIsDecorated(false);
     // A long case wraps in its column instead of pushing the others out of the window.
     Faelle->setWordWrap(true);
+    Faelle->setItemDelegate(new TUmbruch(Faelle));
     Faelle->setUniformRowHeights(false);
     Faelle->setAllColumnsShowFocus(true);
     Faelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

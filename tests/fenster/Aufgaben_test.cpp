@@ -498,6 +498,38 @@ private slots:
         QCOMPARE(Finde<QLabel>(F, QStringLiteral("AufgabeRegeln"))->text().count(u'\n'), 2);
     }
 
+    // A long case wraps in its column instead of ending in an ellipsis, and a wider window
+    // wraps it anew.
+    void langeFaelleUmbrechen()
+    {
+        auto Form = NeuesFenster();
+        const QByteArray Lang = "Brimlo-Aufgabe 1\n"
+                                "Titel: Lang\n"
+                                "Text: Zwei Fälle.\n"
+                                "Fall: R1=1 -> R1=1\n"
+                                "Fall: Eingabe=\"abcdefg\" Antwort=\"eins zwei\" Antwort=\"drei\" "
+                                "Antwort=abbrechen -> DisplayStore=\"eins zwei drei vier\" "
+                                "Fehler=\"Computer: Fehler: Register 1: Unterschreitung durch "
+                                "dec-Befehl!\"\n";
+        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("lang.brimlo-aufgabe"), Lang)));
+        TAufgabenfenster* F = Offen(*Form);
+        F->resize(420, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(F));
+        auto* Faelle = Finde<QTreeWidget>(F, QStringLiteral("AufgabeFaelle"));
+        auto Hoehe = [&](int Zeile, int Spalte) {
+            QCoreApplication::processEvents();
+            return Faelle->visualRect(Faelle->model()->index(Zeile, Spalte)).height();
+        };
+        const int Kurz = Hoehe(0, 1);
+        QVERIFY(Kurz > 0);
+        const QString Erwartet = Faelle->topLevelItem(1)->text(2);
+        QVERIFY(Faelle->fontMetrics().horizontalAdvance(Erwartet) > Faelle->columnWidth(2));
+        const int Schmal = Hoehe(1, 2);
+        QVERIFY2(Schmal >= 3 * Kurz, qPrintable(QStringLiteral("%1 %2").arg(Schmal).arg(Kurz)));
+        F->resize(1000, 700);
+        QTRY_VERIFY(Hoehe(1, 2) < Schmal);
+    }
+
     // For a screen reader every part has a German name, the summary is a notification, and the
     // cells say which side of a case they show.
     void vorlesen()
