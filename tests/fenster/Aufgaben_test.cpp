@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -528,6 +529,50 @@ private slots:
         QVERIFY2(Schmal >= 3 * Kurz, qPrintable(QStringLiteral("%1 %2").arg(Schmal).arg(Kurz)));
         F->resize(1000, 700);
         QTRY_VERIFY(Hoehe(1, 2) < Schmal);
+    }
+
+    // Beside the main window on a side with room for it, else narrowed to the wider side; only
+    // where neither side has room for its least width does it cover the main window's edge.
+    // Never off the screen.
+    void platzieren_data()
+    {
+        QTest::addColumn<int>("Links");
+        QTest::addColumn<int>("Breite");
+        QTest::addColumn<int>("Seite"); // 1 right of the main window, -1 left, 0 over it
+        const QRect Frei = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("rechts Platz") << 0 << 300 << 1;
+        QTest::newRow("links Platz") << Frei.width() - 300 << 300 << -1;
+        QTest::newRow("links knapp") << 300 << Frei.width() - 400 << -1;
+        QTest::newRow("rechts knapp") << 100 << Frei.width() - 400 << 1;
+        QTest::newRow("kein Platz") << 20 << Frei.width() - 40 << 0;
+        QTest::newRow("ganzer Bildschirm") << 0 << Frei.width() << 0;
+    }
+    void platzieren()
+    {
+        QFETCH(int, Links);
+        QFETCH(int, Breite);
+        QFETCH(int, Seite);
+        auto Form = NeuesFenster();
+        const QRect Frei = Form->screen()->availableGeometry();
+        Form->setGeometry(Frei.left() + Links, Frei.top() + 10, Breite, Frei.height() - 100);
+        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("echo.brimlo-aufgabe"), Echo)));
+        TAufgabenfenster* F = Offen(*Form);
+        const QRect Haupt = Form->frameGeometry();
+        const QRect Neben = F->frameGeometry();
+        QVERIFY2(Frei.contains(Neben),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(Neben.x())
+                           .arg(Neben.y())
+                           .arg(Neben.width())
+                           .arg(Neben.height())));
+        QCOMPARE(Neben.top(), Haupt.top());
+        QVERIFY(Neben.width() >= std::min(F->minimumSizeHint().width(), Frei.width()));
+        if (Seite == 1)
+            QCOMPARE(Neben.left(), Haupt.right() + 1);
+        else if (Seite == -1)
+            QCOMPARE(Neben.right(), Haupt.left() - 1);
+        else
+            QVERIFY(Neben.intersects(Haupt));
     }
 
     // For a screen reader every part has a German name, the summary is a notification, and the
