@@ -237,10 +237,12 @@ void TAufgaben::Pruefen()
     // The program as a file, read back as the command line reads a solution: the verdict is
     // the one a teacher gets for the saved file.
     const std::string Datei = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
-    Offen->ErgebnisZeigen(Pruefung::PruefenDatei(Offen->Aufgabe(), {}, Datei));
-    // Pressed in the main window, the verdict must be in sight; the focus stays where it is.
+    // Pressed in the main window, the verdict must be in sight, also when its window was put
+    // away, and there before it is announced; the focus stays where it is.
+    Offen->setWindowState(Offen->windowState() & ~Qt::WindowMinimized);
     Offen->show();
     Offen->raise();
+    Offen->ErgebnisZeigen(Pruefung::PruefenDatei(Offen->Aufgabe(), {}, Datei));
 }
 
 void TAufgaben::FallEinstellen(int Nummer)

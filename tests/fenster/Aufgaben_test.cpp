@@ -459,7 +459,10 @@ private slots:
             Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
         TAufgabenfenster* F = Offen(*Form);
         Programmiere(Form.get(), Loesung);
+        // The verdict comes into sight even from a window put away.
+        F->showMinimized();
         Taste(Form.get(), Qt::Key_F5);
+        QVERIFY(!F->isMinimized() && F->isVisible());
         QCOMPARE(Ergebniszeilen(F),
             (QStringList { S("Fall 1: bestanden."), S("Fall 2: bestanden."),
                 S("Fall 3: bestanden."), S("Fall 4 (verborgen): bestanden") }));
