@@ -156,6 +156,16 @@ public:
         return QStyledItemDelegate::sizeHint(Breite, Index);
     }
 
+protected:
+    // A line may also break after "=": Eingabe="1234567" is one word, wider than a narrow column.
+    // Only the text drawn gets the invisible break, never the cell's text.
+    void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override
+    {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        if (Baum->header()->sectionResizeMode(Index.column()) == QHeaderView::Stretch)
+            Option->text.replace(u'=', QStringLiteral("=\u200B"));
+    }
+
 private:
     QTreeWidget* Baum;
 };
@@ -240,6 +250,8 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
         }
         auto* Zeile = new QTreeWidgetItem({ FallName(Nummer), Vorher, Nachher, QString() });
         Zeile->setData(SpalteFall, Qt::UserRole, Nummer);
+        Zeile->setToolTip(SpalteVorher, Vorher);
+        Zeile->setToolTip(SpalteErwartet, Nachher);
         // Read cell by cell, the two sides would sound alike.
         Zeile->setData(SpalteVorher, Qt::AccessibleTextRole, QStringLiteral("Vorher: ") + Vorher);
         Zeile->setData(

@@ -502,19 +502,20 @@ private slots:
         QCOMPARE(Finde<QLabel>(F, QStringLiteral("AufgabeRegeln"))->text().count(u'\n'), 2);
     }
 
-    // A long case wraps in its column instead of ending in an ellipsis, and a wider window
-    // wraps it anew.
+    // A long case wraps in its column instead of ending in an ellipsis, also after an "=", and a
+    // wider window wraps it anew.
     void langeFaelleUmbrechen()
     {
         auto Form = NeuesFenster();
         const QByteArray Lang = "Brimlo-Aufgabe 1\n"
                                 "Titel: Lang\n"
-                                "Text: Zwei Fälle.\n"
+                                "Text: Drei Fälle.\n"
                                 "Fall: R1=1 -> R1=1\n"
                                 "Fall: Eingabe=\"abcdefg\" Antwort=\"eins zwei\" Antwort=\"drei\" "
                                 "Antwort=abbrechen -> DisplayStore=\"eins zwei drei vier\" "
                                 "Fehler=\"Computer: Fehler: Register 1: Unterschreitung durch "
-                                "dec-Befehl!\"\n";
+                                "dec-Befehl!\"\n"
+                                "Fall: Eingabe=\"abcdefg\" -> R1=0\n";
         QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("lang.brimlo-aufgabe"), Lang)));
         TAufgabenfenster* F = Offen(*Form);
         F->resize(420, 700);
@@ -532,6 +533,32 @@ private slots:
         QVERIFY2(Schmal >= 3 * Kurz, qPrintable(QStringLiteral("%1 %2").arg(Schmal).arg(Kurz)));
         F->resize(1000, 700);
         QTRY_VERIFY(Hoehe(1, 2) < Schmal);
+
+        // A column narrower than Eingabe="abcdefg", but wide enough for either side of its "=":
+        // the line breaks after the "=", and nothing is cut off.
+        const QString Eingabe = Faelle->topLevelItem(2)->text(1);
+        const QFontMetrics Masse = Faelle->fontMetrics();
+        const int Ganz = Masse.horizontalAdvance(Eingabe);
+        int Teil = 0;
+        for (const QString& T : Eingabe.split(u'='))
+            Teil = std::max(Teil, Masse.horizontalAdvance(T + u'='));
+        bool Passend = false;
+        for (int Breite = 1000; Breite >= 250 && !Passend; Breite -= 2) {
+            F->resize(Breite, 700);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            Passend = Faelle->columnWidth(1) >= Teil + 16 && Faelle->columnWidth(1) < Ganz;
+        }
+        QVERIFY2(Passend, qPrintable(QStringLiteral("%1 %2").arg(Teil).arg(Ganz)));
+        QStyleOptionViewItem Option;
+        Option.initFrom(Faelle);
+        Option.widget = Faelle;
+        Option.features = QStyleOptionViewItem::WrapText;
+        const QSize Bedarf = Faelle->itemDelegate()->sizeHint(Option, Faelle->model()->index(2, 1));
+        QVERIFY2(Bedarf.width() <= Faelle->columnWidth(1),
+            qPrintable(QStringLiteral("%1 %2").arg(Bedarf.width()).arg(Faelle->columnWidth(1))));
+        QVERIFY(Bedarf.height() > Masse.height());
+        QCOMPARE(Eingabe, S("Eingabe=\"abcdefg\""));
     }
 
     // Beside the main window on a side with room for it, else narrowed to the wider side; only
