@@ -414,7 +414,8 @@ private slots:
         QWidget* F = Form.get();
         QMenu* Menue = KontextmenueOeffnen(F);
         QVERIFY(Menue);
-        QCOMPARE(Eintraege(Menue),
+        // The file sections open the menu; the other additions' entries follow them.
+        QCOMPARE(Eintraege(Menue).mid(0, 5),
             (QStringList { S("Programm öffnen …"), S("Programm speichern"),
                 S("Programm speichern unter …"), S("Beispiele"),
                 S("Letztes Programm wiederherstellen") }));
