@@ -7,6 +7,7 @@
 namespace {
 
 const QString Eingabe = QStringLiteral("Eingabe");
+const QString DateiMeldung = QStringLiteral("Datei");
 
 enum class TTaste { Keine, Zurueck, Vor };
 
@@ -73,6 +74,10 @@ void TRueckgaengig::Fertig(TAenderungen Was, const QString& Name)
         return;
     TStand Vorher = std::move(Anfang);
     if (!Was || !Vorher)
+        return;
+    // A file saved, or one that could not be opened: the status bar reports it, but the pupil
+    // changed nothing that Strg+Z should take back first.
+    if (Was == TAenderung::Status && Name == DateiMeldung)
         return;
     auto Nachher = std::make_shared<const std::string>(Form.Maschine().Stand());
     if (Name == Eingabe && TippenOffen && !Zurueck.empty()) {

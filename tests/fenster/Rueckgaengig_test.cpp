@@ -242,6 +242,11 @@ private slots:
         QCOMPARE(R.Schritte(), std::size_t(1));
         QVERIFY(!R.Wiederholen());
         QCOMPARE(Stand(*Form), Nach);
+        // Saving only reports in the status bar: Strg+Z still takes back the lamp click.
+        QVERIFY(Fenster::Dateien(*Form).SpeichernNach(Ordner->filePath("gespeichert.brimlo")));
+        QCOMPARE(Status(Form.get(), 0).left(6), S("Datei:"));
+        QVERIFY(!Fenster::Dateien(*Form).Oeffnen(Ordner->filePath("fehlt.brimlo")));
+        QCOMPARE(R.Schritte(), std::size_t(1));
         QVERIFY(R.Rueckgaengig());
         QVERIFY(!R.Rueckgaengig());
         QCOMPARE(Status(Form.get(), 0), S("Brimlo gestartet."));
