@@ -156,6 +156,30 @@ BENCHMARK(RueckgaengigReset)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void WiederholenReset(benchmark::State& State) { Reset(State, false); }
 BENCHMARK(WiederholenReset)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The machine's part alone: the stand taken after an action and loaded by undo, with a full
+// program mid-run.
+void StandNehmenUndLaden(benchmark::State& State)
+{
+    TMaschine M;
+    M.FormCreate();
+    Messprogramm::Schreibe(M, Messprogramm::Gemischt());
+    M.SetzeEingabeDisplay(Messprogramm::GemischtEingabe);
+    for (int i = 0; i < 9; ++i)
+        M.BitBtnEinzelschrittClick();
+    TMaschine Ziel;
+    std::size_t Bytes = 0;
+    for (auto _ : State) {
+        const std::string S = M.Stand();
+        Ziel.StandLaden(S);
+        Bytes = S.size();
+        benchmark::DoNotOptimize(Ziel);
+    }
+    if (Ziel.Stand() != M.Stand())
+        State.SkipWithError("Der geladene Stand ist ein anderer.");
+    State.counters["Bytes"] = benchmark::Counter(static_cast<double>(Bytes));
+}
+BENCHMARK(StandNehmenUndLaden)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // A thousand steps of a lesson (the program written line by line, then Einzelschritt after
 // Einzelschritt with a lamp now and then) and what they take: as undo counts it, and as the
 // allocator saw the heap grow.
@@ -202,9 +226,13 @@ public:
     void ReportRuns(const std::vector<Run>& Laeufe) override
     {
         TBerichter::ReportRuns(Laeufe);
-        for (const Run& Lauf : Laeufe)
+        for (const Run& Lauf : Laeufe) {
+            // Of repetitions, the median; the other aggregates are no figures of a run.
+            if (Lauf.run_type == Run::RT_Aggregate && Lauf.aggregate_name != "median")
+                continue;
             for (const auto& [Name, Zaehler] : Lauf.counters)
                 Zaehler_[Lauf.run_name.function_name + "/" + Name] = Zaehler.value;
+        }
     }
     std::optional<double> Zaehler(const std::string& Name) const
     {
@@ -248,6 +276,9 @@ int main(int argc, char** argv)
     for (const auto& [Name, Was] : Messungen)
         if (const auto S = Berichter.Sekunden(Name))
             BudgetZeile(Was, *S * 1e3, "ms", "<", 2);
+    if (const auto S = Berichter.Sekunden("StandNehmenUndLaden"))
+        std::printf("%-46s %10.3f ms  (%.0f Bytes je Stand)\n", "davon Stand nehmen und laden",
+            *S * 1e3, Berichter.Zaehler("StandNehmenUndLaden/Bytes").value_or(0));
     if (const auto Bytes = Berichter.Zaehler("TausendSchritte/Bytes")) {
         const double Schritte = Berichter.Zaehler("TausendSchritte/Schritte").value_or(0);
         const std::string Was
