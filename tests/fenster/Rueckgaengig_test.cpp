@@ -346,6 +346,29 @@ private slots:
         QCOMPARE(Lampenreihe(Form.get(), "BitBtnRegister10"), Lampen(0));
     }
 
+    // Outside the Eingabe Display the keys are the window's, wherever the focus is.
+    void tastenUeberall_data()
+    {
+        QTest::addColumn<QString>("Fokus");
+        for (const char* Name : { "StringGridComputer", "MemoAnleitung", "ButtonZeile07",
+                 "BitBtnEinzelschritt", "ButtonRegister1Plus" })
+            QTest::newRow(Name) << QString::fromLatin1(Name);
+    }
+    void tastenUeberall()
+    {
+        QFETCH(QString, Fokus);
+        auto Form = NeuesFenster();
+        Klicke(Form.get(), QStringLiteral("ButtonRegister1Plus"));
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        Finde<QWidget>(Form.get(), Fokus)->setFocus();
+        Taste(*Form, Qt::Key_Z);
+        QCOMPARE(Lampenreihe(Form.get(), "BitBtnRegister10"), Lampen(0));
+        Taste(*Form, Qt::Key_Y);
+        QCOMPARE(Lampenreihe(Form.get(), "BitBtnRegister10"), Lampen(1));
+        QVERIFY(Finde<QWidget>(Form.get(), Fokus)->hasFocus());
+    }
+
     // While the ids box is open nothing is taken back; afterwards the run is one step.
     void gesperrtWaehrendDerIdsBox()
     {
