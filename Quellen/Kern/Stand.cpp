@@ -19,7 +19,7 @@ enum TSchalter : std::uint8_t {
     Rahmen = 32,
 };
 
-void Laenge(std::string& Ziel, std::size_t n)
+void Laenge(std::string& Ziel, std::uint64_t n)
 {
     while (n >= 0x80) {
         Ziel += static_cast<char>(0x80 | (n & 0x7F));
@@ -58,19 +58,21 @@ public:
         return static_cast<std::uint8_t>(Bytes[Stelle++]);
     }
 
-    std::string_view Text()
+    std::uint64_t Zahl(unsigned HoechsteVerschiebung)
     {
-        std::size_t n = 0;
+        std::uint64_t n = 0;
         for (unsigned Verschiebung = 0;; Verschiebung += 7) {
-            if (Verschiebung > 28)
+            if (Verschiebung > HoechsteVerschiebung)
                 Kaputt();
             const std::uint8_t b = Byte();
-            n |= static_cast<std::size_t>(b & 0x7F) << Verschiebung;
+            n |= static_cast<std::uint64_t>(b & 0x7F) << Verschiebung;
             if (!(b & 0x80))
                 break;
         }
-        return Stueck(n);
+        return n;
     }
+
+    std::string_view Text() { return Stueck(static_cast<std::size_t>(Zahl(28))); }
 
     std::string_view Stueck(std::size_t n)
     {
@@ -138,6 +140,7 @@ std::string TMaschine::Stand() const
     Text(S, EingabeDisplayText);
     Text(S, Meldung());
     Text(S, SeitenText);
+    Laenge(S, Schritte);
     for (int Zeile = 0; Zeile < RowCount; ++Zeile)
         for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte)
             if (!MitRahmen || (Zeile > 0 && Spalte > 0))
@@ -176,6 +179,7 @@ void TMaschine::StandLaden(std::string_view Bytes)
     Neu.EingabeDisplayText.assign(L.Text());
     Neu.NeueMeldung().assign(L.Text());
     Neu.SeitenText.assign(L.Text());
+    Neu.Schritte = L.Zahl(63);
     for (int Zeile = 0; Zeile < RowCount; ++Zeile)
         for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte) {
             std::string& Zelle = Neu.Zellen[Zeile][Spalte];
@@ -206,6 +210,7 @@ void TMaschine::StandLaden(std::string_view Bytes)
     Einzelschrittschalter = Neu.Einzelschrittschalter;
     Eingabezwang = Neu.Eingabezwang;
     IdsWartet = Neu.IdsWartet;
+    Schritte = Neu.Schritte;
     Lampen = Neu.Lampen;
     DisplayStoreBytes = Neu.DisplayStoreBytes;
     EingabeDisplayText.swap(Neu.EingabeDisplayText);

@@ -32,6 +32,9 @@ const TStandFall StandFaelle[] = {
     { "Lauf über Zeile 25 hinaus", { { 24, "nop" }, { 25, "nop" } }, "", "Z24 Schritt Schritt",
         "Schritt Schritt inc Z01 stp Schritt" },
     { "Fehler nach Start", { { 1, "dec", R2 } }, "", "Start", "Schritt +2 Schritt" },
+    // The steps of the last run stay with the stand.
+    { "Nach einem Lauf", { { 1, "inc", R1 }, { 2, "inc", R1 }, { 3, "stp" } }, "", "Start",
+        "+2 -1" },
 };
 
 class Stand : public testing::TestWithParam<TStandFall> { };
@@ -51,6 +54,7 @@ TEST_P(Stand, GibtZustandUndVerhaltenWieder)
     Geladen.StandLaden(S);
     EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(Geladen), Zustand(Original));
     EXPECT_EQ(Geladen.Stand(), S);
+    EXPECT_EQ(Geladen.LaufSchritte(), Original.LaufSchritte());
     EXPECT_EQ(ProgrammIn(Geladen), ProgrammIn(Original));
     // Small enough that a thousand undo steps take well under a megabyte.
     EXPECT_LT(S.size(), 400u);
@@ -58,6 +62,7 @@ TEST_P(Stand, GibtZustandUndVerhaltenWieder)
     Klicke(Original, Fall.Danach);
     Klicke(Geladen, Fall.Danach);
     EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(Geladen), Zustand(Original));
+    EXPECT_EQ(Geladen.LaufSchritte(), Original.LaufSchritte());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Stand, testing::ValuesIn(StandFaelle), [](const auto& Info) {
