@@ -78,6 +78,22 @@ private slots:
         QCOMPARE(Form->Maschine().Stand(), Vorher);
     }
 
+    // A failing step ends the run, and with it the slow run.
+    void haeltBeimFehler()
+    {
+        auto Form = NeuesFenster();
+        Programmiere(Form.get(), { { 1, "Inc", 1 }, { 2, "Dec", 2 }, { 3, "Stp" } });
+        TLangsam& L = Langsam(*Form);
+        const std::size_t Schritte = Form->findChild<TRueckgaengig*>()->Schritte();
+        L.SetzeIntervall(0);
+        Taste(*Form, Qt::Key_F8);
+        QTRY_VERIFY(!L.Laeuft());
+        QVERIFY(!Form->Maschine().Einzelschrittschalter);
+        QCOMPARE(Status(Form.get(), 0).left(16), S("Computer: Fehler"));
+        QCOMPARE(Lampenreihe(Form.get(), "BitBtnRegister10"), Lampen(1));
+        QCOMPARE(Form->findChild<TRueckgaengig*>()->Schritte(), Schritte + 2);
+    }
+
     // Right after an ids step it stops without a box, so that the pupil can type; F8 goes on
     // from the next line.
     void haeltNachIds()

@@ -2,10 +2,13 @@
 // it and done again to the whole state after it, with the keys a user presses.
 #include "Dateien.h"
 #include "FensterHilfe.h"
+#include "Aufgabe.h"
 #include "Programmdatei.h"
+#include "Pruefung.h"
 #include "Rueckgaengig.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -131,6 +134,30 @@ const QList<TFall>& Faelle()
                 Datei.write(QByteArray::fromStdString(Programmdatei::Schreiben(P)));
                 Datei.close();
                 QVERIFY(Fenster::Dateien(Form).Oeffnen(Pfad));
+            } },
+        // The exercise window changes the machine through Ausfuehren as every addition does:
+        // its two actions are steps under their own names.
+        { "Fall einstellen", "Fall einstellen", Zaehlen,
+            Knoepfe({ "ButtonRegister1Plus", "BitBtnEinzelschritt", "ButtonZeile06" }),
+            [](TFormBrimlo& Form) {
+                Aufgabe::TFall Fall;
+                Fall.Vorher = { 3, 2, std::nullopt };
+                Fall.Eingabe = "ab";
+                Form.Ausfuehren(QStringLiteral("Fall einstellen"),
+                    [&Form, &Fall] { Pruefung::FallEinstellen(Form.Maschine(), Fall, 2); });
+                QCOMPARE(Status(&Form, 0), S("Aufgabe: Fall 2 eingestellt."));
+            } },
+        { "Aufgabe mit Vorlage öffnen", "Aufgabe öffnen", Zaehlen,
+            Knoepfe({ "ButtonRegister2Plus", "BitBtnEinzelschritt" }),
+            [](TFormBrimlo& Form) {
+                Programmdatei::TProgramm Vorlage;
+                Vorlage.Befehl[1] = "   isz";
+                Vorlage.Operand[1] = "   1";
+                Vorlage.Zaehler = { 1, 0, 0 };
+                Form.Ausfuehren(QStringLiteral("Aufgabe öffnen"), [&Form, &Vorlage] {
+                    Form.Maschine().ProgrammLaden(Vorlage);
+                    Form.Maschine().DateiMeldung("Datei: Aufgabe geöffnet.");
+                });
             } },
         { "Eingabe", "Eingabe", {}, Knoepfe({ "ButtonRegister1Plus" }),
             [](TFormBrimlo& Form) {
@@ -402,6 +429,36 @@ private slots:
         QVERIFY(R.Rueckgaengig());
         QCOMPARE(Eingabefeld(Form.get())->text(), QString());
         QVERIFY(Form->Maschine().Lampe(TReihe::Register1, 1));
+    }
+
+    // Under any other dialog neither undo nor redo does anything, by key, menu or call.
+    void gesperrtUnterEinemDialog()
+    {
+        auto Form = NeuesFenster();
+        TRueckgaengig& R = Rueck(*Form);
+        Klicke(Form.get(), QStringLiteral("ButtonRegister1Plus"));
+        Klicke(Form.get(), QStringLiteral("ButtonRegister1Plus"));
+        QVERIFY(R.Rueckgaengig());
+        const std::string Jetzt = Form->Maschine().Stand();
+        QDialog Dialog(Form.get());
+        Dialog.setModal(true);
+        Dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Dialog));
+        QVERIFY(Form->Beschaeftigt());
+        QVERIFY(!R.Rueckgaengig());
+        QVERIFY(!R.Wiederholen());
+        R.AktionRueckgaengig->trigger();
+        R.AktionWiederholen->trigger();
+        for (QWindow* Fenster : { Form->windowHandle(), Dialog.windowHandle() }) {
+            QTest::keyClick(Fenster, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(Fenster, Qt::Key_Y, Qt::ControlModifier);
+        }
+        QCOMPARE(Form->Maschine().Stand(), Jetzt);
+        QCOMPARE(R.Schritte(), std::size_t(1));
+        QCOMPARE(R.WiederholbareSchritte(), std::size_t(1));
+        Dialog.close();
+        QVERIFY(R.Wiederholen());
+        QCOMPARE(Lampenreihe(Form.get(), "BitBtnRegister10"), Lampen(2));
     }
 
     // The recovery copy follows undo and redo.
