@@ -4,10 +4,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <string_view>
+
 namespace {
 
 const QString Eingabe = QStringLiteral("Eingabe");
 const QString DateiMeldung = QStringLiteral("Datei");
+// How every report of the file actions begins.
+constexpr std::string_view DateiVorsatz = "Datei:";
 
 enum class TTaste { Keine, Zurueck, Vor };
 
@@ -75,9 +79,11 @@ void TRueckgaengig::Fertig(TAenderungen Was, const QString& Name)
     TStand Vorher = std::move(Anfang);
     if (!Was || !Vorher)
         return;
-    // A file saved, or one that could not be opened: the status bar reports it, but the pupil
-    // changed nothing that Strg+Z should take back first.
-    if (Was == TAenderung::Status && Name == DateiMeldung)
+    // A file saved, one that could not be opened, an exercise without a template opened, or a
+    // program opened that is already there: the status bar reports it, but the pupil changed
+    // nothing that Strg+Z should take back first.
+    if (Was == TAenderung::Status
+        && (Name == DateiMeldung || Form.Maschine().Meldung().starts_with(DateiVorsatz)))
         return;
     auto Nachher = std::make_shared<const std::string>(Form.Maschine().Stand());
     if (Name == Eingabe && TippenOffen && !Zurueck.empty()) {

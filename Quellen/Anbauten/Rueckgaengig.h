@@ -1,7 +1,8 @@
 // Undo and redo over every action of the window: a lamp, a line, an instruction, a register,
-// Start, Einzelschritt, Reset, an opened program, typing in the Eingabe Display. Each step keeps
-// the machine's stand before and after, so that undoing an Einzelschritt steps back one
-// instruction and the run goes on from there.
+// Start, Einzelschritt, Reset, an opened program, typing in the Eingabe Display, and whatever an
+// addition runs through the window's Ausfuehren (an exercise's template, Fall einstellen), each
+// under the name it runs by. Each step keeps the machine's stand before and after, so that
+// undoing an Einzelschritt steps back one instruction and the run goes on from there.
 #pragma once
 
 #include "Unit1.h"

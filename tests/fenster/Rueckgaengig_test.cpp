@@ -274,6 +274,12 @@ private slots:
         QCOMPARE(Status(Form.get(), 0).left(6), S("Datei:"));
         QVERIFY(!Fenster::Dateien(*Form).Oeffnen(Ordner->filePath("fehlt.brimlo")));
         QCOMPARE(R.Schritte(), std::size_t(1));
+        // The program just saved, opened again; an exercise without a template opened, as the
+        // exercise window reports it: only the status bar changes.
+        QVERIFY(Fenster::Dateien(*Form).Oeffnen(Ordner->filePath("gespeichert.brimlo")));
+        Form->Ausfuehren(QStringLiteral("Aufgabe öffnen"),
+            [&Form] { Form->Maschine().DateiMeldung("Datei: Aufgabe „Leeren“ geöffnet."); });
+        QCOMPARE(R.Schritte(), std::size_t(1));
         QVERIFY(R.Rueckgaengig());
         QVERIFY(!R.Rueckgaengig());
         QCOMPARE(Status(Form.get(), 0), S("Brimlo gestartet."));
