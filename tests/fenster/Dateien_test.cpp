@@ -180,12 +180,19 @@ QMenu* KontextmenueOeffnen(QWidget* F)
     return nullptr;
 }
 
+// The entries of a menu, without undo, redo and the slow run: their texts follow what was done
+// last, and their own tests check them.
 QStringList Eintraege(const QMenu* Menue)
 {
+    static const QStringList Unterricht { QStringLiteral("AktionRueckgaengig"),
+        QStringLiteral("AktionWiederholen"), QStringLiteral("AktionLangsam"),
+        QStringLiteral("Tempomenue") };
     QStringList Texte;
-    for (const QAction* A : Menue->actions())
-        if (!A->isSeparator())
+    for (const QAction* A : Menue->actions()) {
+        const QString Name = A->menu() ? A->menu()->objectName() : A->objectName();
+        if (!A->isSeparator() && !Unterricht.contains(Name))
             Texte << A->text();
+    }
     return Texte;
 }
 
@@ -414,8 +421,7 @@ private slots:
         QWidget* F = Form.get();
         QMenu* Menue = KontextmenueOeffnen(F);
         QVERIFY(Menue);
-        // The file sections open the menu; the other additions' entries follow them.
-        QCOMPARE(Eintraege(Menue).mid(0, 5),
+        QCOMPARE(Eintraege(Menue),
             (QStringList { S("Programm öffnen …"), S("Programm speichern"),
                 S("Programm speichern unter …"), S("Beispiele"),
                 S("Letztes Programm wiederherstellen") }));
