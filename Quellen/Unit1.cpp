@@ -7,6 +7,7 @@
 #include "Zeichen.h"
 #include "Zugang.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -228,6 +229,21 @@ public:
             Zugang::SetzeText(Panels[Panel], Text);
     }
 
+    // Has a screen reader say what the panels show after an action: the message each time,
+    // also when it is the one the panel already showed, so that pressing a button twice is
+    // not met with silence; the side panel's text when it is new.
+    void Ansagen()
+    {
+        Zugang::Ansagen(this, Panels[0]->text());
+        const QString Seite = Panels[1]->text();
+        if (Seite != GesagteSeite && !Seite.isEmpty())
+            Zugang::Ansagen(this, Seite);
+        GesagteSeite = Seite;
+    }
+    // What the side panel showed when nothing was said yet: the start-up text, which the
+    // reader meets with the window.
+    void Angesagt() { GesagteSeite = Panels[1]->text(); }
+
 protected:
     void resizeEvent(QResizeEvent*) override
     {
@@ -243,7 +259,45 @@ private:
     static constexpr int MeldungsBreite = 900;
     std::array<QLabel*, 2> Panels {};
     QSizeGrip* Griff = nullptr;
+    QString GesagteSeite;
 };
+
+namespace {
+
+// The program table takes no keyboard search: typed letters or Space would jump to a line
+// whose cell begins with them, and every cell begins with spaces.
+class TProgrammTabelle : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    void keyboardSearch(const QString&) override { }
+
+protected:
+    // A screen reader is told of the table getting the focus after this returns, and of its
+    // current cell only when that changes; so it would meet a table without a cell. It is
+    // told of the cell once the table's own focus has been reported.
+    void focusInEvent(QFocusEvent* Ereignis) override
+    {
+        QTableWidget::focusInEvent(Ereignis);
+        QMetaObject::invokeMethod(
+            this, [this] { Zugang::ZelleMelden(this, currentIndex(), QAccessible::Focus); },
+            Qt::QueuedConnection);
+    }
+    // The toolkit's table numbers its cells for a reader as if its hidden headers took a
+    // row and a column; the reader's table has only the cells.
+    void currentChanged(const QModelIndex& Neu, const QModelIndex& Alt) override
+    {
+        Zugang::ZelleMelden(this, Neu, QAccessible::Focus);
+        QAbstractItemView::currentChanged(Neu, Alt);
+    }
+    void selectionChanged(const QItemSelection& Gewaehlt, const QItemSelection& Abgewaehlt) override
+    {
+        Zugang::ZelleMelden(this, Gewaehlt.indexes().value(0), QAccessible::SelectionAdd);
+        Zugang::ZelleMelden(this, Abgewaehlt.indexes().value(0), QAccessible::SelectionRemove);
+        QAbstractItemView::selectionChanged(Gewaehlt, Abgewaehlt);
+    }
+};
+
+}
 
 TFormBrimlo::TFormBrimlo(QWidget* Eltern)
     : QWidget(Eltern)
@@ -276,6 +330,7 @@ TFormBrimlo::TFormBrimlo(QWidget* Eltern)
     M.SetzeEingabePort(this);
     // The creation event: after every widget exists and before the window is shown.
     Klick([this] { M.FormCreate(); });
+    StatusBar->Angesagt();
     DateienTeil = new TDateien(*this);
 }
 
@@ -301,7 +356,7 @@ void TFormBrimlo::ErzeugeRahmen()
 
 void TFormBrimlo::ErzeugeComputer()
 {
-    StringGridComputer = new QTableWidget(TMaschine::RowCount, TMaschine::SpaltenAnzahl, PanelComputer);
+    StringGridComputer = new TProgrammTabelle(TMaschine::RowCount, TMaschine::SpaltenAnzahl, PanelComputer);
     auto* Grid = StringGridComputer;
     Grid->setObjectName(QStringLiteral("StringGridComputer"));
     Grid->setGeometry(16, 8, 256, 624);
@@ -336,14 +391,25 @@ void TFormBrimlo::ErzeugeComputer()
             }
             Grid->setItem(Zeile, Spalte, Zelle);
         }
+    // The keyboard starts on line 01, not on the header row, so that a screen reader meets the
+    // program where the focus is.
+    Grid->setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
 
     Verbinde(Knopf(PanelComputer, QStringLiteral("BitBtnStart"), QStringLiteral("Start"),
                  { 16, 640, 80, 32 }, QStringLiteral("Start Programm mit Zeile 1")),
         &TMaschine::BitBtnStartClick);
-    Verbinde(Knopf(PanelComputer, QStringLiteral("BitBtnEinzelschritt"),
-                 QStringLiteral("Einzelschritt"), { 104, 640, 80, 32 },
-                 QStringLiteral("Start Programm mit Zeile 1 in Einzelschritten")),
-        &TMaschine::BitBtnEinzelschrittClick);
+    QPushButton* Einzelschritt = Knopf(PanelComputer, QStringLiteral("BitBtnEinzelschritt"),
+        QStringLiteral("Einzelschritt"), { 104, 640, 80, 32 },
+        QStringLiteral("Start Programm mit Zeile 1 in Einzelschritten"));
+    connect(Einzelschritt, &QPushButton::clicked, this, [this] {
+        Klick([this] { M.BitBtnEinzelschrittClick(); });
+        // Between two steps the pupil needs to know where the run goes on.
+        if (isVisible() && M.Einzelschrittschalter && M.Zeilennummer >= 1
+            && M.Zeilennummer <= TMaschine::LetzteZeile)
+            Zugang::Ansagen(StatusBar, Zugang::Zeilensprache(M.Zeilennummer,
+                Q(M.Zelle(TMaschine::SpalteBefehl, M.Zeilennummer)),
+                Q(M.Zelle(TMaschine::SpalteOperand, M.Zeilennummer))));
+    });
     Verbinde(Knopf(PanelComputer, QStringLiteral("BitBtnReset"), QStringLiteral("Reset"),
                  { 192, 640, 80, 32 }, QStringLiteral("Löschen Programm")),
         &TMaschine::BitBtnResetClick);
@@ -374,11 +440,11 @@ void TFormBrimlo::ErzeugeComputer()
         QPushButton* Plus = Knopf(PanelComputer, QLatin1String(Reihe.PlusName),
             QStringLiteral("+"), { 416, Reihe.ObenOben, 17, 17 });
         Plus->setAccessibleName(Vorlesename + QStringLiteral(": Lampe dazu"));
-        Verbinde(Plus, Reihe.Plus);
+        VerbindeLampen(Plus, Reihe.Plus, static_cast<TReihe>(r), Vorlesename);
         QPushButton* Minus = Knopf(PanelComputer, QLatin1String(Reihe.MinusName),
             QStringLiteral("-"), { 432, Reihe.ObenOben, 17, 17 });
         Minus->setAccessibleName(Vorlesename + QStringLiteral(": Lampe weg"));
-        Verbinde(Minus, Reihe.Minus);
+        VerbindeLampen(Minus, Reihe.Minus, static_cast<TReihe>(r), Vorlesename);
     }
 
     Beschriftung(PanelComputer, "LabelEingabeDisplay", QStringLiteral("Eingabe Display"), 280, 304);
@@ -531,6 +597,8 @@ template <class F> void TFormBrimlo::Klick(F&& Handler)
         FehlerZeigen(this, QStringLiteral("Unbekannter Fehler."));
     }
     Neuzeichnen();
+    if (isVisible())
+        StatusBar->Ansagen();
     if (DateienTeil)
         DateienTeil->NachKlick();
 }
@@ -540,6 +608,16 @@ void TFormBrimlo::Ausfuehren(const std::function<void()>& Handler) { Klick(Handl
 void TFormBrimlo::Verbinde(QPushButton* Knopf, void (TMaschine::*Handler)())
 {
     connect(Knopf, &QPushButton::clicked, this, [this, Handler] { Klick([this, Handler] { (M.*Handler)(); }); });
+}
+
+void TFormBrimlo::VerbindeLampen(
+    QPushButton* Knopf, void (TMaschine::*Handler)(), TReihe Reihe, const QString& Name)
+{
+    connect(Knopf, &QPushButton::clicked, this, [this, Handler, Reihe, Name] {
+        Klick([this, Handler] { (M.*Handler)(); });
+        if (isVisible())
+            Zugang::Ansagen(StatusBar, Zugang::Lampenstand(Name, M.Zaehler(Reihe)));
+    });
 }
 
 void TFormBrimlo::EingabeBearbeitet(const QString& Neu)

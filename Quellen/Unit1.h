@@ -61,6 +61,9 @@ private:
     // the window shows the state the handler left.
     template <class F> void Klick(F&& Handler);
     void Verbinde(QPushButton* Knopf, void (TMaschine::*Handler)());
+    // A plus or minus button: after the message, a screen reader hears the row's state.
+    void VerbindeLampen(
+        QPushButton* Knopf, void (TMaschine::*Handler)(), TReihe Reihe, const QString& Name);
     void EingabeBearbeitet(const QString& Neu);
 
     void ErzeugeRahmen();
