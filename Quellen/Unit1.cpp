@@ -47,7 +47,10 @@ constexpr int EingabeFeldGrenze = 4096;
 static_assert(
     EingabeFeldGrenze >= 3 * TMaschine::EingabeMaxZeichen * Zeichen::GroessteCodepunkte * 2);
 
-QString Q(std::string_view Text) { return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())); }
+QString Q(std::string_view Text)
+{
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
 
 QFont Arial13(bool Fett = false)
 {
@@ -108,7 +111,8 @@ const std::array<TBefehlsKnopf, 13> BefehlsKnoepfe { {
     { "ButtonDec", "dec", 72, 232, "Lampe in Register löschen", TBefehl::Dec },
     { "ButtonInc", "inc", 128, 232, "Lampe in Register zünden", TBefehl::Inc },
     { "ButtonLod", "lod", 16, 272, "Laden Lampen aus SpeicherRegister in Register", TBefehl::Lod },
-    { "ButtonSto", "sto", 72, 272, "Speichern Lampen aus Register in SpeicherRegister", TBefehl::Sto },
+    { "ButtonSto", "sto", 72, 272, "Speichern Lampen aus Register in SpeicherRegister",
+        TBefehl::Sto },
     { "ButtonIsz", "isz", 16, 312,
         "Abfrage Register (bei <>0 nächste Zeile; bei =0 übernächste Zeile)", TBefehl::Isz },
     { "ButtonIse", "ise", 72, 312,
@@ -173,27 +177,41 @@ QStringList TabReihenfolge()
         "ButtonRegister1Minus", "ButtonRegister1Plus" };
     for (int k = 1; k <= 8; ++k)
         Namen << QStringLiteral("BitBtnRegister10%1").arg(k);
-    Namen << "ButtonRegister2Plus" << "ButtonRegister2Minus" << "ButtonSpeicherRegisterMinus"
+    Namen << "ButtonRegister2Plus"
+          << "ButtonRegister2Minus"
+          << "ButtonSpeicherRegisterMinus"
           << "ButtonSpeicherRegisterPlus";
     for (int k = 1; k <= 8; ++k)
         Namen << QStringLiteral("BitBtnRegister20%1").arg(k);
     for (int k = 1; k <= 8; ++k)
         Namen << QStringLiteral("BitBtnSpeicherRegister0%1").arg(k);
-    Namen << "PanelDisplay" << "EditDisplayEingabe";
+    Namen << "PanelDisplay"
+          << "EditDisplayEingabe";
 
     auto Zeilen = [&Namen](int Von, int Bis) {
         for (int n = Von; n <= Bis; ++n)
             Namen << QStringLiteral("ButtonZeile%1").arg(n, 2, 10, QLatin1Char('0'));
     };
     Zeilen(1, 10);
-    Namen << "ButtonJmp" << "ButtonDec" << "ButtonInc" << "ButtonLod" << "ButtonSto" << "ButtonIsz"
-          << "ButtonStp" << "ButtonRegister1" << "ButtonRegister2";
+    Namen << "ButtonJmp"
+          << "ButtonDec"
+          << "ButtonInc"
+          << "ButtonLod"
+          << "ButtonSto"
+          << "ButtonIsz"
+          << "ButtonStp"
+          << "ButtonRegister1"
+          << "ButtonRegister2";
     Zeilen(11, 15);
-    Namen << "ButtonIse" << "ButtonRex";
+    Namen << "ButtonIse"
+          << "ButtonRex";
     Zeilen(16, 20);
-    Namen << "ButtonCds" << "ButtonLds";
+    Namen << "ButtonCds"
+          << "ButtonLds";
     Zeilen(21, 25);
-    Namen << "ButtonIds" << "ButtonNop" << "MemoAnleitung";
+    Namen << "ButtonIds"
+          << "ButtonNop"
+          << "MemoAnleitung";
     return Namen;
 }
 
@@ -356,7 +374,8 @@ void TFormBrimlo::ErzeugeRahmen()
 
 void TFormBrimlo::ErzeugeComputer()
 {
-    StringGridComputer = new TProgrammTabelle(TMaschine::RowCount, TMaschine::SpaltenAnzahl, PanelComputer);
+    StringGridComputer
+        = new TProgrammTabelle(TMaschine::RowCount, TMaschine::SpaltenAnzahl, PanelComputer);
     auto* Grid = StringGridComputer;
     Grid->setObjectName(QStringLiteral("StringGridComputer"));
     Grid->setGeometry(16, 8, 256, 624);
@@ -406,9 +425,10 @@ void TFormBrimlo::ErzeugeComputer()
         // Between two steps the pupil needs to know where the run goes on.
         if (isVisible() && M.Einzelschrittschalter && M.Zeilennummer >= 1
             && M.Zeilennummer <= TMaschine::LetzteZeile)
-            Zugang::Ansagen(StatusBar, Zugang::Zeilensprache(M.Zeilennummer,
-                Q(M.Zelle(TMaschine::SpalteBefehl, M.Zeilennummer)),
-                Q(M.Zelle(TMaschine::SpalteOperand, M.Zeilennummer))));
+            Zugang::Ansagen(StatusBar,
+                Zugang::Zeilensprache(M.Zeilennummer,
+                    Q(M.Zelle(TMaschine::SpalteBefehl, M.Zeilennummer)),
+                    Q(M.Zelle(TMaschine::SpalteOperand, M.Zeilennummer))));
     });
     Verbinde(Knopf(PanelComputer, QStringLiteral("BitBtnReset"), QStringLiteral("Reset"),
                  { 192, 640, 80, 32 }, QStringLiteral("Löschen Programm")),
@@ -425,9 +445,8 @@ void TFormBrimlo::ErzeugeComputer()
             const bool Oben = k <= 4;
             const QRect Lage(Links[(k - 1) % 4], Oben ? Reihe.ObenOben : Reihe.UntenOben, 34,
                 Oben ? Reihe.ObenHoehe : Reihe.UntenHoehe);
-            QPushButton* Lampe
-                = Knopf(PanelComputer, QString::fromUtf8(Reihe.LampenVorsatz) + QString::number(k),
-                    QString(), Lage);
+            QPushButton* Lampe = Knopf(PanelComputer,
+                QString::fromUtf8(Reihe.LampenVorsatz) + QString::number(k), QString(), Lage);
             Lampe->setIcon(Lampensymbol);
             Lampe->setIconSize(QSize(24, 24));
             Lampe->setAccessibleName(
@@ -437,8 +456,8 @@ void TFormBrimlo::ErzeugeComputer()
         }
         // "+" and "-" alone tell a screen reader's user nothing.
         const QString Vorlesename = QString::fromUtf8(Reihe.Vorlesename);
-        QPushButton* Plus = Knopf(PanelComputer, QLatin1String(Reihe.PlusName),
-            QStringLiteral("+"), { 416, Reihe.ObenOben, 17, 17 });
+        QPushButton* Plus = Knopf(PanelComputer, QLatin1String(Reihe.PlusName), QStringLiteral("+"),
+            { 416, Reihe.ObenOben, 17, 17 });
         Plus->setAccessibleName(Vorlesename + QStringLiteral(": Lampe dazu"));
         VerbindeLampen(Plus, Reihe.Plus, static_cast<TReihe>(r), Vorlesename);
         QPushButton* Minus = Knopf(PanelComputer, QLatin1String(Reihe.MinusName),
@@ -558,7 +577,8 @@ void TFormBrimlo::ErzeugeAnleitung()
     MemoAnleitung->setGeometry(16, 8, 384, 664);
     MemoAnleitung->setPlainText(AnleitungsText());
     MemoAnleitung->setReadOnly(true);
-    MemoAnleitung->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    MemoAnleitung->setTextInteractionFlags(
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     MemoAnleitung->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoAnleitung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemoAnleitung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -607,7 +627,8 @@ void TFormBrimlo::Ausfuehren(const std::function<void()>& Handler) { Klick(Handl
 
 void TFormBrimlo::Verbinde(QPushButton* Knopf, void (TMaschine::*Handler)())
 {
-    connect(Knopf, &QPushButton::clicked, this, [this, Handler] { Klick([this, Handler] { (M.*Handler)(); }); });
+    connect(Knopf, &QPushButton::clicked, this,
+        [this, Handler] { Klick([this, Handler] { (M.*Handler)(); }); });
 }
 
 void TFormBrimlo::VerbindeLampen(
@@ -653,12 +674,13 @@ void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
     const QString Gespeichert = Q(M.EingabeDisplay());
     if (EditDisplayEingabe->text() != Gespeichert) {
         EditDisplayEingabe->setText(Gespeichert);
-        EditDisplayEingabe->setCursorPosition(std::min<int>(Cursor, static_cast<int>(Gespeichert.size())));
+        EditDisplayEingabe->setCursorPosition(
+            std::min<int>(Cursor, static_cast<int>(Gespeichert.size())));
     }
 }
 
-std::string TFormBrimlo::Eingabe(std::string_view Titel, std::string_view Aufforderung,
-    std::string_view Vorgabe)
+std::string TFormBrimlo::Eingabe(
+    std::string_view Titel, std::string_view Aufforderung, std::string_view Vorgabe)
 {
     // Asked to end, or the window closed, while the box was open (or before it could open):
     // the run goes no further, so no next box opens, and nothing of the answer is kept.
@@ -676,6 +698,10 @@ std::string TFormBrimlo::Eingabe(std::string_view Titel, std::string_view Auffor
     // pasted megabyte before the field lays it out, which froze the window for seconds.
     if (auto* Feld = Box.findChild<QLineEdit*>())
         Feld->setMaxLength(IdsFeldGrenze);
+    // A screen reader would spell out the smiley of the title and the prompt's quotes.
+    Box.setAccessibleName(Zugang::Sprechform(Q(Titel)));
+    if (auto* Aufforderung = Box.findChild<QLabel*>())
+        Aufforderung->setAccessibleName(Zugang::Sprechform(Aufforderung->text()));
     OffeneBox = &Box;
     const int Ergebnis = Box.exec();
     OffeneBox = nullptr;
