@@ -5,12 +5,8 @@
 // shows.
 #pragma once
 
-#include <QAccessible>
-
 class QLabel;
-class QModelIndex;
 class QString;
-class QTableWidget;
 class QWidget;
 
 namespace Zugang {
@@ -28,10 +24,6 @@ void Einrichten(QWidget* Fenster);
 
 // Sets a label's text and, while a screen reader listens, reports the change as a text change.
 void SetzeText(QLabel* Label, const QString& Text);
-
-// Tells a screen reader of an event of a program-table cell: Focus (only while the table has
-// the focus), SelectionAdd or SelectionRemove. An invalid index tells nothing.
-void ZelleMelden(QTableWidget* Tabelle, const QModelIndex& Zelle, QAccessible::Event Art);
 
 // Has a screen reader speak Text now, in its spoken form, wherever the focus is. Statuszeile
 // is the status bar the announcement belongs to: a reader presents it as that bar's message.
