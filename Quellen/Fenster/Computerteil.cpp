@@ -2,8 +2,8 @@
 
 #include "Bausteine.h"
 #include "Bilder.h"
-#include "Tabellenzugang.h"
 #include "Maschine.h"
+#include "Tabellenzugang.h"
 #include "Zeichen.h"
 
 #include <QFrame>

@@ -284,6 +284,13 @@ QAccessibleInterface* Tabellenzugang::Erzeugen(QTableWidget* Tabelle)
     return new TTabellenZugang(Tabelle);
 }
 
+void Tabellenzugang::Einsetzen(QTableWidget* Tabelle)
+{
+    QAccessibleInterface* Vorhanden = QAccessible::queryAccessibleInterface(Tabelle);
+    if (Vorhanden && !dynamic_cast<TTabellenZugang*>(Vorhanden))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Vorhanden));
+}
+
 // A screen reader is told of the table getting the focus after this returns, and of its
 // current cell only when that changes; so it would meet a table without a cell. It is told of
 // the cell once the table's own focus has been reported.

@@ -17,12 +17,17 @@ public:
 protected:
     void focusInEvent(QFocusEvent* Ereignis) override;
     void currentChanged(const QModelIndex& Neu, const QModelIndex& Alt) override;
-    void selectionChanged(const QItemSelection& Gewaehlt, const QItemSelection& Abgewaehlt) override;
+    void selectionChanged(
+        const QItemSelection& Gewaehlt, const QItemSelection& Abgewaehlt) override;
 };
 
 namespace Tabellenzugang {
 
 // The accessible interface of the program table.
 QAccessibleInterface* Erzeugen(QTableWidget* Tabelle);
+
+// The table reports changes while it is being made, before it has its name; then the toolkit
+// has made and kept an interface of its own for it. This puts the table's own in its place.
+void Einsetzen(QTableWidget* Tabelle);
 
 }

@@ -347,6 +347,7 @@ void Zugang::Einrichten(QWidget* Fenster)
             QStringLiteral("1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte"));
 
     if (auto* Grid = Finde<QTableWidget>(Fenster, QStringLiteral("StringGridComputer"))) {
+        Tabellenzugang::Einsetzen(Grid);
         Grid->setAccessibleName(QStringLiteral("Programm"));
         // The header stays hidden (row 0 is the table's visible header); the labels are only
         // what a screen reader names the columns by.
