@@ -91,9 +91,6 @@ TComputerteil ComputerteilErzeugen(QFrame* PanelComputer)
             }
             Grid->setItem(Zeile, Spalte, Zelle);
         }
-    // The keyboard starts on line 01 rather than on the header row, so that a screen reader
-    // meets the program where the focus is.
-    Grid->setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
 
     Teil.Start = Knopf(PanelComputer, QStringLiteral("BitBtnStart"), QStringLiteral("Start"),
         { 16, 640, 80, 32 }, QStringLiteral("Start Programm mit Zeile 1"));

@@ -18,6 +18,20 @@ int Kindnummer(const QModelIndex& Zelle)
     return Zelle.row() * TMaschine::SpaltenAnzahl + Zelle.column();
 }
 
+// The cell a screen reader is told has the focus: the current cell, but line 01 rather than
+// the header row above it, which for a reader is no row. The toolkit's table starts on the
+// header row, which a reader would present as a bare column name; it is drawn as it is, and
+// the first step down goes to line 01 as before.
+QModelIndex LeserZelle(const QTableWidget* Tabelle, const QModelIndex& I)
+{
+    return I.isValid() && I.row() == 0 ? Tabelle->model()->index(1, I.column()) : I;
+}
+
+QModelIndex LeserZelle(const QTableWidget* Tabelle)
+{
+    return LeserZelle(Tabelle, Tabelle->currentIndex());
+}
+
 // Tells a screen reader of an event of a cell: Focus (only while the table has the focus),
 // SelectionAdd or SelectionRemove. An invalid index tells nothing.
 void ZelleMelden(QTableWidget* Tabelle, const QModelIndex& Zelle, QAccessible::Event Art)
@@ -98,7 +112,7 @@ public:
         Zustand.offscreen = !Sichtbar.intersects(Tabelle->visualRect(Index()));
         Zustand.focusable = true;
         Zustand.selectable = true;
-        Zustand.focused = Tabelle->hasFocus() && Tabelle->currentIndex() == Index();
+        Zustand.focused = Tabelle->hasFocus() && LeserZelle(Tabelle) == Index();
         Zustand.selected = isSelected();
         return Zustand;
     }
@@ -181,7 +195,7 @@ public:
 
     QAccessibleInterface* focusChild() const override
     {
-        const QModelIndex I = Grid()->currentIndex();
+        const QModelIndex I = LeserZelle(Grid());
         if (!Grid()->hasFocus() || !I.isValid())
             return nullptr;
         return Zelle(I.row(), I.column());
@@ -298,7 +312,7 @@ void TProgrammTabelle::focusInEvent(QFocusEvent* Ereignis)
 {
     QTableWidget::focusInEvent(Ereignis);
     QMetaObject::invokeMethod(
-        this, [this] { ZelleMelden(this, currentIndex(), QAccessible::Focus); },
+        this, [this] { ZelleMelden(this, LeserZelle(this), QAccessible::Focus); },
         Qt::QueuedConnection);
 }
 
@@ -307,7 +321,7 @@ void TProgrammTabelle::focusInEvent(QFocusEvent* Ereignis)
 // leave the rest to the view.
 void TProgrammTabelle::currentChanged(const QModelIndex& Neu, const QModelIndex& Alt)
 {
-    ZelleMelden(this, Neu, QAccessible::Focus);
+    ZelleMelden(this, LeserZelle(this, Neu), QAccessible::Focus);
     QAbstractItemView::currentChanged(Neu, Alt);
 }
 

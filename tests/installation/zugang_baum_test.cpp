@@ -256,7 +256,8 @@ private slots:
     }
 
     // The reader is told of the current cell as it moves, with the reader's own numbering of
-    // the cells; the focus starts on line 01; Space moves nothing.
+    // the cells. The table starts on its header row, as it is drawn, and the reader on line 01
+    // below it; Space moves nothing.
     void tabellenFokus()
     {
         auto Form = NeuesFenster();
@@ -267,18 +268,30 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
         Grid->setFocus();
         QTRY_VERIFY(Grid->hasFocus());
-        QTRY_VERIFY(!Fokussiert(Grid).isEmpty());
-        QCOMPARE(Grid->currentRow(), 1);
+        QTRY_VERIFY(Fokussiert(Grid).contains(QStringLiteral("Zeile 01")));
+        QCOMPARE(Grid->currentRow(), 0);
+        QTest::qWait(50);
         Ereignisse.clear();
         Grid->clearFocus();
         Grid->setFocus();
         QTRY_COMPARE(Fokussiert(Grid), QStringList({ "Zeile 01" }));
+        QAccessibleInterface* Tabelle = Zugriff(Form.get(), Grid->objectName());
+        QCOMPARE(Tabelle->focusChild()->text(QAccessible::Name), QStringLiteral("Zeile 01"));
+        QVERIFY(Tabelle->focusChild()->state().focused);
 
         Ereignisse.clear();
         QTest::keyClick(Grid, Qt::Key_Down);
+        QTest::keyClick(Grid, Qt::Key_Down);
         QTest::keyClick(Grid, Qt::Key_Right);
-        QCOMPARE(Fokussiert(Grid), QStringList({ "Zeile 02", "isz" }));
+        QCOMPARE(Fokussiert(Grid), QStringList({ "Zeile 01", "Zeile 02", "isz" }));
         QCOMPARE(Grid->currentRow(), 2);
+
+        QTest::keyClick(Grid, Qt::Key_Up);
+        QTest::keyClick(Grid, Qt::Key_Up);
+        QCOMPARE(Grid->currentRow(), 0);
+        QCOMPARE(Fokussiert(Grid).mid(3), QStringList({ "dec", "dec" }));
+        QTest::keyClick(Grid, Qt::Key_Down);
+        QTest::keyClick(Grid, Qt::Key_Down);
 
         // Every cell begins with spaces, so a keyboard search would go to the next line.
         for (int i = 0; i < 3; ++i)
