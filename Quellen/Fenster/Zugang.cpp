@@ -408,6 +408,9 @@ QString Zugang::Sprechform(const QString& Text)
     S.replace(VorZahl, QStringLiteral(" "));
     static const QRegularExpression Doppelpunkt(QStringLiteral(":(\\s|$)"));
     S.replace(Doppelpunkt, QStringLiteral(",\\1"));
+    // An abbreviation's full stop before "!" or "?" would be read as "Punkt" ("Zeilen-Nr.!").
+    static const QRegularExpression PunktVorSatzzeichen(QStringLiteral("\\.(?=[!?])"));
+    S.remove(PunktVorSatzzeichen);
     static const QRegularExpression Leerraum(QStringLiteral("\\s+"));
     S.replace(Leerraum, QStringLiteral(" "));
     static const QRegularExpression Kommas(QStringLiteral("\\s*,(\\s*,)*"));

@@ -276,6 +276,42 @@ def pruefe_baum(anwendung, ereignisse):
     erwartet = ["Computer, Reset ausgeführt."] * 2
     pruefe(pumpe(lambda: angesagt() == erwartet), f"angesagt nach zweimal Reset: {angesagt()}")
 
+    # A small program written and stepped through the action interface: the side panel's new
+    # text, the line a single step goes on with, the display store's new text and the marks.
+    eingabe.queryComponent().grabFocus()
+    pumpe(lambda: "focused" in zustaende(eingabe))
+    for zeichen in "XY":
+        taste(ord(zeichen))
+    pumpe(lambda: text_von(eingabe) == "XY")
+    ereignisse.clear()
+
+    def druecke(name, rolle="push button"):
+        knopf = mit(rolle, name)
+        if knopf is None:
+            return
+        vorher = len(angesagt())
+        knopf.queryAction().doAction(0)
+        pruefe(pumpe(lambda: len(angesagt()) > vorher), f"nach „{name}“ nichts angesagt")
+
+    for name in ("Zeile 01", "lds", "Zeile 01", "Zeile 02", "stp", "Einzelschritt"):
+        druecke(name)
+    pruefe("Wähle eine Zeilen-Nr!" in angesagt(), f"Seitenpanel nicht angesagt: {angesagt()}")
+    pruefe(pumpe(lambda: angesagt()[-2:] == ["Computer, Befehl Nr 01 lds abgearbeitet.",
+                                              "Nächste Zeile 02, stp"]),
+           f"angesagt nach dem Einzelschritt: {angesagt()[-2:]}")
+    for text in angesagt():
+        pruefe(not GESPROCHENE_ZEICHEN & set(text) and ".!" not in text,
+               f"Ansage liest Zeichen vor: {text!r}")
+    if displays:
+        neu = "XY" + " " * 19
+        pruefe(pumpe(lambda: gesehen("object:text-changed:insert", displays[0], neu)),
+               "kein object:text-changed:insert des DisplayStore")
+        pruefe(text_von(displays[0]) == neu, f"DisplayStore liest {text_von(displays[0])!r}")
+    if tabelle is not None:
+        t = tabelle.queryTable()
+        zeiger = [t.getAccessibleAt(z, 3).name for z in (0, 1)]
+        pruefe(zeiger == ["ausgeführt", "aktuelle Zeile"], f"Zeigerspalte liest {zeiger}")
+
     print("Gelesen:", fenster.getRoleName(), repr(fenster.name), "|", lampe1.name,
           lampe1.description, sorted(zustaende(lampe1)), "|", meldung.getRoleName(),
           repr(meldung.name), "|", len(ereignisse), "Ereignisse", flush=True)

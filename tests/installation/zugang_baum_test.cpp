@@ -72,9 +72,10 @@ QStringList Fokussiert(QObject* Tabelle)
 }
 
 // Punctuation a speech synthesiser reads out as a word at the screen reader's usual setting
-// ("Doppelpunkt", "Runde Klammer auf", "Schrägstrich", "kleiner als", ...).
+// ("Doppelpunkt", "Runde Klammer auf", "Schrägstrich", "kleiner als", ...), and a full stop
+// before "!" or "?", which is read as "Punkt".
 const QRegularExpression GesprocheneZeichen(
-    QStringLiteral("[:;()\\[\\]{}/\\\\<>\"|~^_`*#%@=+]|\\s-\\s"));
+    QStringLiteral("[:;()\\[\\]{}/\\\\<>\"|~^_`*#%@=+]|\\s-\\s|\\.[!?]"));
 
 int Anzahl(QObject* Objekt, QAccessible::Event Art)
 {
@@ -419,7 +420,7 @@ private slots:
             { S("Auswahl, Zeilen-Nr. 05 gewählt."),
                 S("Auswahl, Befehl, jmp gewählt. Wichtig! Die nächste Auswahl der Zeilen-Nr. wird "
                   "als Sprung in aktueller Zeile eingetragen."),
-                S("Wähle eine Zeilen-Nr.!") });
+                S("Wähle eine Zeilen-Nr!") });
         Zeile("Register", { "ButtonZeile01", "ButtonDec", "ButtonRegister1" },
             { S("Auswahl, Zeilen-Nr. 01 gewählt."), S("Auswahl, Befehl, dec gewählt."),
                 S("Auswahl, Register 1 gewählt.") });
@@ -437,7 +438,7 @@ private slots:
                 S("Auswahl, Zeilen-Nr. 02 gewählt."),
                 S("Auswahl, Befehl, jmp gewählt. Wichtig! Die nächste Auswahl der Zeilen-Nr. wird "
                   "als Sprung in aktueller Zeile eingetragen."),
-                S("Wähle eine Zeilen-Nr.!"),
+                S("Wähle eine Zeilen-Nr!"),
                 S("Auswahl, Zeilen-Nr. 02 für jmp oder lds-Befehl gewählt."),
                 S("Computer, Befehl Nr 01 nop abgearbeitet."), S("Nächste Zeile 02, jmp 01") });
     }
@@ -524,6 +525,7 @@ private slots:
         Zeile("Auswahl: Zeilen-Nr.: 03 für jmp/lds-Befehl gewählt.",
             "Auswahl, Zeilen-Nr. 03 für jmp oder lds-Befehl gewählt.");
         Zeile("Im Start-Betrieb: Input-Box.", "Im Start-Betrieb, Input-Box.");
+        Zeile("Wähle eine Zeilen-Nr.!", "Wähle eine Zeilen-Nr!");
         Zeile("Reg./Zeile", "Reg. oder Zeile");
         Zeile("", "");
     }
