@@ -551,9 +551,19 @@ private slots:
     }
 
     // `brimlo aufgabe.brimlo`, the real program: the file is open right after start-up (its
-    // recovery copy shows it), and killed, the program leaves a whole copy behind.
+    // recovery copy shows it). Killed, the program leaves a whole copy behind; ended by the
+    // session (SIGTERM) or by a closed terminal (SIGHUP), it ends with exit code 0.
+    void kommandozeileImProgramm_data()
+    {
+        QTest::addColumn<int>("Signal");
+        QTest::newRow("kill -9") << int(SIGKILL);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
     void kommandozeileImProgramm()
     {
+        QFETCH(int, Signal);
         QVERIFY(Schreibe(Ordner->filePath(QStringLiteral("aufgabe.brimlo")), Herunterzaehlen));
         QProcess Programm;
         QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
@@ -565,9 +575,14 @@ private slots:
         QVERIFY(Programm.waitForStarted());
         const QString Kopie = TDateien::Sicherungspfad();
         QTRY_VERIFY_WITH_TIMEOUT(Lies(Kopie).endsWith("04 stp\n"), 10000);
-        Programm.kill();
+        QVERIFY(::kill(static_cast<pid_t>(Programm.processId()), Signal) == 0);
         QVERIFY(Programm.waitForFinished());
-        QCOMPARE(Programm.exitStatus(), QProcess::CrashExit);
+        if (Signal == SIGKILL) {
+            QCOMPARE(Programm.exitStatus(), QProcess::CrashExit);
+        } else {
+            QCOMPARE(Programm.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(Programm.exitCode(), 0);
+        }
         const QByteArray Inhalt = Lies(Kopie);
         QVERIFY(Inhalt.startsWith("Brimlo-Programm 1\n"));
         QVERIFY(Inhalt.contains("Register 1: 2\n"));
