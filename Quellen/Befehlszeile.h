@@ -10,6 +10,7 @@ struct TBefehlszeile {
     TAktion Aktion = TAktion::Starten;
     QString Datei; // the program file to open after start-up; empty when none was named
     QString Text; // what Hilfe, Version and Fehler print, ending with a newline
+    QStringList Toolkit; // -platform NAME and -display NAME, in order, for the toolkit
 };
 
 // Arguments as main receives them, the program's own name first.

@@ -1,6 +1,8 @@
 // Starts the installed program's binary with a controlled environment and checks exit code and
 // output. None of these cases may open a window, so none needs a display.
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -59,6 +61,9 @@ private slots:
         QTest::newRow("-h") << QStringList { "-h" } << Hilfe;
         QTest::newRow("Hilfe vor Version") << QStringList { "-v", "--help" } << Hilfe;
         QTest::newRow("mit Datei") << QStringList { "--version", "a.brimlo" } << Version;
+        QTest::newRow("mit -platform")
+            << QStringList { "-platform", "xcb", "--version" } << Version;
+        QTest::newRow("mit -display") << QStringList { "-display", ":59", "-h" } << Hilfe;
     }
 
     void hilfeUndVersion()
@@ -95,14 +100,27 @@ private slots:
         QTest::newRow("lang") << QStringList { "--x" } << Unbekannt("--x");
         QTest::newRow("kurz") << QStringList { "-x" } << Unbekannt("-x");
         QTest::newRow("kurz mit gueltiger") << QStringList { "-hx" } << Unbekannt("-hx");
-        QTest::newRow("Option des Toolkits")
-            << QStringList { "-platform", "offscreen" } << Unbekannt("-platform");
+        // The toolkit takes -platform and -display; its other options stay unknown here, so
+        // that a file named like one of them is never taken for it.
+        QTest::newRow("andere Option des Toolkits")
+            << QStringList { "-reverse" } << Unbekannt("-reverse");
+        QTest::newRow("-platform ohne Namen") << QStringList { "a.brimlo",
+            "-platform" } << S("brimlo: „-platform“ braucht einen Namen. Hilfe: brimlo --help\n");
+        QTest::newRow("-display ohne Namen")
+            << QStringList { "-display" }
+            << S("brimlo: „-display“ braucht einen Namen. Hilfe: brimlo --help\n");
+        QTest::newRow("-platform neben unbekannter")
+            << QStringList { "-platform", "offscreen", "-x" } << Unbekannt("-x");
         QTest::newRow("Wert an Schalter")
             << QStringList { "--version=3" } << Unbekannt("--version=3");
         QTest::newRow("neben --help")
             << QStringList { "--help", "--gibtsnicht" } << Unbekannt("--gibtsnicht");
         QTest::newRow("zwei Dateien")
             << QStringList { "a.brimlo", "b.brimlo" }
+            << S("brimlo: zu viele Argumente (2); erwartet wird höchstens eine Datei. Hilfe: "
+                 "brimlo --help\n");
+        QTest::newRow("-platform nach --")
+            << QStringList { "--", "-platform", "offscreen" }
             << S("brimlo: zu viele Argumente (2); erwartet wird höchstens eine Datei. Hilfe: "
                  "brimlo --help\n");
         QTest::newRow("nach --") << QStringList { "--", "-a", "-b" }
@@ -145,6 +163,18 @@ private slots:
             << S("Brimlo: die grafische Oberfläche ist nicht erreichbar (QT_QPA_PLATFORM=wayland, "
                  "WAYLAND_DISPLAY=wayland-59)")
                 + Hinweis;
+        QTest::newRow("-platform xcb ohne X")
+            << QStringList { "-platform", "xcb" } << QStringList {}
+            << S("Brimlo: die grafische Oberfläche ist nicht erreichbar (-platform xcb)") + Hinweis;
+        QTest::newRow("-display nicht erreichbar")
+            << QStringList { "-platform", "xcb", "-display", ":59" } << QStringList {}
+            << S("Brimlo: die grafische Oberfläche ist nicht erreichbar (-platform xcb -display "
+                 ":59)")
+                + Hinweis;
+        QTest::newRow("unbekannte Plattform")
+            << QStringList { "-platform", "gibtsnicht" } << QStringList {}
+            << S("Brimlo: die grafische Oberfläche ist nicht erreichbar (-platform gibtsnicht)")
+                + Hinweis;
         // A file argument does not change how a missing display is reported.
         QTest::newRow("mit Datei")
             << QStringList { "aufgabe.brimlo" } << QStringList { "DISPLAY=:59" }
@@ -163,6 +193,39 @@ private slots:
         QCOMPARE(Lauf.Fehler, Meldung);
         QCOMPARE(Lauf.Code, 2);
         QCOMPARE(Lauf.Aus, QString());
+    }
+
+    // `brimlo -platform offscreen -- -platform` runs without any display variable and opens the
+    // file named "-platform": its program reaches the recovery copy.
+    void platformOffscreenOeffnetDateiNachStrichen()
+    {
+        QTemporaryDir Ordner;
+        QVERIFY(Ordner.isValid());
+        const QByteArray Programm = "Brimlo-Programm 1\nRegister 1: 3\n01 inc 1\n02 stp\n";
+        QFile Datei(Ordner.filePath(QStringLiteral("-platform")));
+        QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write(Programm) == Programm.size());
+        Datei.close();
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char* Name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+            Umgebung.remove(QLatin1String(Name));
+        Umgebung.insert(QStringLiteral("XDG_STATE_HOME"), Ordner.filePath(QStringLiteral("z")));
+        Umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), Ordner.filePath(QStringLiteral("k")));
+        QProcess Prozess;
+        Prozess.setProcessEnvironment(Umgebung);
+        Prozess.setWorkingDirectory(Ordner.path());
+        Prozess.start(QStringLiteral(BRIMLO_PROGRAMM),
+            { QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--"),
+                QStringLiteral("-platform") });
+        QVERIFY(Prozess.waitForStarted());
+        const auto Kopie = [&Ordner] {
+            QFile Datei(Ordner.filePath(QStringLiteral("z/brimlo/letztes.brimlo")));
+            return Datei.open(QIODevice::ReadOnly) ? Datei.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(Kopie().contains("02 stp\n"), 10000);
+        Prozess.terminate();
+        QVERIFY(Prozess.waitForFinished(20000));
+        QCOMPARE(Prozess.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(Prozess.exitCode(), 0);
     }
 };
 
