@@ -51,6 +51,7 @@ erwartet="./usr/bin/brimlo
 ./usr/share/doc/brimlo/changelog.Debian.gz
 ./usr/share/doc/brimlo/copyright
 ./usr/share/lintian/overrides/brimlo
+./usr/share/man/de/man1/brimlo.1.gz
 ./usr/share/man/man1/brimlo.1.gz
 ./usr/share/metainfo/de.brimlo.Brimlo.metainfo.xml
 ./usr/share/mime/packages/de.brimlo.Brimlo.xml"
