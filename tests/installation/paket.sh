@@ -31,7 +31,7 @@ done
 # The libraries come from dpkg-shlibdeps, with versions; fonts and translations are named.
 abh=$(feld Depends)
 for paket in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' \
-    'libstdc++6 (>= ' 'fonts-liberation2' 'qt6-translations-l10n'; do
+    'libstdc++6 (>= ' 'fonts-dejavu-core' 'fonts-liberation2' 'qt6-translations-l10n'; do
     [[ ", $abh" == *", $paket"* ]] || falsch "Depends ohne $paket: $abh"
 done
 beschreibung=$(feld Description)
@@ -72,5 +72,7 @@ ausgabe=$(lintian --info --pedantic --fail-on error,warning "$deb" 2>&1)
 status=$?
 grep -v 'running with root privileges' <<<"$ausgabe"
 [ $status -eq 0 ] || falsch "lintian meldet Fehler oder Warnungen"
+# Built with Debian's hardening flags: fortify, stack protector, relro, bindnow.
+grep -E ' hardening-' <<<"$ausgabe" && falsch "lintian vermisst Härtung"
 
 exit $fehler
