@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace Dateiarbeit {
@@ -102,6 +103,12 @@ QString SpeicherGrund(const QString& Pfad, int Fehlernummer, qint64 Groesse)
         return QStringLiteral("den Ordner gibt es nicht");
     if (!Ordner.isDir())
         return QStringLiteral("ein Teil des Pfads ist kein Ordner");
+    // A read-only mount makes every file in it read-only too; that is what the pupil must know.
+    struct statvfs Datentraeger { };
+    if (Fehlernummer == EROFS
+        || (::statvfs(QFile::encodeName(Ordner.absoluteFilePath()).constData(), &Datentraeger) == 0
+            && (Datentraeger.f_flag & ST_RDONLY)))
+        return QStringLiteral("der Datenträger ist schreibgeschützt");
     // QSaveFile refuses to replace a read-only file of its own accord.
     if (Ziel.exists() && !Ziel.isWritable())
         return QStringLiteral("die Datei ist schreibgeschützt");
@@ -186,15 +193,29 @@ QString BeispielTitel(const QString& Pfad)
     return Name.isEmpty() ? QFileInfo(Pfad).fileName() : Name;
 }
 
-bool KopieSchreiben(const QString& Pfad, const std::string& Text)
+int PrivatenOrdnerAnlegen(const QString& Ordner)
 {
-    const QString Ordner = QFileInfo(Pfad).absolutePath();
-    if (!QFileInfo(Ordner).isDir()) {
-        QDir().mkpath(QFileInfo(Ordner).absolutePath());
-        // The XDG rule for a state folder that is made: for the user alone.
-        QDir().mkdir(Ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return Schreiben(Pfad, Text).Gelungen;
+    const QByteArray Name = QFile::encodeName(Ordner);
+    struct stat Status { };
+    if (::stat(Name.constData(), &Status) == 0)
+        return S_ISDIR(Status.st_mode) ? 0 : ENOTDIR;
+    const QString Oben = QFileInfo(Ordner).absolutePath();
+    if (Oben != Ordner)
+        if (const int Fehler = PrivatenOrdnerAnlegen(Oben))
+            return Fehler;
+    if (::mkdir(Name.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
+}
+
+TGeschrieben KopieSchreiben(const QString& Pfad, const std::string& Text)
+{
+    if (const int Fehler = PrivatenOrdnerAnlegen(QFileInfo(Pfad).absolutePath()))
+        return { false, Fehler };
+    TGeschrieben Ergebnis = Schreiben(Pfad, Text);
+    if (!Ergebnis.Gelungen && Ergebnis.Fehlernummer == 0)
+        Ergebnis.Fehlernummer = -1;
+    return Ergebnis;
 }
 
 }

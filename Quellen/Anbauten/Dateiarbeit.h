@@ -43,8 +43,12 @@ TGeschrieben Schreiben(const QString& Pfad, const std::string& Text);
 // without its number and extension.
 QString BeispielTitel(const QString& Pfad);
 
-// The recovery copy: its folder made for the user alone when missing, then written as Schreiben
-// does.
-bool KopieSchreiben(const QString& Pfad, const std::string& Text);
+// The recovery copy: its folders made for the user alone when missing, then written as
+// Schreiben does.
+TGeschrieben KopieSchreiben(const QString& Pfad, const std::string& Text);
+
+// Makes the folder and those above it that are missing, each for the user alone (the XDG rule
+// for a state folder); errno of the failure, 0 when the folder is there.
+int PrivatenOrdnerAnlegen(const QString& Ordner);
 
 }

@@ -1,5 +1,6 @@
 // Starts the installed program's binary with a controlled environment and checks exit code and
 // output. None of these cases may open a window, so none needs a display.
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -218,7 +219,9 @@ private slots:
                 QStringLiteral("-platform") });
         QVERIFY(Prozess.waitForStarted());
         const auto Kopie = [&Ordner] {
-            QFile Datei(Ordner.filePath(QStringLiteral("z/brimlo/letztes.brimlo")));
+            const QDir Sitzungen(Ordner.filePath(QStringLiteral("z/brimlo/sitzungen")));
+            const QStringList Namen = Sitzungen.entryList({ QStringLiteral("*.brimlo") });
+            QFile Datei(Namen.isEmpty() ? QString() : Sitzungen.filePath(Namen.constFirst()));
             return Datei.open(QIODevice::ReadOnly) ? Datei.readAll() : QByteArray();
         };
         QTRY_VERIFY_WITH_TIMEOUT(Kopie().contains("02 stp\n"), 10000);
