@@ -792,6 +792,8 @@ private slots:
         QTest::newRow("schreibgeschützte Datei")
             << "datei-geschuetzt" << S("die Datei ist schreibgeschützt");
         QTest::newRow("voller Datenträger") << "voll" << S("der Datenträger ist voll");
+        QTest::newRow("schreibgeschützter Datenträger")
+            << "nur-lesen" << S("der Datenträger ist schreibgeschützt");
         QTest::newRow("Grenze der Dateigröße") << "grenze" << S("die Datei wird zu groß");
         QTest::newRow("/proc") << "proc" << S("in diesem Ordner lassen sich keine Dateien anlegen");
     }
@@ -863,6 +865,19 @@ private slots:
             QVERIFY(Fuellung.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
             const QByteArray Block(512, 'x');
             while (Fuellung.write(Block) == Block.size()) { }
+        } else if (Art == QLatin1String("nur-lesen")) {
+            // A stick mounted read-only: the file in it is read-only too, but that is not why.
+            const QString Stick = Ordner->filePath(QStringLiteral("stick"));
+            QVERIFY(QDir(Ordner->path()).mkdir(QStringLiteral("stick")));
+            const QByteArray Name = QFile::encodeName(Stick);
+            if (::mount("tmpfs", Name.constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP("kein eigenes tmpfs (mount braucht root)");
+            Aufraeumen.Tun = [Name] { ::umount2(Name.constData(), MNT_DETACH); };
+            Ziel = Stick + QStringLiteral("/alt.brimlo");
+            Pfad = Ziel;
+            QVERIFY(Schreibe(Ziel, Herunterzaehlen));
+            QCOMPARE(
+                ::mount("tmpfs", Name.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
         } else if (Art == QLatin1String("grenze")) {
             // The process may write no file larger than a few bytes: the write breaks off in
             // the middle.
