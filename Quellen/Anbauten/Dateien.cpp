@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QStorageInfo>
@@ -252,6 +253,7 @@ bool TDateien::Laden(const QString& Pfad, TArt Art)
     // system, the recovery copy is rewritten at every click.
     if (Art == TArt::Datei) {
         Gemerkt = QFileInfo(Pfad).absoluteFilePath();
+        GemerkterInhalt = Gelesen.Bytes;
         LetzterOrdner = QFileInfo(Gemerkt).absolutePath();
     } else {
         Gemerkt.clear();
@@ -317,8 +319,26 @@ void TDateien::Speichern()
 {
     if (Gemerkt.isEmpty())
         SpeichernUnter();
-    else
+    else if (DarfUeberschreiben())
         SpeichernNach(Gemerkt);
+}
+
+bool TDateien::DarfUeberschreiben()
+{
+    // Another program (an editor, a second window, a copy from a stick) may have written the
+    // file since: compared by content, since a copy keeps its time and an editor may keep it
+    // the same. A file that is gone or cannot be read is left to the save to report.
+    const TGelesen Jetzt = DateiLesen(Gemerkt);
+    if (!Jetzt.Grund.isEmpty() || Jetzt.Bytes == GemerkterInhalt)
+        return true;
+    QMessageBox Frage(QMessageBox::Question, QApplication::applicationName(),
+        QStringLiteral("Die Datei „%1“ wurde inzwischen geändert. Trotzdem überschreiben?")
+            .arg(Anzeigename(Gemerkt)),
+        QMessageBox::Yes | QMessageBox::No, &Form);
+    Frage.setObjectName(QStringLiteral("UeberschreibenFrage"));
+    Frage.setDefaultButton(QMessageBox::No);
+    Frage.setEscapeButton(QMessageBox::No);
+    return Frage.exec() == QMessageBox::Yes;
 }
 
 void TDateien::SpeichernUnter()
@@ -341,6 +361,7 @@ bool TDateien::SpeichernNach(const QString& Pfad)
         return false;
     }
     Gemerkt = QFileInfo(Pfad).absoluteFilePath();
+    GemerkterInhalt = QByteArray::fromStdString(Text);
     LetzterOrdner = QFileInfo(Gemerkt).absolutePath();
     Melden(QStringLiteral("Datei: Programm in „%1“ gespeichert.").arg(Name));
     return true;

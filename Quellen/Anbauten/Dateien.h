@@ -87,10 +87,14 @@ private:
     QString Startordner() const;
     void BeispielmenueFuellen();
     void SicherungErgebnis(int Fehlernummer);
+    bool DarfUeberschreiben();
 
     TFormBrimlo& Form;
     QMenu* Beispielmenue = nullptr;
     QString Gemerkt;
+    // What Gemerkt held when this window last read or wrote it: Strg+S asks before it replaces
+    // anything else.
+    QByteArray GemerkterInhalt;
     QString LetzterOrdner;
     std::string LetzteKopie;
     std::unique_ptr<Sicherung::TSitzung> Sitzung;

@@ -610,6 +610,99 @@ private slots:
 
     // The call main makes for `brimlo datei.brimlo`, with a path relative to the working
     // folder.
+    // Strg+S over a file another program changed since this window opened or saved it asks
+    // first, decided by content: a new time alone asks nothing, nor does a file that is gone.
+    // „Nein“ saves nothing and leaves the window as it is.
+    void speichernUeberGeaendertes_data()
+    {
+        QTest::addColumn<QString>("Aenderung");
+        QTest::addColumn<QString>("Antwort"); // empty: no question expected
+        QTest::addColumn<bool>("Gespeichert");
+        QTest::newRow("unverändert") << "keine"
+                                     << "" << true;
+        QTest::newRow("nur die Zeit") << "zeit"
+                                      << "" << true;
+        QTest::newRow("gelöscht") << "geloescht"
+                                  << "" << true;
+        QTest::newRow("Inhalt, Größe und Zeit wie vorher, Nein") << "gleich-gross"
+                                                                 << "nein" << false;
+        QTest::newRow("anderer Inhalt, Nein") << "inhalt"
+                                              << "nein" << false;
+        QTest::newRow("anderer Inhalt, Ja") << "inhalt"
+                                            << "ja" << true;
+        QTest::newRow("nach dem eigenen Speichern geändert") << "nach-speichern"
+                                                             << "nein" << false;
+    }
+
+    void speichernUeberGeaendertes()
+    {
+        QFETCH(QString, Aenderung);
+        QFETCH(QString, Antwort);
+        QFETCH(bool, Gespeichert);
+        const QString Datei = Ordner->filePath(QStringLiteral("x.brimlo"));
+        QVERIFY(Schreibe(Datei, Herunterzaehlen));
+        auto Form = Fenster::NeuesFenster();
+        QWidget* F = Form.get();
+        QVERIFY(Fenster::Dateien(*Form).Oeffnen(Datei));
+        if (Aenderung == QLatin1String("nach-speichern")) {
+            QVERIFY(Fenster::Dateien(*Form).SpeichernNach(Datei));
+            Aenderung = QStringLiteral("inhalt");
+        }
+        Klicke(F, QStringLiteral("ButtonSpeicherRegisterPlus"));
+        const QString Vorher = Zustand(F);
+        const QString StatusVorher = Status(F, 0);
+
+        QByteArray Fremd = Lies(Datei);
+        const QDateTime Zeit = QFileInfo(Datei).lastModified();
+        if (Aenderung == QLatin1String("zeit")) {
+            QFile Beruehrt(Datei);
+            QVERIFY(Beruehrt.open(QIODevice::ReadWrite));
+            QVERIFY(Beruehrt.setFileTime(Zeit.addSecs(30), QFileDevice::FileModificationTime));
+        } else if (Aenderung == QLatin1String("geloescht")) {
+            QVERIFY(QFile::remove(Datei));
+        } else if (Aenderung == QLatin1String("inhalt")) {
+            Fremd += "# von einem anderen Programm\n";
+            QVERIFY(Schreibe(Datei, Fremd));
+        } else if (Aenderung == QLatin1String("gleich-gross")) {
+            Fremd.replace("01 dec 1", "01 inc 1");
+            QVERIFY(Schreibe(Datei, Fremd));
+            QFile Zurueck(Datei);
+            QVERIFY(Zurueck.open(QIODevice::ReadWrite));
+            QVERIFY(Zurueck.setFileTime(Zeit, QFileDevice::FileModificationTime));
+        }
+
+        QString Frage;
+        bool Gefragt = false;
+        Fenster::BeimNaechstenDialog(
+            [&](QWidget* Dialog) {
+                auto* Box = qobject_cast<QMessageBox*>(Dialog);
+                Gefragt = true;
+                if (!Box) {
+                    Dialog->close();
+                    return;
+                }
+                Frage = Box->text();
+                Box->button(Antwort == QLatin1String("ja") ? QMessageBox::Yes : QMessageBox::No)
+                    ->click();
+            },
+            Antwort.isEmpty() ? 300 : 5000);
+        Taste(F, Qt::Key_S, Qt::ControlModifier);
+        if (Antwort.isEmpty())
+            QTest::qWait(400); // a question would have come by now
+        QCOMPARE(Gefragt, !Antwort.isEmpty());
+        if (Gefragt)
+            QCOMPARE(Frage,
+                S("Die Datei „x.brimlo“ wurde inzwischen geändert. Trotzdem überschreiben?"));
+        QCOMPARE(Zustand(F), Vorher);
+        if (Gespeichert) {
+            QVERIFY(Lies(Datei).contains("SpeicherRegister: 1\n"));
+            QCOMPARE(Status(F, 0), S("Datei: Programm in „x.brimlo“ gespeichert."));
+        } else {
+            QCOMPARE(Lies(Datei), Fremd);
+            QCOMPARE(Status(F, 0), StatusVorher);
+        }
+    }
+
     void kommandozeile()
     {
         QVERIFY(Schreibe(Ordner->filePath(QStringLiteral("start.brimlo")), Herunterzaehlen));
