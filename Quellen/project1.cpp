@@ -2,6 +2,7 @@
 // additions and runs the event loop until it closes.
 #include "Anwendung.h"
 #include "Befehlszeile.h"
+#include "Dateiarbeit.h"
 #include "Dateien.h"
 #include "Unit1.h"
 #include "Zusammenbau.h"
@@ -72,7 +73,8 @@ int main(int argc, char** argv)
 {
     QStringList Argumente;
     for (int i = 0; i < argc; ++i)
-        Argumente << QString::fromLocal8Bit(argv[i]);
+        // Every byte kept: a file name need not be UTF-8.
+        Argumente << Dateiarbeit::NameAusBytes(QByteArray(argv[i]));
     const TBefehlszeile Befehlszeile = BefehlszeileLesen(Argumente);
     switch (Befehlszeile.Aktion) {
     case TBefehlszeile::TAktion::Hilfe:

@@ -12,6 +12,15 @@ namespace Dateiarbeit {
 
 QString Q(std::string_view Text);
 
+// File names as the file system has them, bytes that need not be UTF-8 (a name from an old
+// stick in Latin-1). NameAusBytes keeps every byte: a byte that is no UTF-8 becomes one of the
+// characters U+DC80 to U+DCFF, which BytesAusName turns back into that byte. Qt's own
+// conversion would put "�" in its place and so name another file.
+QString NameAusBytes(const QByteArray& Bytes);
+QByteArray BytesAusName(const QString& Name);
+// Whether Qt's file classes reach the file of this name (not for such a byte).
+bool QtTauglich(const QString& Name);
+
 // The file's name as the status bar shows it: one line, cut when very long, whatever bytes the
 // file system allows in it.
 QString Anzeigename(const QString& Pfad);

@@ -140,10 +140,16 @@ QString TDateien::BrimloDatei(const QMimeData* Daten)
 {
     if (!Daten || !Daten->hasUrls())
         return {};
-    for (const QUrl& Url : Daten->urls())
-        if (Url.isLocalFile()
-            && Url.toLocalFile().endsWith(Q(Programmdatei::Endung), Qt::CaseInsensitive))
-            return Url.toLocalFile();
+    for (const QUrl& Url : Daten->urls()) {
+        if (!Url.isLocalFile())
+            continue;
+        // The url carries the name's bytes percent-encoded; toLocalFile would decode them as
+        // UTF-8 and lose those that are not.
+        const QString Pfad = NameAusBytes(
+            QByteArray::fromPercentEncoding(Url.path(QUrl::FullyEncoded).toLatin1()));
+        if (Pfad.endsWith(Q(Programmdatei::Endung), Qt::CaseInsensitive))
+            return Pfad;
+    }
     return {};
 }
 
@@ -251,7 +257,9 @@ bool TDateien::Laden(const QString& Pfad, TArt Art)
         });
     // Strg+S writes back only to a file the user chose: an example lies in a folder of the
     // system, the recovery copy is rewritten at every click.
-    if (Art == TArt::Datei) {
+    // Qt's save writes by a name Qt can spell: a name with bytes that are no UTF-8 is saved
+    // under a name the user chooses.
+    if (Art == TArt::Datei && QtTauglich(Pfad)) {
         Gemerkt = QFileInfo(Pfad).absoluteFilePath();
         GemerkterInhalt = Gelesen.Bytes;
         LetzterOrdner = QFileInfo(Gemerkt).absolutePath();

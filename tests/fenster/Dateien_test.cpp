@@ -1,6 +1,7 @@
 // The file actions through the real window: the shortcuts and the real file dialog, the table's
 // context menu, a dropped file, the command line, failing disks, and the recovery copy, also
 // after the process has been killed.
+#include "Dateiarbeit.h"
 #include "Dateien.h"
 #include "FensterHilfe.h"
 #include "Sicherung.h"
@@ -19,6 +20,7 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -608,8 +610,90 @@ private slots:
         QCOMPARE(Zustand(Form.get()), Vorher);
     }
 
-    // The call main makes for `brimlo datei.brimlo`, with a path relative to the working
-    // folder.
+    // A name that is no UTF-8 (Latin-1 from an old stick) opens by its bytes, from the command
+    // line of the real program, dropped and directly; the status bar shows what it cannot as
+    // "�". Strg+S then asks for a name, since the toolkit's save cannot spell it.
+    void fremdeNamen_data()
+    {
+        QTest::addColumn<QString>("Weg");
+        QTest::addColumn<QByteArray>("Name");
+        QTest::addColumn<QString>("Angezeigt");
+        QTest::newRow("Latin-1, direkt") << "direkt"
+                                         << QByteArray("\xDC"
+                                                       "bung.brimlo")
+                                         << S("�bung.brimlo");
+        QTest::newRow("Latin-1, fallen gelassen") << "fallen"
+                                                  << QByteArray("\xDC"
+                                                                "bung.brimlo")
+                                                  << S("�bung.brimlo");
+        QTest::newRow("Latin-1, Befehlszeile") << "befehlszeile"
+                                               << QByteArray("\xDC"
+                                                             "bung.brimlo")
+                                               << QString();
+        QTest::newRow("UTF-8, fallen gelassen") << "fallen"
+                                                << QByteArray("\xC3\x9C"
+                                                              "bung.brimlo")
+                                                << S("Übung.brimlo");
+        QTest::newRow("halbes UTF-8, direkt")
+            << "direkt" << QByteArray("a\xC3.brimlo") << S("a�.brimlo");
+    }
+
+    void fremdeNamen()
+    {
+        QFETCH(QString, Weg);
+        QFETCH(QByteArray, Name);
+        QFETCH(QString, Angezeigt);
+        const QByteArray Pfad = QFile::encodeName(Ordner->path()) + '/' + Name;
+        const int Fd = ::open(Pfad.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(Fd >= 0);
+        QCOMPARE(::write(Fd, Herunterzaehlen.constData(), Herunterzaehlen.size()),
+            ssize_t(Herunterzaehlen.size()));
+        ::close(Fd);
+        // QTemporaryDir cannot spell the name either.
+        TAufraeumen Loeschen { [Pfad] { ::unlink(Pfad.constData()); } };
+
+        if (Weg == QLatin1String("befehlszeile")) {
+            QProcess Programm;
+            QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+            Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            Umgebung.insert(QStringLiteral("XDG_STATE_HOME"), Zustandsordner->path());
+            // The bytes as printf's octal escapes, so that the shell hands them over untouched
+            // by any conversion.
+            QString Oktal;
+            for (const char Byte : Name)
+                Oktal += QStringLiteral("\\%1").arg(
+                    static_cast<unsigned char>(Byte), 3, 8, QLatin1Char('0'));
+            Umgebung.insert(QStringLiteral("BRIMLO_NAME"), Oktal);
+            Programm.setProcessEnvironment(Umgebung);
+            Programm.setWorkingDirectory(Ordner->path());
+            Programm.start(QStringLiteral("sh"),
+                { QStringLiteral("-c"),
+                    QStringLiteral("exec \"$0\" \"$(printf \"$BRIMLO_NAME\")\""),
+                    QStringLiteral(BRIMLO_PROGRAMM) });
+            QVERIFY(Programm.waitForStarted());
+            const QString Kopie = KopieMit("03 jmp 01\n");
+            Programm.terminate();
+            QVERIFY(Programm.waitForFinished());
+            QVERIFY2(!Kopie.isEmpty(), Programm.readAllStandardError().constData());
+            QCOMPARE(Programm.exitCode(), 0);
+            return;
+        }
+
+        auto Form = Fenster::NeuesFenster();
+        QWidget* F = Form.get();
+        if (Weg == QLatin1String("fallen")) {
+            const QUrl Url = QUrl::fromEncoded("file://" + Pfad.toPercentEncoding("/"));
+            QCOMPARE(Fallenlassen(F, QString(), { Url }), Qt::CopyAction);
+        } else {
+            QVERIFY(Fenster::Dateien(*Form).Oeffnen(Dateiarbeit::NameAusBytes(Pfad)));
+        }
+        QCOMPARE(Status(F, 0), S("Datei: Programm „%1“ geöffnet.").arg(Angezeigt));
+        QCOMPARE(Zustand(F), HerunterzaehlenZustand());
+        const bool Utf8 = QString::fromUtf8(Name).toUtf8() == Name
+            && !QString::fromUtf8(Name).contains(QChar::ReplacementCharacter);
+        QCOMPARE(Fenster::Dateien(*Form).Dateipfad().isEmpty(), !Utf8);
+    }
+
     // Strg+S over a file another program changed since this window opened or saved it asks
     // first, decided by content: a new time alone asks nothing, nor does a file that is gone.
     // „Nein“ saves nothing and leaves the window as it is.
@@ -703,6 +787,8 @@ private slots:
         }
     }
 
+    // The call main makes for `brimlo datei.brimlo`, with a path relative to the working
+    // folder.
     void kommandozeile()
     {
         QVERIFY(Schreibe(Ordner->filePath(QStringLiteral("start.brimlo")), Herunterzaehlen));
