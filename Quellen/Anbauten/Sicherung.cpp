@@ -141,6 +141,17 @@ QStringList BeendeteKopien()
     std::vector<TKopie> Kopien;
     QStringList Reste;
     Lesen(Ordner(), Kopien, Reste);
+    // A copy of the one-file layout that start-up could not take in (a read-only folder) is
+    // still found where it lies.
+    for (const char* Name : { "letztes.brimlo", "voriges.brimlo" }) {
+        const QFileInfo Datei(Zustandsordner() + u'/' + QLatin1String(Name));
+        if (Datei.isFile())
+            Kopien.push_back(
+                { Datei.absoluteFilePath(), Datei.lastModified().toMSecsSinceEpoch() });
+    }
+    // Newest first; of two of the same time, letztes before voriges.
+    std::stable_sort(Kopien.begin(), Kopien.end(),
+        [](const TKopie& A, const TKopie& B) { return A.Zeit > B.Zeit; });
     QStringList Pfade;
     for (const TKopie& Kopie : Kopien)
         Pfade << Kopie.Pfad;

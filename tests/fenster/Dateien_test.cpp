@@ -1223,6 +1223,26 @@ private slots:
         QCOMPARE(Zustand(Form.get()), HerunterzaehlenZustand());
     }
 
+    // A copy of the one-file layout in a state folder that start-up cannot write to (a
+    // read-only medium stopped the move) is restored from where it lies.
+    void altesLayoutAufSchreibgeschuetztem()
+    {
+        const QString Wurzel = Ordner->filePath(QStringLiteral("zustand"));
+        QVERIFY(QDir().mkpath(Wurzel));
+        const QByteArray Name = QFile::encodeName(Wurzel);
+        if (::mount("tmpfs", Name.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("kein eigenes tmpfs (mount braucht root)");
+        TAufraeumen Aufraeumen { [Name] { ::umount2(Name.constData(), MNT_DETACH); } };
+        QVERIFY(QDir().mkpath(Wurzel + QStringLiteral("/brimlo")));
+        QVERIFY(Schreibe(Wurzel + QStringLiteral("/brimlo/voriges.brimlo"), Herunterzaehlen));
+        QCOMPARE(::mount("tmpfs", Name.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        qputenv("XDG_STATE_HOME", Name);
+        auto Form = Fenster::NeuesFenster();
+        Fenster::Dateien(*Form).LetztesWiederherstellen();
+        QCOMPARE(Status(Form.get(), 0), S("Datei: Letztes Programm wiederhergestellt."));
+        QCOMPARE(Zustand(Form.get()), HerunterzaehlenZustand());
+    }
+
     // A copy that cannot be written is not silent, but leaves the window's texts alone: the
     // context menu says why while it lasts, stderr once. The click still works.
     void sicherungScheitertNichtStill_data()
