@@ -119,6 +119,18 @@ void Aufraeumen()
     Lesen(Neu, Kopien, Reste);
     for (const QString& Rest : Reste)
         QFile::remove(Rest);
+    // A lock a start-up was cut in making before it could name it; its owner, if it still
+    // runs, holds it.
+    const QStringList Halbe = QDir(Neu).entryList(
+        { QStringLiteral(".*") + Sperrendung }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& Halb : Halbe) {
+        const QString Pfad = Neu + u'/' + Halb;
+        const int Fd = ::open(N(Pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (Fd >= 0 && ::flock(Fd, LOCK_EX | LOCK_NB) == 0)
+            QFile::remove(Pfad);
+        if (Fd >= 0)
+            ::close(Fd);
+    }
     for (std::size_t i = Behalten; i < Kopien.size(); ++i) {
         const QString Id = IdVon(QFileInfo(Kopien[i].Pfad).fileName());
         // Deleted with its lock held, so that no other start-up takes it for a free one.

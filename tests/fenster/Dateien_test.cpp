@@ -1391,6 +1391,8 @@ private slots:
         QVERIFY(Schreibe(EndeRest, "halb"));
         const QString Fremd = Sicherung::Ordner() + QStringLiteral("/liesmich");
         QVERIFY(Schreibe(Fremd, "x"));
+        const QString HalbeSperre = Sicherung::Ordner() + QStringLiteral("/.13-1-1.sperre");
+        QVERIFY(Schreibe(HalbeSperre, ""));
 
         auto Form = Fenster::NeuesFenster();
         QVERIFY(!QFile::exists(Ende[0]));
@@ -1398,6 +1400,7 @@ private slots:
         for (int i = 2; i < 12; ++i)
             QVERIFY2(QFile::exists(Ende[i]), qPrintable(Ende[i]));
         QVERIFY(!QFile::exists(EndeRest));
+        QVERIFY(!QFile::exists(HalbeSperre));
         QVERIFY(QFile::exists(A.Kopie));
         QVERIFY(QFile::exists(LebendRest));
         QVERIFY(QFile::exists(Fremd));
