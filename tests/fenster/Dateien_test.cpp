@@ -346,6 +346,9 @@ private slots:
         Zustandsordner = std::make_unique<QTemporaryDir>();
         QVERIFY(Zustandsordner->isValid());
         qputenv("XDG_STATE_HOME", QFile::encodeName(Zustandsordner->path()));
+        // The real programs this test starts get settings of their own too.
+        qputenv("XDG_CONFIG_HOME",
+            QFile::encodeName(Zustandsordner->filePath(QStringLiteral("konfig"))));
     }
 
     // Strg+S asks for a name the first time, adds the extension and then saves there without
