@@ -6,6 +6,7 @@ namespace {
 
 const QString Hilfe = QString::fromUtf8(
     "Aufruf: brimlo [Optionen] [datei]\n"
+    "        brimlo --pruefen AUFGABE LÖSUNG... [--csv]\n"
     "Brimlo " BRIMLO_VERSION ": ein Registerrechner zum Lernen: Lampen, Zeilen, Befehle.\n"
     "\n"
     "Optionen:\n"
@@ -13,6 +14,14 @@ const QString Hilfe = QString::fromUtf8(
     "  -v, --version  zeigt die Version\n"
     "  -platform NAME, -display NAME\n"
     "                 wählen die grafische Oberfläche, wie in jedem Qt-Programm\n"
+    "  --pruefen AUFGABE LÖSUNG...\n"
+    "                 prüft jede LÖSUNG (ein Brimlo-Programm oder ein Ordner: alle\n"
+    "                 *.brimlo darin) mit den Fällen der AUFGABE (.brimlo-aufgabe) und\n"
+    "                 zeigt je Lösung das Ergebnis, ohne Fenster und ohne Bildschirm.\n"
+    "                 Rückgabewert: 0 alle bestanden, 1 nicht alle, 2 Aufgabe oder\n"
+    "                 Befehlszeile fehlerhaft\n"
+    "  --csv          mit --pruefen: eine Tabelle (durch ; getrennt, UTF-8) für die\n"
+    "                 Tabellenkalkulation statt des Textes\n"
     "\n"
     "Argumente:\n"
     "  datei          Brimlo-Programm, das nach dem Start geöffnet wird\n"
@@ -34,7 +43,9 @@ QString Unbekannt(const QStringList& Argumente)
             break;
         if (!A.startsWith(QLatin1Char('-')) || A == QLatin1String("-"))
             continue;
-        if (A == QLatin1String("--help") || A == QLatin1String("--version"))
+        if (A == QLatin1String("--help") || A == QLatin1String("--version")
+            || A == QLatin1String("--pruefen") || A.startsWith(QLatin1String("--pruefen="))
+            || A == QLatin1String("--csv"))
             continue;
         bool NurKurze = !A.startsWith(QLatin1String("--"));
         for (qsizetype k = 1; NurKurze && k < A.size(); ++k)
@@ -50,8 +61,8 @@ QString Unbekannt(const QStringList& Argumente)
 TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
 {
     // The toolkit's own two options that choose the display, taken out here, since the parser
-    // would read "-platform" as letters. Any other single-dash word stays unknown, and after
-    // "--" everything is a file name.
+    // would read "-platform" as letters. Any other single-dash word stays unknown, after "--"
+    // everything is a file name, and the word after "--pruefen" is always its exercise.
     TBefehlszeile Ergebnis;
     QStringList Argumente;
     for (qsizetype i = 0; i < Alle.size(); ++i) {
@@ -59,6 +70,11 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
         if (A == QLatin1String("--")) {
             Argumente << Alle.mid(i);
             break;
+        }
+        if (i > 0 && A == QLatin1String("--pruefen")) {
+            Argumente << Alle.mid(i, 2);
+            ++i;
+            continue;
         }
         if (i == 0 || (A != QLatin1String("-platform") && A != QLatin1String("-display"))) {
             Argumente << A;
@@ -78,8 +94,13 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
         QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption VersionOption(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
+    const QCommandLineOption PruefenOption(
+        QStringLiteral("pruefen"), {}, QStringLiteral("AUFGABE"));
+    const QCommandLineOption CsvOption(QStringLiteral("csv"));
     Parser.addOption(HilfeOption);
     Parser.addOption(VersionOption);
+    Parser.addOption(PruefenOption);
+    Parser.addOption(CsvOption);
 
     if (!Parser.parse(Argumente)) {
         Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
@@ -90,6 +111,27 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
         return Ergebnis;
     }
     const QStringList Dateien = Parser.positionalArguments();
+    const bool Pruefen = Parser.isSet(PruefenOption);
+    if (!Pruefen && Parser.isSet(CsvOption)) {
+        Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+        Ergebnis.Text = Fehler(QString::fromUtf8("„--csv“ gilt nur zusammen mit „--pruefen“"));
+        return Ergebnis;
+    }
+    if (Pruefen && !Parser.isSet(HilfeOption) && !Parser.isSet(VersionOption)) {
+        if (Parser.values(PruefenOption).size() > 1 || Dateien.isEmpty()) {
+            Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+            Ergebnis.Text = Fehler(Dateien.isEmpty()
+                    ? QString::fromUtf8("„--pruefen“ braucht eine Aufgabe und mindestens eine "
+                                        "Lösung")
+                    : QString::fromUtf8("„--pruefen“ nimmt nur eine Aufgabe"));
+            return Ergebnis;
+        }
+        Ergebnis.Aktion = TBefehlszeile::TAktion::Pruefen;
+        Ergebnis.Aufgabe = Parser.value(PruefenOption);
+        Ergebnis.Loesungen = Dateien;
+        Ergebnis.Csv = Parser.isSet(CsvOption);
+        return Ergebnis;
+    }
     if (Dateien.size() > 1) {
         Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
         Ergebnis.Text = Fehler(

@@ -60,7 +60,7 @@ done
 
 # The manual pages, English in man1 and German in de/man1, each with the headings of its
 # language: gzip -9n as Debian wants it, no warnings from man, a whatis line, every option the
-# program offers, its version and where the examples lie.
+# program offers, its version and where the examples and exercises lie.
 ohne_bildschirm=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 hilfe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --help 2>&1) || falsch "brimlo --help: $hilfe"
 ausgabe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --version 2>&1)
@@ -85,6 +85,7 @@ seite_pruefen() {
     done
     grep -qF "Brimlo $version" <<<"$text" || falsch "${seite#"$p"/} nennt Brimlo $version nicht"
     grep -qF "/share/brimlo/beispiele" <<<"$text" || falsch "${seite#"$p"/} nennt die Beispiele nicht"
+    grep -qF "/share/brimlo/aufgaben" <<<"$text" || falsch "${seite#"$p"/} nennt die Aufgaben nicht"
 }
 seite_pruefen "$man" "a small register machine" NAME SYNOPSIS DESCRIPTION OPTIONS FILES \
     ENVIRONMENT "EXIT STATUS" "SEE ALSO"
@@ -102,5 +103,19 @@ done
 quelle=$(cd "$quellen" && ls beispiele/*.brimlo 2>/dev/null | sort)
 ziel=$(cd "$p/share/brimlo" 2>/dev/null && ls beispiele/*.brimlo 2>/dev/null | sort)
 [ "$quelle" = "$ziel" ] || falsch "Beispiele: installiert „$ziel“, im Quellbaum „$quelle“"
+
+# The exercises: all of them, and no solution beside them.
+quelle=$(cd "$quellen" && ls aufgaben/*.brimlo-aufgabe 2>/dev/null | sort)
+ziel=$(cd "$p/share/brimlo" 2>/dev/null && ls aufgaben/*.brimlo-aufgabe 2>/dev/null | sort)
+[ "$quelle" = "$ziel" ] || falsch "Aufgaben: installiert „$ziel“, im Quellbaum „$quelle“"
+[ -z "$(cd "$p/share/brimlo" && find . -path ./beispiele -prune -o -name '*.brimlo' -print)" ] ||
+    falsch "Lösungen installiert: $(cd "$p/share/brimlo" && find . -name '*.brimlo')"
+# Every installed exercise can be graded by the installed program.
+for aufgabe in "$p"/share/brimlo/aufgaben/*.brimlo-aufgabe; do
+    "${ohne_bildschirm[@]}" "$p/bin/brimlo" --pruefen "$aufgabe" "$p/share/brimlo/beispiele" \
+        >/dev/null 2>"$tmp/pruefen"
+    code=$?
+    [ "$code" = 1 ] || falsch "brimlo --pruefen ${aufgabe##*/}: Rückgabewert $code, $(cat "$tmp/pruefen")"
+done
 
 exit $fehler

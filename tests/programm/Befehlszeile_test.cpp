@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 struct TLauf {
@@ -16,7 +18,8 @@ struct TLauf {
 
 // Env: the display variables to set; all others of them are removed, so that the result does
 // not depend on the desktop the test runs on.
-TLauf Starte(const QStringList& Argumente, const QStringList& Env = {})
+TLauf Starte(
+    const QStringList& Argumente, const QStringList& Env = {}, const QString& Ordner = {})
 {
     QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* Name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL" })
@@ -28,6 +31,7 @@ TLauf Starte(const QStringList& Argumente, const QStringList& Env = {})
 
     QProcess Prozess;
     Prozess.setProcessEnvironment(Umgebung);
+    Prozess.setWorkingDirectory(Ordner);
     Prozess.start(QStringLiteral(BRIMLO_PROGRAMM), Argumente);
     TLauf Lauf;
     if (!Prozess.waitForFinished(30000)) {
@@ -194,6 +198,67 @@ private slots:
         QCOMPARE(Lauf.Fehler, Meldung);
         QCOMPARE(Lauf.Code, 2);
         QCOMPARE(Lauf.Aus, QString());
+    }
+
+    // Grading needs no display, whatever display options stand beside it; after "--" and after
+    // "--pruefen" a word like an option is a file.
+    void pruefenNebenAnzeigeoptionen_data()
+    {
+        QTest::addColumn<QStringList>("Argumente");
+        QTest::addColumn<int>("Code");
+        QTest::addColumn<QString>("Ausgabe"); // the start of stdout
+        QTest::addColumn<QString>("Meldung"); // all of stderr
+        const QString Text = S("Aufgabe „Addieren“: 1 Fall\n");
+        const QString Csv = S("Datei;Ergebnis;Bestanden;Fälle;Schritte;Meldung;Fall 1\n");
+        QTest::newRow("-platform davor")
+            << QStringList { "-platform", "offscreen", "--pruefen", "a.brimlo-aufgabe", "l.brimlo" }
+            << 0 << Text << QString();
+        QTest::newRow("-display dazwischen, --csv danach")
+            << QStringList { "--pruefen", "a.brimlo-aufgabe", "-display", ":59", "l.brimlo",
+                   "--csv" }
+            << 0 << Csv << QString();
+        QTest::newRow("Lösung nach --")
+            << QStringList { "--pruefen", "a.brimlo-aufgabe", "--", "-platform" } << 0
+            << S("Aufgabe „Addieren“: 1 Fall\n-platform: bestanden") << QString();
+        QTest::newRow("Aufgabe namens -display")
+            << QStringList { "--pruefen", "-display", "--", "-platform" } << 0 << Text
+            << QString();
+        QTest::newRow("-platform ohne Namen am Ende")
+            << QStringList { "--pruefen", "a.brimlo-aufgabe", "l.brimlo", "-platform" } << 2
+            << QString()
+            << S("brimlo: „-platform“ braucht einen Namen. Hilfe: brimlo --help\n");
+        QTest::newRow("--csv mit -platform, ohne --pruefen")
+            << QStringList { "-platform", "offscreen", "--csv" } << 2 << QString()
+            << S("brimlo: „--csv“ gilt nur zusammen mit „--pruefen“. Hilfe: brimlo --help\n");
+        QTest::newRow("unbekannte Option neben --pruefen")
+            << QStringList { "--pruefen", "a.brimlo-aufgabe", "-reverse", "l.brimlo" } << 2
+            << QString() << S("brimlo: unbekannte Option „-reverse“. Hilfe: brimlo --help\n");
+    }
+
+    void pruefenNebenAnzeigeoptionen()
+    {
+        QFETCH(QStringList, Argumente);
+        QFETCH(int, Code);
+        QFETCH(QString, Ausgabe);
+        QFETCH(QString, Meldung);
+        QTemporaryDir Ordner;
+        QVERIFY(Ordner.isValid());
+        const QByteArray Aufgabe = "Brimlo-Aufgabe 1\nTitel: Addieren\nText: R2 zu R1.\n"
+                                   "Fall: R1=1 R2=2 -> R1=3\n";
+        const QByteArray Loesung = "Brimlo-Programm 1\n01 isz 2\n02 jmp 04\n03 stp\n"
+                                   "04 dec 2\n05 inc 1\n06 jmp 01\n";
+        for (const auto& [Name, Inhalt] : { std::pair { "a.brimlo-aufgabe", Aufgabe },
+                 std::pair { "-display", Aufgabe }, std::pair { "l.brimlo", Loesung },
+                 std::pair { "-platform", Loesung } }) {
+            QFile Datei(Ordner.filePath(QLatin1String(Name)));
+            QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write(Inhalt) == Inhalt.size());
+        }
+        const TLauf Lauf = Starte(Argumente, {}, Ordner.path());
+        QCOMPARE(Lauf.Fehler, Meldung);
+        QCOMPARE(Lauf.Code, Code);
+        QVERIFY2(Lauf.Aus.startsWith(Ausgabe), qPrintable(Lauf.Aus));
+        if (Ausgabe.isEmpty())
+            QCOMPARE(Lauf.Aus, QString());
     }
 
     // `brimlo -platform offscreen -- -platform` runs without any display variable and opens the
