@@ -70,8 +70,9 @@ done
 dpkg-deb -x "$deb" "$tmp/inhalt"
 [[ $(file -b "$tmp/inhalt/usr/bin/brimlo") == *", stripped"* ]] || falsch "brimlo nicht gestrippt"
 
-# lintian: no errors, no warnings (its notes are printed for the log).
-ausgabe=$(lintian --info --pedantic --fail-on error,warning "$deb" 2>&1)
+# lintian: no errors, no warnings (its notes are printed for the log). The hardening tags are
+# notes (I:), shown only with --display-info; --info would explain tags, not show more of them.
+ausgabe=$(lintian --display-info --pedantic --fail-on error,warning "$deb" 2>&1)
 status=$?
 grep -v 'running with root privileges' <<<"$ausgabe"
 [ $status -eq 0 ] || falsch "lintian meldet Fehler oder Warnungen"
