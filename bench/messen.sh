@@ -53,6 +53,8 @@ echo
 echo
 "$dir/bench/brimlo_bench_fenster" "${args[@]}"
 echo
+"$dir/bench/brimlo_bench_unterricht" "${args[@]}"
+echo
 "$dir/bench/brimlo_bench_pruefen" "${args[@]}"
 echo
 "$dir/bench/brimlo_bench_aufgabenfenster" "${args[@]}"

@@ -2,6 +2,8 @@
 
 #include "Aufgaben.h"
 #include "Dateien.h"
+#include "Langsam.h"
+#include "Rueckgaengig.h"
 #include "Unit1.h"
 
 TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster)
@@ -12,6 +14,8 @@ TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster)
     // An exercise's template is no file of the pupil's: Strg+S then asks where to save it.
     QObject::connect(Anbauten.Aufgaben, &TAufgaben::VorlageGeladen, Anbauten.Dateien,
         &TDateien::DateipfadVergessen);
+    Anbauten.Rueckgaengig = new TRueckgaengig(Fenster);
+    Anbauten.Langsam = new TLangsam(Fenster);
     return Anbauten;
 }
 

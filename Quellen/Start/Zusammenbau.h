@@ -6,11 +6,15 @@ class QString;
 class TAufgaben;
 class TDateien;
 class TFormBrimlo;
+class TLangsam;
+class TRueckgaengig;
 
 // The additions live as children of the window and go with it.
 struct TAnbauten {
     TDateien* Dateien = nullptr;
     TAufgaben* Aufgaben = nullptr;
+    TRueckgaengig* Rueckgaengig = nullptr;
+    TLangsam* Langsam = nullptr;
 };
 
 TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster);

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
@@ -287,11 +288,16 @@ private slots:
         Brimlo.setProcessEnvironment(Umgebung);
         Brimlo.start(QStringLiteral(BRIMLO_PROGRAMM), { Pfad });
         QVERIFY(Brimlo.waitForStarted());
-        const QString Kopie = Zustand.filePath(QStringLiteral("brimlo/letztes.brimlo"));
-        QTRY_VERIFY_WITH_TIMEOUT(Lies(Kopie).endsWith("01 isz 2\n"), 10000);
+        // The session's own copy, whatever its name.
+        const QDir Sitzungen(Zustand.filePath(QStringLiteral("brimlo/sitzungen")));
+        auto Kopie = [&] {
+            const QStringList Namen = Sitzungen.entryList({ QStringLiteral("*.brimlo") });
+            return Namen.size() == 1 ? Lies(Sitzungen.filePath(Namen.constFirst())) : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(Kopie().endsWith("01 isz 2\n"), 10000);
         Brimlo.kill();
         QVERIFY(Brimlo.waitForFinished());
-        QVERIFY(Lies(Kopie).contains("Register 1: 3\nRegister 2: 2\n"));
+        QVERIFY(Kopie().contains("Register 1: 3\nRegister 2: 2\n"));
         QCOMPARE(Lies(Pfad), Addieren);
     }
 
@@ -684,7 +690,7 @@ private slots:
             S("Aufgabe: Fall 1 eingestellt."));
 
         Dateien(*Form).SicherungAbwarten();
-        const QByteArray Kopie = Lies(TDateien::Sicherungspfad());
+        const QByteArray Kopie = Lies(Dateien(*Form).Sicherungspfad());
         QVERIFY(Kopie.contains("Register 1: 2\nRegister 2: 0\nSpeicherRegister: 3\n"));
 
         // The pupil steps through it: the ids line takes the Eingabe Display as it was set.
