@@ -257,7 +257,8 @@ void TAufgaben::FallEinstellen(int Nummer)
         return;
     Form.Ausfuehren(QStringLiteral("Fall einstellen"),
         [this, &Fall, Nummer] { Pruefung::FallEinstellen(Form.Maschine(), Fall, Nummer); });
-    // The main window's message, where the pupil is: a screen reader hears it there too.
+    // The main window's message repeated where the pupil clicked; a screen reader hears it once,
+    // from the main window's status bar.
     if (Offen)
         Offen->MeldungZeigen(Q(Form.Maschine().Meldung()));
 }

@@ -57,9 +57,9 @@ QLabel* Textfeld(const QString& Text, const char* Name, const QString& Vorlesena
     return Label;
 }
 
-// The summary and the message after "Fall einstellen" are notifications for a screen reader:
-// shown afresh whenever they change, they are read out wherever the focus is, as the verdict is
-// what a pupil waits for after "Prüfen".
+// The summary is a notification for a screen reader: shown afresh whenever it changes, it is
+// read out wherever the focus is, as the verdict is what a pupil waits for after "Prüfen". The
+// message after "Fall einstellen" is not: the main window's status bar announces it already.
 class TMeldungZugang : public QAccessibleWidget {
 public:
     explicit TMeldungZugang(QLabel* Label)
@@ -84,9 +84,7 @@ QAccessibleInterface* Fabrik(const QString&, QObject* Objekt)
     if (W->objectName() == QLatin1String("Aufgabenfenster") && W->inherits("TAufgabenfenster"))
         return new QAccessibleWidget(W, QAccessible::Window);
     auto* Label = qobject_cast<QLabel*>(W);
-    if (Label
-        && (Label->objectName() == QLatin1String("AufgabeZusammenfassung")
-            || Label->objectName() == QLatin1String("AufgabeMeldung")))
+    if (Label && Label->objectName() == QLatin1String("AufgabeZusammenfassung"))
         return new TMeldungZugang(Label);
     return nullptr;
 }
@@ -397,7 +395,6 @@ void TAufgabenfenster::MeldungZeigen(const QString& Text)
 {
     Meldung->setText(Text);
     Meldung->show();
-    Melden(Meldung);
 }
 
 void TAufgabenfenster::Melden(QLabel* Label)
