@@ -1,0 +1,258 @@
+// The page's way into the machine: a few C functions over one TMaschine. The page draws what
+// Zustand() says and forwards clicks; every rule stays in the machine.
+#include "Eingabe.h"
+#include "Maschine.h"
+#include "Programmdatei.h"
+#include "Zeichen.h"
+
+#include <emscripten/emscripten.h>
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A browser cannot wait inside a run for the ids box. The run is therefore broken off where the
+// box would open, the box is shown, and with its answer the same run is started again from the
+// state before Start, the answers so far given in order: the machine is deterministic, so it
+// reaches the same box and goes on with the answer, as if it had waited.
+struct TWarten { };
+
+class TSeitenPort : public TEingabePort {
+public:
+    std::vector<std::optional<std::string>> Antworten;
+    std::size_t Naechste = 0;
+
+    std::string Eingabe(std::string_view, std::string_view, std::string_view Vorgabe) override
+    {
+        if (Naechste == Antworten.size())
+            throw TWarten {};
+        const auto& Antwort = Antworten[Naechste++];
+        return Antwort ? *Antwort : std::string(Vorgabe);
+    }
+};
+
+TMaschine M;
+TMaschine VorDemLauf;
+TSeitenPort Port;
+bool Wartet = false;
+std::string Fehler;
+std::string Ausgabe;
+
+void Json(std::string& Aus, std::string_view Text)
+{
+    Aus += '"';
+    for (const char c : Text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            Aus += '\\';
+            Aus += c;
+        } else if (b < 0x20) {
+            static const char Hex[] = "0123456789abcdef";
+            Aus += "\\u00";
+            Aus += Hex[b >> 4];
+            Aus += Hex[b & 15];
+        } else {
+            Aus += c;
+        }
+    }
+    Aus += '"';
+}
+
+// As the desktop shows bytes that are no UTF-8: every byte that starts no valid sequence is one
+// replacement character.
+std::string AlsText(std::string_view Bytes)
+{
+    std::string Text;
+    for (std::size_t i = 0; i < Bytes.size();) {
+        const Zeichen::TCodepunkt P = Zeichen::Lies(Bytes, i);
+        if (P.Wert == Zeichen::Ungueltig)
+            Text += "\xEF\xBF\xBD";
+        else
+            Text.append(Bytes.substr(i, P.Laenge));
+        i += P.Laenge;
+    }
+    return Text;
+}
+
+template <class F> void Klick(F&& Handler)
+{
+    Fehler.clear();
+    try {
+        Handler();
+    } catch (const TWarten&) {
+        Wartet = true;
+    } catch (const std::exception& Ausnahme) {
+        Fehler = Ausnahme.what();
+    } catch (...) {
+        Fehler = "Unbekannter Fehler.";
+    }
+}
+
+void Lauf()
+{
+    Port.Naechste = 0;
+    Wartet = false;
+    M = VorDemLauf;
+    M.SetzeEingabePort(&Port);
+    M.BitBtnStartClick();
+}
+
+void DateiLaden(std::string_view Bytes, std::string_view Name, int Art)
+{
+    Programmdatei::TProgramm Programm;
+    Programmdatei::TFehler Fehlerbild;
+    const std::string Anzeige = Programmdatei::Harmlos(Name, 60);
+    if (!Programmdatei::Lesen(Bytes, Programm, Fehlerbild)) {
+        M.DateiMeldung(Programmdatei::FehlerMeldung(Anzeige, Fehlerbild));
+        return;
+    }
+    M.ProgrammLaden(Programm);
+    if (Art == 0)
+        M.DateiMeldung("Datei: Programm „" + Anzeige + "“ geöffnet.");
+    else if (Art == 1)
+        M.DateiMeldung("Datei: Beispiel „" + Anzeige + "“ geöffnet.");
+    else
+        M.DateiMeldung("Datei: Letztes Programm wiederhergestellt.");
+}
+
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void brimlo_start()
+{
+    M.SetzeEingabePort(&Port);
+    Klick([] { M.FormCreate(); });
+}
+
+// Was: 0 Start, 1 Einzelschritt, 2 Reset, 3 plus (Wert: row 0..2), 4 minus, 5 line button
+// (1..25), 6 instruction button (TBefehl), 7 register button (1, 2).
+EMSCRIPTEN_KEEPALIVE void brimlo_klick(int Was, int Wert)
+{
+    if (Wartet)
+        return;
+    Klick([Was, Wert] {
+        switch (Was) {
+        case 0:
+            VorDemLauf = M;
+            Port.Antworten.clear();
+            Lauf();
+            break;
+        case 1:
+            M.BitBtnEinzelschrittClick();
+            break;
+        case 2:
+            M.BitBtnResetClick();
+            break;
+        case 3:
+            M.PlusClick(static_cast<TReihe>(Wert));
+            break;
+        case 4:
+            M.MinusClick(static_cast<TReihe>(Wert));
+            break;
+        case 5:
+            M.ButtonZeileClick(static_cast<std::uint8_t>(Wert));
+            break;
+        case 6:
+            M.BefehlClick(static_cast<TBefehl>(Wert));
+            break;
+        case 7:
+            M.RegisterClick(Wert);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int brimlo_wartet() { return Wartet ? 1 : 0; }
+
+// The ids box closed: with its text, or cancelled (Text is then ignored).
+EMSCRIPTEN_KEEPALIVE void brimlo_antwort(const char* Text, int Abgebrochen)
+{
+    if (!Wartet)
+        return;
+    if (Abgebrochen)
+        Port.Antworten.emplace_back(std::nullopt);
+    else
+        Port.Antworten.emplace_back(std::string(Text));
+    Klick(Lauf);
+}
+
+// The field's text after an edit and its cursor (bytes); returns the cursor after the rule.
+EMSCRIPTEN_KEEPALIVE int brimlo_eingabe(const char* Neu, int Cursor)
+{
+    if (Wartet)
+        return Cursor;
+    const Eingabe::TErgebnis E = Eingabe::Bearbeiten(M.EingabeDisplay(), Neu,
+        static_cast<std::size_t>(Cursor), TMaschine::EingabeMaxZeichen);
+    M.SetzeEingabeDisplay(E.Text);
+    return static_cast<int>(E.Cursor);
+}
+
+// Art: 0 a file of the user's, 1 an example, 2 the recovery copy.
+EMSCRIPTEN_KEEPALIVE void brimlo_oeffnen(const char* Bytes, int Laenge, const char* Name, int Art)
+{
+    if (Wartet)
+        return;
+    const std::string_view Inhalt(Bytes, static_cast<std::size_t>(Laenge));
+    Klick([&] { DateiLaden(Inhalt, Name, Art); });
+}
+
+// The program as a file's text; with a name, the status bar says it was saved under it.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_programm(const char* Name)
+{
+    Ausgabe = Programmdatei::Schreiben(Programmdatei::AusMaschine(M));
+    if (Name && *Name && !Wartet)
+        M.DateiMeldung("Datei: Programm in „" + Programmdatei::Harmlos(Name, 60) + "“ gespeichert.");
+    return Ausgabe.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brimlo_zustand()
+{
+    std::string& A = Ausgabe;
+    A.clear();
+    A += "{\"zellen\":[";
+    for (int Zeile = 0; Zeile < TMaschine::RowCount; ++Zeile) {
+        A += Zeile ? ",[" : "[";
+        for (int Spalte = 0; Spalte < TMaschine::SpaltenAnzahl; ++Spalte) {
+            if (Spalte)
+                A += ',';
+            Json(A, M.Zelle(Spalte, Zeile));
+        }
+        A += ']';
+    }
+    A += "],\"lampen\":[";
+    for (int r = 0; r < 3; ++r) {
+        A += r ? ",[" : "[";
+        for (int k = 1; k <= 8; ++k) {
+            if (k > 1)
+                A += ',';
+            A += M.Lampe(static_cast<TReihe>(r), k) ? "true" : "false";
+        }
+        A += ']';
+    }
+    A += "],\"display\":";
+    Json(A, AlsText(M.DisplayStore()));
+    A += ",\"eingabe\":";
+    Json(A, M.EingabeDisplay());
+    A += ",\"meldung\":";
+    Json(A, M.Meldung());
+    A += ",\"seite\":";
+    Json(A, M.Seitentext());
+    A += ",\"wartet\":";
+    A += Wartet ? "true" : "false";
+    A += ",\"fehler\":";
+    Json(A, Fehler);
+    A += ",\"idsTitel\":";
+    Json(A, Texte::IdsTitel);
+    A += ",\"idsAufforderung\":";
+    Json(A, Texte::IdsAufforderung);
+    A += '}';
+    return A.c_str();
+}
+
+}
