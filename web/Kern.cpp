@@ -7,6 +7,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include "Beispiele.h"
+
 #include <exception>
 #include <optional>
 #include <string>
@@ -209,6 +211,52 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_programm(const char* Name)
     if (Name && *Name && !Wartet)
         M.DateiMeldung("Datei: Programm in „" + Programmdatei::Harmlos(Name, 60) + "“ gespeichert.");
     return Ausgabe.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void brimlo_keine_sicherung()
+{
+    if (!Wartet)
+        M.DateiMeldung("Datei: Es gibt kein gespeichertes letztes Programm.");
+}
+
+// The examples of beispiele/, built in.
+EMSCRIPTEN_KEEPALIVE int brimlo_beispiel_anzahl() { return static_cast<int>(Beispiele.size()); }
+
+// The first comment names an example, up to its colon; without one, its file name.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_beispiel_titel(int i)
+{
+    const TBeispiel& B = Beispiele.at(static_cast<std::size_t>(i));
+    Ausgabe = B.Datei;
+    std::string_view Rest = B.Text;
+    while (!Rest.empty()) {
+        const std::size_t Ende = Rest.find('\n');
+        std::string_view Zeile = Rest.substr(0, Ende);
+        Rest = Ende == std::string_view::npos ? std::string_view() : Rest.substr(Ende + 1);
+        while (!Zeile.empty() && (Zeile.front() == ' ' || Zeile.front() == '\t'))
+            Zeile.remove_prefix(1);
+        if (Zeile.empty() || Zeile.front() != '#')
+            continue;
+        Zeile.remove_prefix(1);
+        if (const std::size_t Doppelpunkt = Zeile.find(':'); Doppelpunkt != std::string_view::npos)
+            Zeile = Zeile.substr(0, Doppelpunkt);
+        while (!Zeile.empty() && (Zeile.front() == ' ' || Zeile.front() == '\t'))
+            Zeile.remove_prefix(1);
+        while (!Zeile.empty() && (Zeile.back() == ' ' || Zeile.back() == '\t' || Zeile.back() == '\r'))
+            Zeile.remove_suffix(1);
+        if (!Zeile.empty()) {
+            Ausgabe = Programmdatei::Harmlos(Zeile, 60);
+            break;
+        }
+    }
+    return Ausgabe.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void brimlo_beispiel(int i)
+{
+    if (Wartet || i < 0 || static_cast<std::size_t>(i) >= Beispiele.size())
+        return;
+    const TBeispiel& B = Beispiele[static_cast<std::size_t>(i)];
+    Klick([&] { DateiLaden(B.Text, B.Datei, 1); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brimlo_zustand()
