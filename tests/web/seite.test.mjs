@@ -123,7 +123,7 @@ test('kleiner Bildschirm: das ganze Fenster verkleinert, nichts umgebrochen', ()
   }));
   const Gross = await Lagen();
   await p.setViewport({ width: 554, height: 400 });
-  await Ruhe(p);
+  await p.waitForFunction(() => getComputedStyle(document.getElementById('Rahmen')).transform !== 'none');
   const Klein = await Lagen();
   const f = 554 / 1108;
   for (let i = 0; i < Gross.length; ++i)
