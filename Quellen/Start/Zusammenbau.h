@@ -1,0 +1,13 @@
+// Puts the program together as main starts it: the window, then every addition attached to it.
+// The window tests use the same, so that they see the window as a user does.
+#pragma once
+
+class TDateien;
+class TFormBrimlo;
+
+// The additions live as children of the window and go with it.
+struct TAnbauten {
+    TDateien* Dateien = nullptr;
+};
+
+TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster);
