@@ -10,36 +10,12 @@
 #include "Beispiele.h"
 
 #include <exception>
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
-// A browser cannot wait inside a run for the ids box. The run is therefore broken off where the
-// box would open, the box is shown, and with its answer the same run is started again from the
-// state before Start, the answers so far given in order: the machine is deterministic, so it
-// reaches the same box and goes on with the answer, as if it had waited.
-struct TWarten { };
-
-class TSeitenPort : public TEingabePort {
-public:
-    std::vector<std::optional<std::string>> Antworten;
-    std::size_t Naechste = 0;
-
-    std::string Eingabe(std::string_view, std::string_view, std::string_view Vorgabe) override
-    {
-        if (Naechste == Antworten.size())
-            throw TWarten {};
-        const auto& Antwort = Antworten[Naechste++];
-        return Antwort ? *Antwort : std::string(Vorgabe);
-    }
-};
-
+// No port: a continuous run stops at an ids box, and the page answers when its box closes.
 TMaschine M;
-TMaschine VorDemLauf;
-TSeitenPort Port;
-bool Wartet = false;
 std::string Fehler;
 std::string Ausgabe;
 
@@ -84,22 +60,11 @@ template <class F> void Klick(F&& Handler)
     Fehler.clear();
     try {
         Handler();
-    } catch (const TWarten&) {
-        Wartet = true;
     } catch (const std::exception& Ausnahme) {
         Fehler = Ausnahme.what();
     } catch (...) {
         Fehler = "Unbekannter Fehler.";
     }
-}
-
-void Lauf()
-{
-    Port.Naechste = 0;
-    Wartet = false;
-    M = VorDemLauf;
-    M.SetzeEingabePort(&Port);
-    M.BitBtnStartClick();
 }
 
 void DateiLaden(std::string_view Bytes, std::string_view Name, int Art)
@@ -126,7 +91,6 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void brimlo_start()
 {
-    M.SetzeEingabePort(&Port);
     Klick([] { M.FormCreate(); });
 }
 
@@ -134,14 +98,12 @@ EMSCRIPTEN_KEEPALIVE void brimlo_start()
 // (1..25), 6 instruction button (TBefehl), 7 register button (1, 2).
 EMSCRIPTEN_KEEPALIVE void brimlo_klick(int Was, int Wert)
 {
-    if (Wartet)
+    if (M.WartetAufEingabe())
         return;
     Klick([Was, Wert] {
         switch (Was) {
         case 0:
-            VorDemLauf = M;
-            Port.Antworten.clear();
-            Lauf();
+            M.BitBtnStartClick();
             break;
         case 1:
             M.BitBtnEinzelschrittClick();
@@ -170,24 +132,26 @@ EMSCRIPTEN_KEEPALIVE void brimlo_klick(int Was, int Wert)
     });
 }
 
-EMSCRIPTEN_KEEPALIVE int brimlo_wartet() { return Wartet ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int brimlo_wartet() { return M.WartetAufEingabe() ? 1 : 0; }
 
 // The ids box closed: with its text, or cancelled (Text is then ignored).
 EMSCRIPTEN_KEEPALIVE void brimlo_antwort(const char* Text, int Abgebrochen)
 {
-    if (!Wartet)
+    if (!M.WartetAufEingabe())
         return;
-    if (Abgebrochen)
-        Port.Antworten.emplace_back(std::nullopt);
-    else
-        Port.Antworten.emplace_back(std::string(Text));
-    Klick(Lauf);
+    const std::string Antwort = Abgebrochen ? std::string() : std::string(Text);
+    Klick([&] {
+        if (Abgebrochen)
+            M.EingabeAbbrechen();
+        else
+            M.EingabeBeantworten(Antwort);
+    });
 }
 
 // The field's text after an edit and its cursor (bytes); returns the cursor after the rule.
 EMSCRIPTEN_KEEPALIVE int brimlo_eingabe(const char* Neu, int Cursor)
 {
-    if (Wartet)
+    if (M.WartetAufEingabe())
         return Cursor;
     const Eingabe::TErgebnis E = Eingabe::Bearbeiten(M.EingabeDisplay(), Neu,
         static_cast<std::size_t>(Cursor), TMaschine::EingabeMaxZeichen);
@@ -198,7 +162,7 @@ EMSCRIPTEN_KEEPALIVE int brimlo_eingabe(const char* Neu, int Cursor)
 // Art: 0 a file of the user's, 1 an example, 2 the recovery copy.
 EMSCRIPTEN_KEEPALIVE void brimlo_oeffnen(const char* Bytes, int Laenge, const char* Name, int Art)
 {
-    if (Wartet)
+    if (M.WartetAufEingabe())
         return;
     const std::string_view Inhalt(Bytes, static_cast<std::size_t>(Laenge));
     Klick([&] { DateiLaden(Inhalt, Name, Art); });
@@ -208,14 +172,14 @@ EMSCRIPTEN_KEEPALIVE void brimlo_oeffnen(const char* Bytes, int Laenge, const ch
 EMSCRIPTEN_KEEPALIVE const char* brimlo_programm(const char* Name)
 {
     Ausgabe = Programmdatei::Schreiben(Programmdatei::AusMaschine(M));
-    if (Name && *Name && !Wartet)
+    if (Name && *Name && !M.WartetAufEingabe())
         M.DateiMeldung("Datei: Programm in „" + Programmdatei::Harmlos(Name, 60) + "“ gespeichert.");
     return Ausgabe.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void brimlo_keine_sicherung()
 {
-    if (!Wartet)
+    if (!M.WartetAufEingabe())
         M.DateiMeldung("Datei: Es gibt kein gespeichertes letztes Programm.");
 }
 
@@ -253,7 +217,7 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_beispiel_titel(int i)
 
 EMSCRIPTEN_KEEPALIVE void brimlo_beispiel(int i)
 {
-    if (Wartet || i < 0 || static_cast<std::size_t>(i) >= Beispiele.size())
+    if (M.WartetAufEingabe() || i < 0 || static_cast<std::size_t>(i) >= Beispiele.size())
         return;
     const TBeispiel& B = Beispiele[static_cast<std::size_t>(i)];
     Klick([&] { DateiLaden(B.Text, B.Datei, 1); });
@@ -292,7 +256,7 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_zustand()
     A += ",\"seite\":";
     Json(A, M.Seitentext());
     A += ",\"wartet\":";
-    A += Wartet ? "true" : "false";
+    A += M.WartetAufEingabe() ? "true" : "false";
     A += ",\"fehler\":";
     Json(A, Fehler);
     A += ",\"idsTitel\":";
