@@ -50,6 +50,7 @@ void TMaschine::StartBeginnen()
     Besucht.reset();
     IdsGefragt.reset();
     IdsGefragtLeer = true;
+    Schritte = 0;
 }
 
 void TMaschine::Weiterlaufen()
@@ -57,10 +58,12 @@ void TMaschine::Weiterlaufen()
     if (IdsWartet)
         return;
     while (Einzelschrittschalter) {
-        if (SchonBesucht())
+        if (SchonBesucht()) {
             Endlosschleife();
-        else
+        } else {
+            ++Schritte;
             Computer();
+        }
         if (IdsWartet) {
             if (!EingabePort.Zeiger)
                 return;

@@ -6,11 +6,20 @@ namespace {
 
 const QString Hilfe = QString::fromUtf8(
     "Aufruf: brimlo [Optionen] [datei]\n"
+    "        brimlo --pruefen AUFGABE LÖSUNG... [--csv]\n"
     "Brimlo " BRIMLO_VERSION ": ein Registerrechner zum Lernen: Lampen, Zeilen, Befehle.\n"
     "\n"
     "Optionen:\n"
     "  -h, --help     zeigt diese Hilfe\n"
     "  -v, --version  zeigt die Version\n"
+    "  --pruefen AUFGABE LÖSUNG...\n"
+    "                 prüft jede LÖSUNG (ein Brimlo-Programm oder ein Ordner: alle\n"
+    "                 *.brimlo darin) mit den Fällen der AUFGABE (.brimlo-aufgabe) und\n"
+    "                 zeigt je Lösung das Ergebnis, ohne Fenster und ohne Bildschirm.\n"
+    "                 Rückgabewert: 0 alle bestanden, 1 nicht alle, 2 Aufgabe oder\n"
+    "                 Befehlszeile fehlerhaft\n"
+    "  --csv          mit --pruefen: eine Tabelle (durch ; getrennt, UTF-8) für die\n"
+    "                 Tabellenkalkulation statt des Textes\n"
     "\n"
     "Argumente:\n"
     "  datei          Brimlo-Programm, das nach dem Start geöffnet wird\n"
@@ -32,7 +41,9 @@ QString Unbekannt(const QStringList& Argumente)
             break;
         if (!A.startsWith(QLatin1Char('-')) || A == QLatin1String("-"))
             continue;
-        if (A == QLatin1String("--help") || A == QLatin1String("--version"))
+        if (A == QLatin1String("--help") || A == QLatin1String("--version")
+            || A == QLatin1String("--pruefen") || A.startsWith(QLatin1String("--pruefen="))
+            || A == QLatin1String("--csv"))
             continue;
         bool NurKurze = !A.startsWith(QLatin1String("--"));
         for (qsizetype k = 1; NurKurze && k < A.size(); ++k)
@@ -53,8 +64,12 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
         QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption VersionOption(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
+    const QCommandLineOption PruefenOption(QStringLiteral("pruefen"), {}, QStringLiteral("AUFGABE"));
+    const QCommandLineOption CsvOption(QStringLiteral("csv"));
     Parser.addOption(HilfeOption);
     Parser.addOption(VersionOption);
+    Parser.addOption(PruefenOption);
+    Parser.addOption(CsvOption);
 
     TBefehlszeile Ergebnis;
     if (!Parser.parse(Argumente)) {
@@ -66,6 +81,27 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
         return Ergebnis;
     }
     const QStringList Dateien = Parser.positionalArguments();
+    const bool Pruefen = Parser.isSet(PruefenOption);
+    if (!Pruefen && Parser.isSet(CsvOption)) {
+        Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+        Ergebnis.Text = Fehler(QString::fromUtf8("„--csv“ gilt nur zusammen mit „--pruefen“"));
+        return Ergebnis;
+    }
+    if (Pruefen && !Parser.isSet(HilfeOption) && !Parser.isSet(VersionOption)) {
+        if (Parser.values(PruefenOption).size() > 1 || Dateien.isEmpty()) {
+            Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+            Ergebnis.Text = Fehler(Dateien.isEmpty()
+                    ? QString::fromUtf8("„--pruefen“ braucht eine Aufgabe und mindestens eine "
+                                        "Lösung")
+                    : QString::fromUtf8("„--pruefen“ nimmt nur eine Aufgabe"));
+            return Ergebnis;
+        }
+        Ergebnis.Aktion = TBefehlszeile::TAktion::Pruefen;
+        Ergebnis.Aufgabe = Parser.value(PruefenOption);
+        Ergebnis.Loesungen = Dateien;
+        Ergebnis.Csv = Parser.isSet(CsvOption);
+        return Ergebnis;
+    }
     if (Dateien.size() > 1) {
         Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
         Ergebnis.Text = Fehler(
