@@ -1,13 +1,18 @@
 // The page's way into the machine: a few C functions over one TMaschine. The page draws what
 // Zustand() says and forwards clicks; every rule stays in the machine.
+#include "Aufgabe.h"
 #include "Eingabe.h"
 #include "Maschine.h"
 #include "Programmdatei.h"
+#include "Pruefung.h"
 #include "Zeichen.h"
 
 #include <emscripten/emscripten.h>
 
+#include "Aufgaben.h"
 #include "Beispiele.h"
+
+#include <memory>
 
 #include <exception>
 #include <string>
@@ -16,6 +21,8 @@ namespace {
 
 // No port: a continuous run stops at an ids box, and the page answers when its box closes.
 TMaschine M;
+// The exercise the page shows, once one is open.
+std::unique_ptr<Aufgabe::TAufgabe> Offen;
 std::string Fehler;
 std::string Ausgabe;
 
@@ -65,6 +72,24 @@ template <class F> void Klick(F&& Handler)
     } catch (...) {
         Fehler = "Unbekannter Fehler.";
     }
+}
+
+bool AufgabeLaden(std::string_view Bytes, std::string_view Name)
+{
+    Aufgabe::TAufgabe A;
+    Programmdatei::TFehler Fehlerbild;
+    const std::string Anzeige = Programmdatei::Harmlos(Name, 60);
+    if (!Aufgabe::Lesen(Bytes, A, Fehlerbild)) {
+        M.DateiMeldung(Aufgabe::FehlerMeldung(Anzeige, Fehlerbild));
+        return false;
+    }
+    // Without a template the pupil's program stays: the exercise may be about it.
+    if (A.Vorlage)
+        M.ProgrammLaden(*A.Vorlage);
+    M.DateiMeldung(A.Vorlage ? "Datei: Aufgabe „" + Anzeige + "“ geöffnet, ihre Vorlage ist geladen."
+                             : "Datei: Aufgabe „" + Anzeige + "“ geöffnet.");
+    Offen = std::make_unique<Aufgabe::TAufgabe>(std::move(A));
+    return true;
 }
 
 void DateiLaden(std::string_view Bytes, std::string_view Name, int Art)
@@ -221,6 +246,138 @@ EMSCRIPTEN_KEEPALIVE void brimlo_beispiel(int i)
         return;
     const TBeispiel& B = Beispiele[static_cast<std::size_t>(i)];
     Klick([&] { DateiLaden(B.Text, B.Datei, 1); });
+}
+
+// Exercises: a file of the user's, or one of aufgaben/, built in. 1 when it opened.
+EMSCRIPTEN_KEEPALIVE int brimlo_aufgabe_oeffnen(const char* Bytes, int Laenge, const char* Name)
+{
+    if (M.WartetAufEingabe())
+        return 0;
+    bool Geoeffnet = false;
+    const std::string_view Inhalt(Bytes, static_cast<std::size_t>(Laenge));
+    Klick([&] { Geoeffnet = AufgabeLaden(Inhalt, Name); });
+    return Geoeffnet ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int brimlo_aufgaben_anzahl() { return static_cast<int>(Aufgaben.size()); }
+
+EMSCRIPTEN_KEEPALIVE const char* brimlo_aufgaben_titel(int i)
+{
+    Aufgabe::TAufgabe A;
+    Programmdatei::TFehler F;
+    const TBeispiel& B = Aufgaben.at(static_cast<std::size_t>(i));
+    Ausgabe = Aufgabe::Lesen(B.Text, A, F) ? A.Titel : std::string(B.Datei);
+    return Ausgabe.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int brimlo_aufgaben_oeffnen(int i)
+{
+    if (M.WartetAufEingabe() || i < 0 || static_cast<std::size_t>(i) >= Aufgaben.size())
+        return 0;
+    const TBeispiel& B = Aufgaben[static_cast<std::size_t>(i)];
+    bool Geoeffnet = false;
+    Klick([&] { Geoeffnet = AufgabeLaden(B.Text, B.Datei); });
+    return Geoeffnet ? 1 : 0;
+}
+
+// The open exercise as its window shows it.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_aufgabe()
+{
+    std::string A = "{";
+    if (Offen) {
+        A += "\"titel\":";
+        Json(A, "Aufgabe: " + Offen->Titel);
+        A += ",\"absaetze\":[";
+        for (std::size_t i = 0; i < Offen->Absaetze.size(); ++i) {
+            if (i)
+                A += ',';
+            Json(A, Offen->Absaetze[i]);
+        }
+        A += "],\"regeln\":[";
+        const std::vector<std::string> Regeln = Aufgabe::RegelTexte(Offen->Regeln);
+        for (std::size_t i = 0; i < Regeln.size(); ++i) {
+            if (i)
+                A += ',';
+            Json(A, Regeln[i]);
+        }
+        A += "],\"faelle\":[";
+        for (std::size_t i = 0; i < Offen->Faelle.size(); ++i) {
+            const Aufgabe::TFall& F = Offen->Faelle[i];
+            std::string Vorher = "verborgen";
+            std::string Nachher = Vorher;
+            if (!F.Verborgen) {
+                Vorher = Aufgabe::VorherText(F);
+                Nachher = Aufgabe::NachherText(F);
+                if (Vorher.empty())
+                    Vorher = "alle Lampen aus";
+                if (Nachher.empty())
+                    Nachher = "stp";
+            }
+            A += i ? ",{" : "{";
+            A += "\"name\":";
+            Json(A, "Fall " + std::to_string(i + 1));
+            A += ",\"vorher\":";
+            Json(A, Vorher);
+            A += ",\"erwartet\":";
+            Json(A, Nachher);
+            A += ",\"verborgen\":";
+            A += F.Verborgen ? "true" : "false";
+            A += '}';
+        }
+        A += ']';
+    }
+    A += '}';
+    Ausgabe = std::move(A);
+    return Ausgabe.c_str();
+}
+
+// "Prüfen": the program in the window against every case; the lines as the exercise window
+// lists them.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_pruefen()
+{
+    std::string A = "{";
+    if (Offen && !M.WartetAufEingabe()) {
+        const Pruefung::TErgebnis E = Pruefung::PruefenMaschine(*Offen, M);
+        A += "\"zeilen\":[";
+        bool Erste = true;
+        auto Zeile = [&](const std::string& Text, bool Gut) {
+            A += Erste ? "{" : ",{";
+            Erste = false;
+            A += "\"text\":";
+            Json(A, Text);
+            A += ",\"bestanden\":";
+            A += Gut ? "true" : "false";
+            A += '}';
+        };
+        if (!E.Lesbar)
+            Zeile(E.Lesefehler, false);
+        for (const std::string& Satz : E.Regelverstoesse)
+            Zeile(Satz, false);
+        for (const Pruefung::TFallErgebnis& F : E.Faelle)
+            Zeile(Pruefung::FensterSatz(F), F.Bestanden);
+        A += "],\"faelle\":[";
+        for (std::size_t i = 0; i < E.Faelle.size(); ++i) {
+            if (i)
+                A += ',';
+            A += E.Faelle[i].Bestanden ? "true" : "false";
+        }
+        A += "],\"zusammenfassung\":";
+        Json(A, Pruefung::Zusammenfassung(E));
+        A += ",\"bestanden\":";
+        A += E.Bestanden ? "true" : "false";
+    }
+    A += '}';
+    Ausgabe = std::move(A);
+    return Ausgabe.c_str();
+}
+
+// "Fall einstellen": the machine as a check of case n (from 1) starts.
+EMSCRIPTEN_KEEPALIVE void brimlo_fall_einstellen(int n)
+{
+    if (!Offen || M.WartetAufEingabe() || n < 1 || static_cast<std::size_t>(n) > Offen->Faelle.size()
+        || Offen->Faelle[static_cast<std::size_t>(n - 1)].Verborgen)
+        return;
+    Klick([n] { Pruefung::FallEinstellen(M, Offen->Faelle[static_cast<std::size_t>(n - 1)], n); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brimlo_zustand()

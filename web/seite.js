@@ -290,6 +290,86 @@ var Brimlo = (function () {
     Nachher();
   }
 
+  // --- Exercises ---------------------------------------------------------------------------
+
+  let GewaehlterFall = 0;
+  function AufgabeZeigen() {
+    const A = JSON.parse(Text(Module._brimlo_aufgabe()));
+    const F = document.getElementById('Aufgabenfenster');
+    document.getElementById('AufgabeTitel').textContent = A.titel;
+    document.getElementById('AufgabeText').textContent = A.absaetze.join('\n\n');
+    const Regeln = document.getElementById('AufgabeRegeln');
+    Regeln.textContent = A.regeln.join('\n');
+    Regeln.hidden = document.getElementById('AufgabeRegelnUeberschrift').hidden = A.regeln.length === 0;
+    const Koerper = document.querySelector('#AufgabeFaelle tbody');
+    Koerper.textContent = '';
+    GewaehlterFall = 0;
+    A.faelle.forEach(function (Fall, i) {
+      const r = El('tr', Koerper);
+      r.tabIndex = -1;
+      [Fall.name, Fall.vorher, Fall.erwartet, ''].forEach(function (t) { El('td', r).textContent = t; });
+      r.dataset.verborgen = Fall.verborgen;
+      r.addEventListener('click', function () { FallWaehlen(i + 1); });
+      r.addEventListener('dblclick', FallEinstellen);
+      if (!Fall.verborgen && !GewaehlterFall) GewaehlterFall = i + 1;
+    });
+    FallWaehlen(GewaehlterFall);
+    document.getElementById('AufgabeErgebnis').textContent = '';
+    const Z = document.getElementById('AufgabeZusammenfassung');
+    Z.textContent = 'Noch nicht geprüft.'; Z.className = '';
+    if (!F.open) F.show();
+    document.getElementById('KnopfPruefen').focus();
+  }
+  function FallWaehlen(n) {
+    const Zeilen = document.querySelectorAll('#AufgabeFaelle tbody tr');
+    Zeilen.forEach(function (r, i) { r.setAttribute('aria-selected', i + 1 === n ? 'true' : 'false'); });
+    GewaehlterFall = n;
+    const Verborgen = n > 0 && Zeilen[n - 1].dataset.verborgen === 'true';
+    document.getElementById('KnopfFallEinstellen').disabled = !n || Verborgen;
+  }
+  function FallEinstellen() {
+    if (!Bereit || !GewaehlterFall) return;
+    Module._brimlo_fall_einstellen(GewaehlterFall);
+    Nachher();
+  }
+  function Pruefen() {
+    if (!Bereit || Z.wartet || !document.getElementById('Aufgabenfenster').open) return;
+    const E = JSON.parse(Text(Module._brimlo_pruefen()));
+    if (!E.zeilen) return;
+    const Liste = document.getElementById('AufgabeErgebnis');
+    Liste.textContent = '';
+    E.zeilen.forEach(function (z) { const li = El('li', Liste, null, z.bestanden ? 'gut' : 'schlecht'); li.textContent = z.text; });
+    document.querySelectorAll('#AufgabeFaelle tbody tr').forEach(function (r, i) {
+      if (i >= E.faelle.length) return;
+      const c = r.cells[3];
+      c.textContent = E.faelle[i] ? 'bestanden' : 'nicht bestanden';
+      c.className = E.faelle[i] ? 'gut' : 'schlecht';
+    });
+    const Zf = document.getElementById('AufgabeZusammenfassung');
+    Zf.textContent = E.zusammenfassung;
+    Zf.className = E.bestanden ? 'gut' : 'schlecht';
+  }
+  function AufgabeDatei(Datei) {
+    const Leser = new FileReader();
+    Leser.onload = function () {
+      const Bytes = new Uint8Array(Leser.result);
+      const n = Math.min(Bytes.length, 64 * 1024 + 1);
+      const p = Module._malloc(n + 1);
+      Module.HEAPU8.set(Bytes.subarray(0, n), p);
+      const Ok = MitText(Datei.name, function (q) { return Module._brimlo_aufgabe_oeffnen(p, n, q); });
+      Module._free(p);
+      Nachher();
+      if (Ok) AufgabeZeigen();
+    };
+    Leser.readAsArrayBuffer(Datei.slice(0, 64 * 1024 + 1));
+  }
+  function EingebauteAufgabe(i) {
+    if (!Bereit || Z.wartet) return;
+    const Ok = Module._brimlo_aufgaben_oeffnen(i);
+    Nachher();
+    if (Ok) AufgabeZeigen();
+  }
+
   // --- The context menu ----------------------------------------------------------------------
 
   function Menue(x, y) {
@@ -313,6 +393,12 @@ var Brimlo = (function () {
     for (let i = 0; i < n; ++i) Eintrag(Text(Module._brimlo_beispiel_titel(i)), '', Beispiel.bind(null, i), 'Unter');
     Trenner();
     Eintrag('Letztes Programm wiederherstellen', '', Wiederherstellen);
+    Trenner();
+    Eintrag('Aufgabe öffnen …', '', function () { document.getElementById('AufgabenWahl').click(); });
+    const AT = El('div', M); AT.textContent = 'Aufgaben'; AT.style.padding = '3px 20px'; AT.style.color = '#555';
+    const m = Module._brimlo_aufgaben_anzahl();
+    for (let i = 0; i < m; ++i) Eintrag(Text(Module._brimlo_aufgaben_titel(i)), '', EingebauteAufgabe.bind(null, i), 'Unter Aufgabe');
+    if (document.getElementById('Aufgabenfenster').open) Eintrag('Aufgabe prüfen', 'F5', Pruefen);
     M.hidden = false;
     const w = M.offsetWidth, h = M.offsetHeight;
     M.style.left = Math.max(0, Math.min(x, innerWidth - w)) + 'px';
@@ -455,8 +541,14 @@ var Brimlo = (function () {
       if (E.DateiWahl.files.length) DateiOeffnen(E.DateiWahl.files[0]);
       E.DateiWahl.value = '';
     });
+    const AW = document.getElementById('AufgabenWahl');
+    AW.addEventListener('change', function () { if (AW.files.length && Bereit) AufgabeDatei(AW.files[0]); AW.value = ''; });
+    document.getElementById('KnopfPruefen').addEventListener('click', Pruefen);
+    document.getElementById('KnopfFallEinstellen').addEventListener('click', FallEinstellen);
+    document.getElementById('AufgabeSchliessen').addEventListener('click', function () { document.getElementById('Aufgabenfenster').close(); });
     document.addEventListener('keydown', function (ev) {
       if (ev.key === 'Escape' && !E.Kontextmenue.hidden) { MenueZu(); return; }
+      if (ev.key === 'F5' && document.getElementById('Aufgabenfenster').open && !E.InputBox.open) { ev.preventDefault(); Pruefen(); return; }
       if (!(ev.ctrlKey || ev.metaKey) || ev.altKey || document.querySelector('dialog[open]')) return;
       const k = ev.key.toLowerCase();
       if (k === 'o' && !ev.shiftKey) { ev.preventDefault(); if (Bereit) E.DateiWahl.click(); }
@@ -467,7 +559,7 @@ var Brimlo = (function () {
     document.addEventListener('drop', function (ev) {
       ev.preventDefault();
       const f = ev.dataTransfer && ev.dataTransfer.files;
-      if (f && f.length) DateiOeffnen(f[0]);
+      if (f && f.length && Bereit) (/\.brimlo-aufgabe$/i.test(f[0].name) ? AufgabeDatei : DateiOeffnen)(f[0]);
     });
     window.addEventListener('resize', Einpassen);
     Einpassen();

@@ -6,15 +6,23 @@
 //     antwort HEX           the ids box confirmed with this text
 //     abbrechen             the ids box cancelled
 //     oeffnen NAME_HEX HEX  a program file opened
+// With --pruefen AUFGABE, it prints instead, after the last step, the lines the exercise
+// window lists for "Prüfen" and its summary, as one JSON object.
 // While a run waits in the ids box, the line shows the window behind the box, as the desktop
 // draws it before the box opens.
+#include "Aufgabe.h"
 #include "Eingabe.h"
 #include "Maschine.h"
 #include "Programmdatei.h"
+#include "Pruefung.h"
+
+#include <fstream>
+#include <iterator>
 
 #include <QString>
 
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,8 +127,41 @@ public:
 
 }
 
-int main()
+std::string PruefZeilen(const Aufgabe::TAufgabe& A, const TMaschine& M)
 {
+    const Pruefung::TErgebnis E = Pruefung::PruefenMaschine(A, M);
+    std::string Aus = "{\"zeilen\":[";
+    std::vector<std::string> Zeilen;
+    if (!E.Lesbar)
+        Zeilen.push_back(E.Lesefehler);
+    for (const std::string& Satz : E.Regelverstoesse)
+        Zeilen.push_back(Satz);
+    for (const Pruefung::TFallErgebnis& F : E.Faelle)
+        Zeilen.push_back(Pruefung::FensterSatz(F));
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        if (i)
+            Aus += ',';
+        Json(Aus, Zeilen[i]);
+    }
+    Aus += "],\"zusammenfassung\":";
+    Json(Aus, Pruefung::Zusammenfassung(E));
+    return Aus + "}";
+}
+
+int main(int argc, char** argv)
+{
+    std::optional<Aufgabe::TAufgabe> Zupruefen;
+    if (argc == 3 && std::string_view(argv[1]) == "--pruefen") {
+        std::ifstream Datei(argv[2], std::ios::binary);
+        const std::string Bytes((std::istreambuf_iterator<char>(Datei)), {});
+        Aufgabe::TAufgabe A;
+        Programmdatei::TFehler F;
+        if (!Aufgabe::Lesen(Bytes, A, F)) {
+            std::cerr << Aufgabe::FehlerMeldung(argv[2], F) << '\n';
+            return 1;
+        }
+        Zupruefen = std::move(A);
+    }
     std::vector<TSchritt> Schritte;
     for (std::string Zeile; std::getline(std::cin, Zeile);) {
         std::istringstream Teile(Zeile);
@@ -155,7 +196,8 @@ int main()
     Port.Naechster = &Naechster;
     M.SetzeEingabePort(&Port);
     M.FormCreate();
-    std::cout << Zustand(M, false) << '\n';
+    if (!Zupruefen)
+        std::cout << Zustand(M, false) << '\n';
     while (Naechster < Schritte.size()) {
         const TSchritt S = Schritte[Naechster++];
         if (S.Art == "klick") {
@@ -206,7 +248,10 @@ int main()
             std::cerr << "unerwarteter Schritt " << S.Art << '\n';
             return 1;
         }
-        std::cout << Zustand(M, false) << '\n';
+        if (!Zupruefen)
+            std::cout << Zustand(M, false) << '\n';
     }
+    if (Zupruefen)
+        std::cout << PruefZeilen(*Zupruefen, M) << '\n';
     return 0;
 }

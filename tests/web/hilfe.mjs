@@ -85,7 +85,7 @@ export function Ruhe(p) {
 const Hex = (s) => Buffer.from(s, 'utf8').toString('hex');
 
 // The desktop machine's state after every step of the sequence (the start-up state first).
-export function Desktop(Schritte) {
+export function Desktop(Schritte, Aufgabe) {
   const Zeilen = Schritte.map((s) => {
     switch (s.Art) {
     case 'klick': return `klick ${s.Was} ${s.Wert}`;
@@ -96,8 +96,9 @@ export function Desktop(Schritte) {
     default: throw new Error(s.Art);
     }
   });
-  const Aus = execFileSync(Nachspieler, [], { input: Zeilen.join('\n') + '\n' }).toString('utf8');
-  return Aus.trim().split('\n').map((z) => JSON.parse(z));
+  const Aus = execFileSync(Nachspieler, Aufgabe ? ['--pruefen', Aufgabe] : [], { input: Zeilen.join('\n') + '\n' }).toString('utf8');
+  const Zustaende = Aus.trim().split('\n').map((z) => JSON.parse(z));
+  return Aufgabe ? Zustaende[0] : Zustaende;
 }
 
 const Befehle = ['jmp', 'dec', 'inc', 'lod', 'sto', 'isz', 'ise', 'rex', 'ids', 'lds', 'cds', 'nop', 'stp'];
