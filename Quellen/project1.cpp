@@ -7,9 +7,8 @@
 #include "Unit1.h"
 #include "Zusammenbau.h"
 
-#include <QFile>
-
 #include <QByteArray>
+#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>

@@ -34,6 +34,8 @@ inline constexpr std::string_view Endung = ".brimlo-aufgabe";
 inline constexpr std::size_t GroessteDatei = Programmdatei::GroessteDatei;
 inline constexpr std::size_t DisplayStoreBytes = TMaschine::AnzahlFeldElemente;
 inline constexpr std::size_t EingabeZeichen = TMaschine::EingabeMaxZeichen;
+// The registers as a case names them, indexed by TReihe.
+inline constexpr std::array<std::string_view, 3> Kurznamen { "R1", "R2", "SR" };
 
 // How a case's run is to end.
 enum class TEnde : std::uint8_t {

@@ -47,10 +47,10 @@ void TMaschine::StartBeginnen()
     Einzelschrittschalter = true;
     Eingabezwang = true;
     IdsWartet = false;
+    Schritte = 0;
     Besucht.reset();
     IdsGefragt.reset();
     IdsGefragtLeer = true;
-    Schritte = 0;
 }
 
 void TMaschine::Weiterlaufen()

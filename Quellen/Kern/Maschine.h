@@ -171,8 +171,8 @@ public:
     void BitBtnEinzelschrittClick();
     void StartBeginnen();
     void Weiterlaufen();
-    // Instruction steps the last continuous run executed, stp and a failing step included (the
-    // endless-loop cut is no step); counted on also when a step throws out of the run.
+    // Instruction steps the current or last continuous run executed, stp and a failing step
+    // included (the endless-loop cut is no step).
     std::uint64_t LaufSchritte() const { return Schritte; }
 
     static std::string_view BefehlsText(TBefehl B)

@@ -163,8 +163,8 @@ namespace {
     // Text copied from a word processor may separate the fields with no-break spaces.
     std::string_view MitLeerzeichen(std::string_view Roh, std::string& Puffer)
     {
-        static constexpr std::array<std::string_view, 3> Geschuetzt { "\xC2\xA0",
-            "\xE2\x80\xAF", "\xE2\x80\x87" };
+        static constexpr std::array<std::string_view, 3> Geschuetzt { "\xC2\xA0", "\xE2\x80\xAF",
+            "\xE2\x80\x87" };
         bool Gefunden = false;
         for (const std::string_view G : Geschuetzt)
             Gefunden = Gefunden || Roh.find(G) != std::string_view::npos;
@@ -182,7 +182,10 @@ namespace {
         return Puffer;
     }
 
-    std::string_view OhneKommentar(std::string_view T) { return Getrimmt(T.substr(0, T.find('#'))); }
+    std::string_view OhneKommentar(std::string_view T)
+    {
+        return Getrimmt(T.substr(0, T.find('#')));
+    }
 
     bool Kopf(std::string_view Roh, TFehler& F)
     {
@@ -276,11 +279,11 @@ bool TZeilenleser::Lampenzeile(std::string_view Name, std::string_view Wert)
     if (Wert.empty())
         return Fehler("die Lampenzahl für " + RName + " fehlt");
     if (!NurZiffern(Wert))
-        return Fehler("ungültige Lampenzahl " + Zitat(Wert) + " für " + RName
-            + " (erwartet 0 bis 8)");
+        return Fehler(
+            "ungültige Lampenzahl " + Zitat(Wert) + " für " + RName + " (erwartet 0 bis 8)");
     if (Wert.size() > 2 || std::stoi(std::string(Wert)) > 8)
-        return Fehler("die Lampenzahl " + Zitat(Wert) + " für " + RName
-            + " liegt nicht zwischen 0 und 8");
+        return Fehler(
+            "die Lampenzahl " + Zitat(Wert) + " für " + RName + " liegt nicht zwischen 0 und 8");
     P.Zaehler[Reihe] = static_cast<std::uint8_t>(std::stoi(std::string(Wert)));
     LampenZeile[Reihe] = Nr;
     EtwasGelesen = true;
@@ -294,12 +297,10 @@ bool TZeilenleser::Programmzeile(std::string_view Text)
     if (!NurZiffern(NrWort))
         return Fehler("ungültige Zeilennummer " + Zitat(NrWort) + " (erwartet 01 bis 25)");
     if (NrWort.size() != 2)
-        return Fehler(
-            "die Zeilennummer " + Zitat(NrWort) + " muss zweistellig sein (01 bis 25)");
+        return Fehler("die Zeilennummer " + Zitat(NrWort) + " muss zweistellig sein (01 bis 25)");
     const int n = (NrWort[0] - '0') * 10 + (NrWort[1] - '0');
     if (n < 1 || n > TMaschine::LetzteZeile)
-        return Fehler(
-            "die Zeilennummer " + Zitat(NrWort) + " liegt nicht zwischen 01 und 25");
+        return Fehler("die Zeilennummer " + Zitat(NrWort) + " liegt nicht zwischen 01 und 25");
     if (ProgrammZeile[n] != 0)
         return Fehler("Zeile " + Zweistellig(n) + " des Programms steht schon in Zeile "
             + std::to_string(ProgrammZeile[n]) + " der Datei");
@@ -337,7 +338,6 @@ bool TZeilenleser::Programmzeile(std::string_view Text)
     EtwasGelesen = true;
     return true;
 }
-
 
 bool Eingebbar(std::string_view Befehl, std::string_view Operand)
 {
@@ -430,8 +430,7 @@ bool Lesen(std::string_view Bytes, TProgramm& Programm, TFehler& Fehler)
     TZeilen Zeilen(Bytes);
     std::string_view Zeile;
     while (Zeilen.Naechste(Zeile)) {
-        const bool Gut
-            = Zeilen.Nr() == 1 ? Kopf(Zeile, Fehler) : Leser.Zeile(Zeilen.Nr(), Zeile);
+        const bool Gut = Zeilen.Nr() == 1 ? Kopf(Zeile, Fehler) : Leser.Zeile(Zeilen.Nr(), Zeile);
         if (!Gut)
             return false;
     }

@@ -14,29 +14,6 @@ namespace {
     constexpr std::array<std::string_view, 3> Reihennamen { "Register 1", "Register 2",
         "SpeicherRegister" };
 
-    // Thrown by the answer list when an ids box finds no answer left: it ends the run at once,
-    // wherever in the step it is, and the case's machine is thrown away with it.
-    struct TKeineAntwort { };
-
-    class TAntwortliste final : public TEingabePort {
-    public:
-        explicit TAntwortliste(const std::vector<Aufgabe::TAntwort>& Antworten)
-            : Liste(Antworten)
-        {
-        }
-        std::string Eingabe(std::string_view, std::string_view, std::string_view Vorgabe) override
-        {
-            if (Naechste >= Liste.size())
-                throw TKeineAntwort {};
-            const Aufgabe::TAntwort& A = Liste[Naechste++];
-            return A ? *A : std::string(Vorgabe);
-        }
-
-    private:
-        const std::vector<Aufgabe::TAntwort>& Liste;
-        std::size_t Naechste = 0;
-    };
-
     // The machine as the window makes it, made once: copying it is cheaper than starting anew.
     const TMaschine& Gestartet()
     {
@@ -57,7 +34,8 @@ namespace {
 
     void LampenUndEingabe(TMaschine& M, const TFall& Fall, bool EingabeImmer)
     {
-        for (const TReihe Reihe : { TReihe::Register1, TReihe::Register2, TReihe::SpeicherRegister })
+        for (const TReihe Reihe :
+            { TReihe::Register1, TReihe::Register2, TReihe::SpeicherRegister })
             for (int k = 0; k < Fall.Lampen(Reihe); ++k)
                 M.PlusClick(Reihe);
         if (Fall.Eingabe || EingabeImmer)
@@ -66,10 +44,7 @@ namespace {
 
     std::string Zitat(std::string_view T) { return "„" + PD::Harmlos(T, 200) + "“"; }
 
-    std::string Lampen(unsigned n)
-    {
-        return std::to_string(n) + (n == 1 ? " Lampe" : " Lampen");
-    }
+    std::string Lampen(unsigned n) { return std::to_string(n) + (n == 1 ? " Lampe" : " Lampen"); }
 
     // The display store as a reader sees it: without the spaces that fill it up at the end.
     std::string Gezeigt(std::string_view Bytes)
@@ -92,8 +67,8 @@ namespace {
     }
 
     // What went wrong in a case, without "Fall k: ", or "" when nothing did.
-    std::string Abweichung(const TFall& Fall, const TFallErgebnis& E,
-        const std::optional<std::uint64_t>& Schritte)
+    std::string Abweichung(
+        const TFall& Fall, const TFallErgebnis& E, const std::optional<std::uint64_t>& Schritte)
     {
         if (E.Ende == TLaufende::ZuVieleFragen)
             return "fragt öfter nach einer Eingabe, als der Fall Antworten hat";
@@ -154,22 +129,29 @@ namespace {
         E.Verborgen = Fall.Verborgen;
         TMaschine M = Basis;
         LampenUndEingabe(M, Fall, false);
-        TAntwortliste Antworten(Fall.Antworten);
-        M.SetzeEingabePort(&Antworten);
+        // The copy has no port: the run stops at each ids box and takes the next answer.
+        M.StartBeginnen();
+        M.Weiterlaufen();
+        std::size_t Naechste = 0;
         bool ZuVieleFragen = false;
-        try {
-            M.BitBtnStartClick();
-        } catch (const TKeineAntwort&) {
-            ZuVieleFragen = true;
+        while (M.WartetAufEingabe()) {
+            if (Naechste == Fall.Antworten.size()) {
+                ZuVieleFragen = true;
+                break;
+            }
+            const Aufgabe::TAntwort& A = Fall.Antworten[Naechste++];
+            if (A)
+                M.EingabeBeantworten(*A);
+            else
+                M.EingabeAbbrechen();
         }
-        M.SetzeEingabePort(nullptr);
         E.Schritte = M.LaufSchritte();
         E.Meldung = M.Meldung();
         E.Zeile = M.Zeilennummer;
         E.Zaehler = { M.Register1Zaehler, M.Register2Zaehler, M.SpeicherRegisterZaehler };
         E.DisplayStore = M.DisplayStore();
-        E.Ende = ZuVieleFragen         ? TLaufende::ZuVieleFragen
-            : E.Meldung == StpMeldung  ? TLaufende::Stp
+        E.Ende = ZuVieleFragen                     ? TLaufende::ZuVieleFragen
+            : E.Meldung == StpMeldung              ? TLaufende::Stp
             : E.Meldung.starts_with(EndlosVorsatz) ? TLaufende::Endlosschleife
                                                    : TLaufende::Fehler;
         const std::string Fehler = Abweichung(Fall, E, Regeln.Schritte);
@@ -178,8 +160,7 @@ namespace {
         return E;
     }
 
-    std::vector<std::string> Regelverstoesse(
-        const Aufgabe::TRegeln& Regeln, const PD::TProgramm& P)
+    std::vector<std::string> Regelverstoesse(const Aufgabe::TRegeln& Regeln, const PD::TProgramm& P)
     {
         std::vector<std::string> Saetze;
         if (Regeln.Befehle) {
@@ -189,8 +170,8 @@ namespace {
                 const bool Erlaubt = std::any_of(Regeln.Befehle->begin(), Regeln.Befehle->end(),
                     [&](TBefehl B) { return TMaschine::BefehlsText(B) == P.Befehl[n]; });
                 if (!Erlaubt)
-                    Saetze.push_back("Zeile " + ZweiStellig(static_cast<unsigned>(n))
-                        + ": Befehl „" + P.Befehl[n].substr(Texte::Vorsatz.size())
+                    Saetze.push_back("Zeile " + ZweiStellig(static_cast<unsigned>(n)) + ": Befehl „"
+                        + P.Befehl[n].substr(Texte::Vorsatz.size())
                         + "“ ist in dieser Aufgabe nicht erlaubt.");
             }
         }
@@ -233,8 +214,8 @@ TErgebnis Pruefen(const Aufgabe::TAufgabe& Aufgabe, const Programmdatei::TProgra
         E.FaelleBestanden += E.Faelle.back().Bestanden;
         E.Schritte += E.Faelle.back().Schritte;
     }
-    E.Bestanden = E.Regelverstoesse.empty()
-        && E.FaelleBestanden == static_cast<int>(E.Faelle.size());
+    E.Bestanden
+        = E.Regelverstoesse.empty() && E.FaelleBestanden == static_cast<int>(E.Faelle.size());
     return E;
 }
 

@@ -64,7 +64,8 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
         QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption VersionOption(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
-    const QCommandLineOption PruefenOption(QStringLiteral("pruefen"), {}, QStringLiteral("AUFGABE"));
+    const QCommandLineOption PruefenOption(
+        QStringLiteral("pruefen"), {}, QStringLiteral("AUFGABE"));
     const QCommandLineOption CsvOption(QStringLiteral("csv"));
     Parser.addOption(HilfeOption);
     Parser.addOption(VersionOption);

@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     const std::string Text = Aufgabe::Schreiben(A);
     Aufgabe::TAufgabe Wieder;
     if (!Aufgabe::Lesen(Text, Wieder, Fehler))
-        Versprechen::Gebrochen("eigene Aufgabe nicht lesbar",
-            Programmdatei::FehlerMeldung("a", Fehler) + "\n" + Text);
+        Versprechen::Gebrochen(
+            "eigene Aufgabe nicht lesbar", Programmdatei::FehlerMeldung("a", Fehler) + "\n" + Text);
     if (!(Wieder == A))
         Versprechen::Gebrochen("Aufgabe kommt anders zurück", Text);
     if (Aufgabe::Schreiben(Wieder) != Text)

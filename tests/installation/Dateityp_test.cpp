@@ -49,10 +49,14 @@ TEST_F(Dateityp, NameUndInhaltErgebenDenTyp)
         { "ohne-endung", Anfang, "text/x-brimlo" },
         { "ohne-endung", "\xEF\xBB\xBF" + Anfang, "text/x-brimlo" },
         { "ohne-endung", "Brimlo, ein Programm\n", "text/plain" },
-        { "addieren.brimlo-aufgabe", "Brimlo-Aufgabe 1\nTitel: Addieren\n", "text/x-brimlo-aufgabe" },
+        { "addieren.brimlo-aufgabe", "Brimlo-Aufgabe 1\nTitel: Addieren\n",
+            "text/x-brimlo-aufgabe" },
         { "addieren.brimlo-aufgabe", "", "text/x-brimlo-aufgabe" },
         { "ohne-endung", "Brimlo-Aufgabe 1\nTitel: Addieren\n", "text/x-brimlo-aufgabe" },
-        { "ohne-endung", "\xEF\xBB\xBF" "Brimlo-Aufgabe 1\n", "text/x-brimlo-aufgabe" },
+        { "ohne-endung",
+            "\xEF\xBB\xBF"
+            "Brimlo-Aufgabe 1\n",
+            "text/x-brimlo-aufgabe" },
     };
     for (const auto& Fall : Faelle) {
         const QString Typ

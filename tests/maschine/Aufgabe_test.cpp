@@ -90,21 +90,22 @@ TEST(Aufgabe, BeispielDerAnleitung)
 
 TEST(Aufgabe, TexteAngabenUndAnfuehrungszeichen)
 {
-    const TAufgabe A = Gelesen("\xEF\xBB\xBF"
-                               "Brimlo-Aufgabe 1\r\n"
-                               "  # Kommentar mit Doppelpunkt: Fall: R1=9\r\n"
-                               "titel:   Echo # kein Kommentar  \r\n"
-                               "Text: Erster Absatz\r\n"
-                               "Text:\r\n"
-                               "Text:\r\n"
-                               "Text: Zweiter # Absatz\r"
-                               "Text:    mit zwei Zeilen.\n"
-                               "\n"
-                               "FALL  VERBORGEN: Eingabe=\"a\"\"b\" Antwort=\"# -> x\" "
-                               "Antwort=ABBRECHEN sr=8->displaystore=\"\"\"\" Fehler=\"F: \"\"!\"\"\"\n"
-                               "Fall: -> Endlosschleife\n"
-                               "Fall: R1=1 -> stp\n"
-                               "Fall: -> Fehler\n");
+    const TAufgabe A
+        = Gelesen("\xEF\xBB\xBF"
+                  "Brimlo-Aufgabe 1\r\n"
+                  "  # Kommentar mit Doppelpunkt: Fall: R1=9\r\n"
+                  "titel:   Echo # kein Kommentar  \r\n"
+                  "Text: Erster Absatz\r\n"
+                  "Text:\r\n"
+                  "Text:\r\n"
+                  "Text: Zweiter # Absatz\r"
+                  "Text:    mit zwei Zeilen.\n"
+                  "\n"
+                  "FALL  VERBORGEN: Eingabe=\"a\"\"b\" Antwort=\"# -> x\" "
+                  "Antwort=ABBRECHEN sr=8->displaystore=\"\"\"\" Fehler=\"F: \"\"!\"\"\"\n"
+                  "Fall: -> Endlosschleife\n"
+                  "Fall: R1=1 -> stp\n"
+                  "Fall: -> Fehler\n");
     EXPECT_EQ(A.Titel, "Echo # kein Kommentar");
     EXPECT_EQ(A.Absaetze,
         (std::vector<std::string> { "Erster Absatz", "Zweiter # Absatz mit zwei Zeilen." }));
@@ -175,7 +176,8 @@ TEST(Aufgabe, FalscheDateien)
         { K + "Hallo\n", 4,
             "unverständliche Zeile „Hallo“ (erwartet: „Titel:“, „Text:“, „Fall:“, eine "
             "Programmzeile wie „01 inc 1“ oder „Register 1: 2“)" },
-        { K + std::string("Text: a\0b\n", 10), 4, "die Zeile enthält ein Nullbyte (ist das eine Textdatei?)" },
+        { K + std::string("Text: a\0b\n", 10), 4,
+            "die Zeile enthält ein Nullbyte (ist das eine Textdatei?)" },
         { K + "Text: \xE4\n", 4,
             "die Zeile ist kein gültiges UTF-8 (die Datei wurde wohl in einer anderen Kodierung "
             "gespeichert)" },
@@ -188,8 +190,7 @@ TEST(Aufgabe, FalscheDateien)
         { K + "Schritte: 0\n", 4,
             "ungültige Schrittzahl „0“ (erwartet eine Zahl von 1 bis 999999999)" },
         { K + "Schritte: 5\nSchritte: 6\n", 5, "„Schritte:“ steht schon in Zeile 4" },
-        { K + "Fall: R1=3 R1=5\n", 4,
-            "„R1“ steht zweimal vor „->“" },
+        { K + "Fall: R1=3 R1=5\n", 4, "„R1“ steht zweimal vor „->“" },
         { K + "Fall: R1=3\n", 4,
             "im Fall fehlt „->“ zwischen vorher und nachher (z. B. „Fall: R1=3 R2=2 -> R1=5“)" },
         { K + "Fall: -> R1=1 -> R1=2\n", 4, "„->“ steht zweimal im Fall" },
@@ -202,7 +203,8 @@ TEST(Aufgabe, FalscheDateien)
             "der Text von „Eingabe“ gehört in Anführungszeichen (z. B. Eingabe=\"abc\")" },
         { K + "Fall: Eingabe=\"abc ->\n", 4,
             "das Anführungszeichen nach „Eingabe=“ wird nicht geschlossen" },
-        { K + "Fall: Eingabe=\"a\"b ->\n", 4, "nach dem Text von „Eingabe=“ fehlt ein Leerzeichen" },
+        { K + "Fall: Eingabe=\"a\"b ->\n", 4,
+            "nach dem Text von „Eingabe=“ fehlt ein Leerzeichen" },
         { K + "Fall: Antwort=nein ->\n", 4,
             "der Text von „Antwort“ gehört in Anführungszeichen (z. B. Antwort=\"abc\" oder "
             "Antwort=abbrechen)" },

@@ -83,8 +83,7 @@ TEST(Pruefung, FalscheLoesungenUndIhreSaetze)
         { Addieren, "01 rex\n02 stp\n",
             "Zeile 01: Befehl „rex“ ist in dieser Aufgabe nicht erlaubt.",
             "2 von 4 Fällen bestanden." },
-        { Addieren,
-            "01 isz 2\n02 jmp 04\n03 stp\n04 dec 2\n05 inc 1\n06 jmp 01\n07 stp\n",
+        { Addieren, "01 isz 2\n02 jmp 04\n03 stp\n04 dec 2\n05 inc 1\n06 jmp 01\n07 stp\n",
             "7 Zeilen, erlaubt sind 6.", "4 von 4 Fällen bestanden." },
         { Schritte10, "01 isz 2\n02 jmp 04\n03 stp\n04 dec 2\n05 inc 1\n06 jmp 01\n",
             "Fall 1: braucht 12 Schritte, erlaubt sind 10.", "1 von 4 Fällen bestanden." },
@@ -137,6 +136,31 @@ TEST(Pruefung, FalscheLoesungenUndIhreSaetze)
         EXPECT_EQ(E.ErsterFehler(), F.ErsterFehler) << F.Programm;
         EXPECT_EQ(E.Bestanden, F.ErsterFehler.empty()) << F.Programm;
         EXPECT_EQ(Zusammenfassung(E), F.Zusammenfassung) << F.Programm;
+    }
+}
+
+// Every instruction executed counts, stp and a failing one too; a cut counts up to the cut.
+TEST(Pruefung, SchritteBisZumEnde)
+{
+    const std::string A = "Brimlo-Aufgabe 1\nTitel: T\nText: x\nFall: R1=2 -> \n";
+    const struct {
+        std::string Programm;
+        std::uint64_t Schritte;
+        TLaufende Ende;
+    } Tabelle[] {
+        { "01 stp\n", 1, TLaufende::Stp },
+        { "01 jmp 01\n", 1, TLaufende::Endlosschleife },
+        { "01 nop\n02 jmp 01\n", 2, TLaufende::Endlosschleife },
+        { "01 dec 1\n02 jmp 01\n", 5, TLaufende::Fehler },
+        { "01 inc 2\n", 2, TLaufende::Fehler },
+        { "01 cds\n02 ids\n03 stp\n", 2, TLaufende::ZuVieleFragen },
+    };
+    for (const auto& F : Tabelle) {
+        const TErgebnis E = Pruefe(A, F.Programm);
+        ASSERT_EQ(E.Faelle.size(), 1u);
+        EXPECT_EQ(E.Faelle[0].Schritte, F.Schritte) << F.Programm;
+        EXPECT_EQ(E.Faelle[0].Ende, F.Ende) << F.Programm;
+        EXPECT_EQ(E.Schritte, F.Schritte) << F.Programm;
     }
 }
 

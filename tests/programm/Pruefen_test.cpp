@@ -90,15 +90,16 @@ private slots:
               "klasse/anna.brimlo: bestanden (3 von 3)\n"
               "klasse/ben.brimlo: nicht bestanden (1 von 3): Zeile 01: Befehl „rex“ ist in "
               "dieser Aufgabe nicht erlaubt.\n"
-              "klasse/c;\"d\".brimlo: Fehler: Datei: Fehler in Zeile 2 von „klasse/c;\"d\".brimlo“: "
+              "klasse/c;\"d\".brimlo: Fehler: Datei: Fehler in Zeile 2 von "
+              "„klasse/c;\"d\".brimlo“: "
               "unbekannter Befehl „jmpp“.\n"
               "1 von 3 Lösungen bestanden.\n"));
     }
 
     void ordnerAlsCsv()
     {
-        const TLauf L = Starte(
-            { "--csv", "--pruefen", "addieren.brimlo-aufgabe", "klasse" }, Ordner.path());
+        const TLauf L
+            = Starte({ "--csv", "--pruefen", "addieren.brimlo-aufgabe", "klasse" }, Ordner.path());
         QCOMPARE(L.Code, 1);
         QCOMPARE(L.Aus,
             S("Datei;Ergebnis;Bestanden;Fälle;Schritte;Meldung;Fall 1;Fall 2;Fall 3\n"
@@ -107,6 +108,20 @@ private slots:
               "Aufgabe nicht erlaubt.;nein;ja;nein\n"
               "\"klasse/c;\"\"d\"\".brimlo\";Fehler;0;3;;\"Datei: Fehler in Zeile 2 von "
               "„klasse/c;\"\"d\"\".brimlo“: unbekannter Befehl „jmpp“.\";;;\n"));
+    }
+
+    // A name a spreadsheet would run as a formula stays text.
+    void csvOhneFormeln()
+    {
+        QDir D(Ordner.path());
+        QVERIFY(D.mkpath(QStringLiteral("formel")));
+        Schreibe(D.filePath(S("formel/=1+1.brimlo")), Richtig);
+        const TLauf L
+            = Starte({ "--pruefen", "../addieren.brimlo-aufgabe", "--csv", "=1+1.brimlo" },
+                D.filePath(S("formel")));
+        QCOMPARE(L.Code, 0);
+        QVERIFY2(
+            L.Aus.endsWith(S("\n'=1+1.brimlo;bestanden;3;3;36;;ja;ja;ja\n")), qPrintable(L.Aus));
     }
 
     void eineLoesungMitAllenSaetzen()

@@ -18,7 +18,8 @@ struct TAuftrag {
 // 2 the exercise could not be read or no solution was found (the reason goes to Fehler).
 int Ausfuehren(const TAuftrag& Auftrag, std::string& Ausgabe, std::string& Fehler);
 
-// A field of a ;-separated row, in quotes when it holds ;, " or a line break.
+// A field of a ;-separated row, in quotes when it holds ;, " or a line break; one that starts
+// with = + - or @ gets a leading ' so that no spreadsheet takes it for a formula.
 std::string CsvFeld(const std::string& Text);
 
 }

@@ -100,8 +100,14 @@ namespace {
 
 }
 
-std::string CsvFeld(const std::string& Text)
+std::string CsvFeld(const std::string& Feld)
 {
+    // A spreadsheet runs a cell that starts like a formula; a file named "=HYPERLINK(…)"
+    // must stay a name.
+    const std::string Text
+        = !Feld.empty() && std::string_view("=+-@").find(Feld.front()) != std::string_view::npos
+        ? "'" + Feld
+        : Feld;
     if (Text.find_first_of(";\"\r\n") == std::string::npos)
         return Text;
     std::string S = "\"";
@@ -148,8 +154,8 @@ int Ausfuehren(const TAuftrag& Auftrag, std::string& Ausgabe, std::string& Fehle
             Z.Ergebnis = Pruefung::PruefenDatei(A, D, Bytes);
         } else {
             Z.Ergebnis.Lesbar = false;
-            Z.Ergebnis.Lesefehler = "Datei: „" + PD::Harmlos(D, 60) + "“ lässt sich nicht lesen ("
-                + Warum + ").";
+            Z.Ergebnis.Lesefehler
+                = "Datei: „" + PD::Harmlos(D, 60) + "“ lässt sich nicht lesen (" + Warum + ").";
         }
         Bestanden += Z.Ergebnis.Bestanden;
         Zeilen.push_back(std::move(Z));
@@ -174,8 +180,8 @@ int Ausfuehren(const TAuftrag& Auftrag, std::string& Ausgabe, std::string& Fehle
             Ausgabe += '\n';
         }
     } else {
-        Ausgabe += "Aufgabe „" + PD::Harmlos(A.Titel, 200) + "“: "
-            + Anzahl(m, "Fall", "Fälle") + "\n";
+        Ausgabe
+            += "Aufgabe „" + PD::Harmlos(A.Titel, 200) + "“: " + Anzahl(m, "Fall", "Fälle") + "\n";
         for (const TZeile& Z : Zeilen) {
             const Pruefung::TErgebnis& E = Z.Ergebnis;
             Ausgabe += Z.Datei + ": ";
@@ -195,8 +201,8 @@ int Ausfuehren(const TAuftrag& Auftrag, std::string& Ausgabe, std::string& Fehle
                     Ausgabe += "  " + Fall.Satz + "\n";
             }
         }
-        Ausgabe += std::to_string(Bestanden) + " von "
-            + Anzahl(Zeilen.size(), "Lösung", "Lösungen") + " bestanden.\n";
+        Ausgabe += std::to_string(Bestanden) + " von " + Anzahl(Zeilen.size(), "Lösung", "Lösungen")
+            + " bestanden.\n";
     }
     return Bestanden == Zeilen.size() && Vollstaendig ? 0 : 1;
 }
