@@ -132,6 +132,19 @@ test('kleiner Bildschirm: das ganze Fenster verkleinert, nichts umgebrochen', ()
   assert.equal((await Lesen(p)).lampen[1][0], true);
 }));
 
+// The built-in exercises as the menu lists them: the titles of aufgaben/ in the order of their files.
+function AufgabenTitel() {
+  const Ordner = new URL('../../aufgaben/', import.meta.url);
+  return readdirSync(Ordner).filter((n) => n.endsWith('.brimlo-aufgabe')).sort()
+    .map((n) => readFileSync(new URL(n, Ordner), 'utf8').match(/^Titel: (.*)$/m)[1]);
+}
+
+async function Menuepunkt(p, Text) {
+  for (const e of await p.$$('#Kontextmenue [role=menuitem]'))
+    if (await e.evaluate((x) => x.firstChild.textContent) === Text) return e.click();
+  assert.fail(`kein Menüpunkt „${Text}“`);
+}
+
 test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen', async () => {
   const Ziel = mkdtempSync(path.join(Temp, 'laden-'));
   const Kontext = await Br.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: Ziel } });
@@ -142,8 +155,9 @@ test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen
       await p.evaluate(() => document.getElementById('StringGridComputer').dispatchEvent(new MouseEvent('contextmenu', { clientX: 50, clientY: 50, bubbles: true })));
       const Eintraege = await p.$$eval('#Kontextmenue [role=menuitem]', (l) => l.map((e) => e.firstChild.textContent));
       assert.deepEqual(Eintraege, ['Programm öffnen …', 'Programm speichern', 'Programm speichern unter …', 'Herunterzählen', 'Addieren',
-        'Subtrahieren', 'Multiplizieren', 'Vergleichen', 'Text anzeigen', 'Letztes Programm wiederherstellen']);
-      await p.click('#Kontextmenue [role=menuitem]:last-child');
+        'Subtrahieren', 'Multiplizieren', 'Vergleichen', 'Text anzeigen', 'Letztes Programm wiederherstellen',
+        'Aufgabe öffnen …', ...AufgabenTitel()]);
+      await Menuepunkt(p, 'Letztes Programm wiederherstellen');
       assert.equal((await Lesen(p)).meldung, 'Datei: Es gibt kein gespeichertes letztes Programm.');
 
       for (const s of [S.Plus(0), S.Plus(2), ...P(1, 'inc', 2), ...P(2, 'jmp', '01'), ...P(3, 'stp')]) await Spielen(p, s);
@@ -171,7 +185,7 @@ test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen
       const Leer = await Lesen(p);
       assert.equal(Leer.zellen[1][1], '');
       await p.evaluate(() => document.getElementById('StringGridComputer').dispatchEvent(new MouseEvent('contextmenu', { clientX: 50, clientY: 50, bubbles: true })));
-      await p.click('#Kontextmenue [role=menuitem]:last-child');
+      await Menuepunkt(p, 'Letztes Programm wiederherstellen');
       await Ruhe(p);
       const Zurueck = await Lesen(p);
       assert.equal(Zurueck.meldung, 'Datei: Letztes Programm wiederhergestellt.');
