@@ -4,10 +4,14 @@
 
 class TDateien;
 class TFormBrimlo;
+class TLangsam;
+class TRueckgaengig;
 
 // The additions live as children of the window and go with it.
 struct TAnbauten {
     TDateien* Dateien = nullptr;
+    TRueckgaengig* Rueckgaengig = nullptr;
+    TLangsam* Langsam = nullptr;
 };
 
 TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster);

@@ -180,12 +180,19 @@ QMenu* KontextmenueOeffnen(QWidget* F)
     return nullptr;
 }
 
+// The entries of a menu, without undo, redo and the slow run: their texts follow what was done
+// last, and their own tests check them.
 QStringList Eintraege(const QMenu* Menue)
 {
+    static const QStringList Unterricht { QStringLiteral("AktionRueckgaengig"),
+        QStringLiteral("AktionWiederholen"), QStringLiteral("AktionLangsam"),
+        QStringLiteral("Tempomenue") };
     QStringList Texte;
-    for (const QAction* A : Menue->actions())
-        if (!A->isSeparator())
+    for (const QAction* A : Menue->actions()) {
+        const QString Name = A->menu() ? A->menu()->objectName() : A->objectName();
+        if (!A->isSeparator() && !Unterricht.contains(Name))
             Texte << A->text();
+    }
     return Texte;
 }
 
