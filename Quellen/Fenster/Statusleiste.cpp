@@ -33,6 +33,19 @@ void TStatusBar::SetzeText(int Panel, const QString& Text)
         Zugang::SetzeText(Panels[Panel], Text);
 }
 
+void TStatusBar::Ansagen(const QString& Nachsatz)
+{
+    Zugang::Ansagen(this, Panels[0]->text());
+    const QString Seite = Panels[1]->text();
+    if (Seite != GesagteSeite && !Seite.isEmpty())
+        Zugang::Ansagen(this, Seite);
+    GesagteSeite = Seite;
+    if (!Nachsatz.isEmpty())
+        Zugang::Ansagen(this, Nachsatz);
+}
+
+void TStatusBar::Angesagt() { GesagteSeite = Panels[1]->text(); }
+
 void TStatusBar::resizeEvent(QResizeEvent*)
 {
     Panels[0]->setGeometry(0, 0, MeldungsBreite, height());
