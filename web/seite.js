@@ -460,8 +460,8 @@ var Brimlo = (function () {
       const Plus = function () { return Knopf(Computer, R.Plus, '+', 416, R.Oben, 17, 17, '', function () { Aktion(3, i); }); };
       const Minus = function () { return Knopf(Computer, R.Minus, '-', 432, R.Oben, 17, 17, '', function () { Aktion(4, i); }); };
       const [a, b] = Zuerst === '-' ? [Minus(), Plus()] : [Plus(), Minus()];
-      E[R.Plus].setAttribute('aria-label', R.Text + ': Lampe dazu');
-      E[R.Minus].setAttribute('aria-label', R.Text + ': Lampe weg');
+      E[R.Plus].setAttribute('aria-label', R.Text + ', Lampe dazu');
+      E[R.Minus].setAttribute('aria-label', R.Text + ', Lampe weg');
       return [a, b];
     }
     Reihen.forEach(function (R) { Label(Computer, R.Label, R.Text, 280, R.LabelOben, Lampenhinweis); });
@@ -515,6 +515,23 @@ var Brimlo = (function () {
     Memo.readOnly = true;
     Memo.value = Anleitung.join('\n');
     Memo.setAttribute('aria-label', 'Anleitung');
+
+    // The hints as the desktop says them; the tooltips keep their symbols.
+    Object.entries({
+      EditDisplayEingabe: 'Eingabe Zeichen für DisplayStore, höchstens 7',
+      PanelDisplay: 'höchstens 21 Zeichen',
+      ButtonJmp: 'Sprung in Zeile. Achtung! Zeile wählen',
+      ButtonIsz: 'Abfrage Register, bei ungleich 0 nächste Zeile, bei gleich 0 übernächste Zeile',
+      ButtonIse: 'Vergleich Register, bei ungleich nächste Zeile, bei gleich übernächste Zeile',
+      ButtonRex: 'Tausch Register 1 und 2',
+      ButtonLds: 'Laden DisplayStore. Achtung! Zeile als Position wählen',
+      ButtonIds: 'Eingabe höchstens 7 Zeichen',
+      LabelRegister1: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
+      LabelRegister2: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
+      LabelSpeicherRegisterRegister3: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
+    }).forEach(function ([Id, Beschreibung]) { E[Id].setAttribute('aria-description', Beschreibung); });
+    // The column a screen reader names by the header's spoken form.
+    T.rows[0].cells[2].setAttribute('aria-label', 'Reg. oder Zeile');
 
     const Leiste = El('div', E.FormBrimlo, 'StatusBar');
     Leiste.setAttribute('role', 'group'); Leiste.setAttribute('aria-label', 'Statuszeile');

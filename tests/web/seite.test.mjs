@@ -70,9 +70,15 @@ test('Namen, Rollen und Tab-Reihenfolge wie auf dem Desktop', () => Mit(async (p
   const Namen = await p.evaluate(() => Object.fromEntries(['ButtonRegister1Plus', 'ButtonSpeicherRegisterMinus', 'ButtonZeile07',
     'BitBtnRegister203', 'EditDisplayEingabe', 'PanelDisplay', 'StringGridComputer', 'MemoAnleitung']
     .map((i) => [i, document.getElementById(i).getAttribute('aria-label')])));
-  assert.deepEqual(Namen, { ButtonRegister1Plus: 'Register 1: Lampe dazu', ButtonSpeicherRegisterMinus: 'SpeicherRegister: Lampe weg',
+  assert.deepEqual(Namen, { ButtonRegister1Plus: 'Register 1, Lampe dazu', ButtonSpeicherRegisterMinus: 'SpeicherRegister, Lampe weg',
     ButtonZeile07: 'Zeile 07', BitBtnRegister203: 'Register 2, Lampe 3', EditDisplayEingabe: 'Eingabe Display',
     PanelDisplay: 'DisplayStore', StringGridComputer: 'Programm', MemoAnleitung: 'Anleitung' });
+  // Hints and headers as the desktop says them, without the symbols of the tooltips.
+  const Gesagt = await p.evaluate(() => [document.getElementById('ButtonIsz').getAttribute('aria-description'),
+    document.getElementById('PanelDisplay').getAttribute('aria-description'),
+    document.querySelector('#StringGridComputer th:nth-child(3)').getAttribute('aria-label')]);
+  assert.deepEqual(Gesagt, ['Abfrage Register, bei ungleich 0 nächste Zeile, bei gleich 0 übernächste Zeile',
+    'höchstens 21 Zeichen', 'Reg. oder Zeile']);
   const Lampe = await p.evaluate(() => {
     const l = document.getElementById('BitBtnRegister101');
     return [l.getAttribute('role'), l.dataset.an, l.getAttribute('aria-description'), l.textContent];
