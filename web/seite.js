@@ -131,18 +131,38 @@ var Brimlo = (function () {
   }
   function Utf8Laenge(s) { return Module.lengthBytesUTF8(s); }
 
+  // What a screen reader says for a text the program shows, as the desktop says it: no
+  // smileys, no spelt-out symbols, pauses where the text has colons and dashes.
+  function Sprechform(Text) {
+    let S = Text.split(':)').join('').split('><>').join('').split('<>').join(' ungleich ')
+      .split('/').join(' oder ').split('&').join(' und ').split('"').join('')
+      .split(' - ').join(', ').replace(/[()]/g, ', ').replace(/;/g, ',');
+    S = S.replace(/:\s+(?=\d)/g, ' ').replace(/:(\s|$)/g, ',$1').replace(/\.(?=[!?])/g, '');
+    S = S.replace(/\s+/g, ' ').replace(/\s*,(\s*,)*/g, ',').replace(/,\s*([.!?]|$)/g, '$1');
+    return S.split(',').join(', ').split(',  ').join(', ').trim();
+  }
+  // Every action's message is told, the same sentence again too: a live region speaks only
+  // what changed, so a repeated one alternates with a trailing no-break space.
+  let Angesagt = null;
+  function Ansagen(Immer) {
+    const Text = Sprechform(Z.meldung);
+    if (Text === Angesagt && !Immer) return;
+    Angesagt = Text;
+    E.Ansage.textContent = E.Ansage.textContent === Text ? Text + '\u00a0' : Text;
+  }
+
   function Aktion(Was, Wert) {
     if (!Bereit) return;
     Module._brimlo_klick(Was, Wert || 0);
     Nachher();
   }
   function Nachher() {
-    Zeichnen();
+    Zeichnen(true);
     Sichern();
     if (Z.wartet) IdsBoxOeffnen();
   }
 
-  function Zeichnen() {
+  function Zeichnen(Handlung) {
     Z = JSON.parse(Text(Module._brimlo_zustand()));
     const Tabelle = E.StringGridComputer;
     for (let r = 0; r < 26; ++r)
@@ -163,6 +183,7 @@ var Brimlo = (function () {
     if (E.EditDisplayEingabe.value !== Z.eingabe) E.EditDisplayEingabe.value = Z.eingabe;
     if (E.StatusBarPanel0.textContent !== Z.meldung) E.StatusBarPanel0.textContent = Z.meldung;
     if (E.StatusBarPanel1.textContent !== Z.seite) E.StatusBarPanel1.textContent = Z.seite;
+    Ansagen(Handlung);
     if (Z.fehler) alert(Z.fehler);
   }
 
@@ -172,6 +193,7 @@ var Brimlo = (function () {
     const Box = E.InputBox;
     if (Box.open) return;
     document.getElementById('InputBoxTitel').textContent = Z.idsTitel;
+    Box.setAttribute('aria-label', Sprechform(Z.idsTitel));
     document.getElementById('InputBoxAufforderung').textContent = Z.idsAufforderung;
     const Feld = document.getElementById('InputBoxFeld');
     Feld.value = '';
@@ -248,7 +270,7 @@ var Brimlo = (function () {
     a.click();
     setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
     Gemerkt = Name;
-    Zeichnen();
+    Zeichnen(true);
   }
   function SpeichernBoxZu() {
     const Box = document.getElementById('SpeichernBox');
@@ -536,7 +558,7 @@ var Brimlo = (function () {
     const Leiste = El('div', E.FormBrimlo, 'StatusBar');
     Leiste.setAttribute('role', 'group'); Leiste.setAttribute('aria-label', 'Statuszeile');
     const P0 = El('div', Leiste, 'StatusBarPanel0', 'Status');
-    P0.setAttribute('role', 'status'); P0.setAttribute('aria-live', 'polite');
+    E.Ansage = document.getElementById('Ansage');
     Lage(P0, 0, 714, 900, 21);
     const P1 = El('div', Leiste, 'StatusBarPanel1', 'Status');
     Lage(P1, 900, 714, 208, 21);
@@ -603,5 +625,6 @@ var Brimlo = (function () {
       if (typeof performance !== 'undefined') window.BrimloBereitNach = performance.now();
     },
     Zustand: function () { return Z; },
+    Sprechform: Sprechform,
   };
 })();

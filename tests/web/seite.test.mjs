@@ -46,6 +46,7 @@ test('ids-Box: Titel, Aufforderung, Knöpfe, leeres Feld mit Fokus, Return und E
     }));
     assert.deepEqual(Box, { Titel: 'Notwendige Unterbrechung im Start-Betrieb   :)', Aufforderung: 'Gib max. 7 Zeichen ein.',
       Knoepfe: ['OK', 'Abbrechen'], Feld: '', Fokus: 'InputBoxFeld', Modal: true });
+    assert.equal(await p.$eval('#InputBox', (b) => b.getAttribute('aria-label')), 'Notwendige Unterbrechung im Start-Betrieb');
     if (Runde < 2) {
       await p.keyboard.type('Wort' + Runde);
       await p.keyboard.press('Enter');
@@ -84,8 +85,8 @@ test('Namen, Rollen und Tab-Reihenfolge wie auf dem Desktop', () => Mit(async (p
     return [l.getAttribute('role'), l.dataset.an, l.getAttribute('aria-description'), l.textContent];
   });
   assert.deepEqual(Lampe, ['img', 'true', 'an', '']);
-  const Live = await p.$eval('#StatusBarPanel0', (e) => e.getAttribute('aria-live'));
-  assert.equal(Live, 'polite');
+  const Live = await p.$eval('#Ansage', (e) => [e.getAttribute('role'), e.getAttribute('aria-live')]);
+  assert.deepEqual(Live, ['status', 'polite']);
   assert.equal(await p.$eval('#EditDisplayEingabe', (e) => e.maxLength), -1);
   assert.equal(await p.$eval('#StringGridComputer', (t) => [t.rows.length, t.rows[0].cells[0].tagName, t.rows[1].cells.length].join()), '26,TH,4');
 
@@ -104,6 +105,34 @@ test('Namen, Rollen und Tab-Reihenfolge wie auf dem Desktop', () => Mit(async (p
     'ButtonSpeicherRegisterPlus', 'EditDisplayEingabe', ...Zeilen(1, 10), 'ButtonJmp', 'ButtonDec', 'ButtonInc', 'ButtonLod',
     'ButtonSto', 'ButtonIsz', 'ButtonStp', 'ButtonRegister1', 'ButtonRegister2', ...Zeilen(11, 15), 'ButtonIse', 'ButtonRex',
     ...Zeilen(16, 20), 'ButtonCds', 'ButtonLds', ...Zeilen(21, 25), 'ButtonIds', 'ButtonNop', 'MemoAnleitung']);
+}));
+
+// The status sentence is told as the desktop says it, after every action, a repeated one too;
+// the spoken forms are the desktop's own table of them.
+test('Ansage: die Statuszeile gesprochen wie auf dem Desktop', () => Mit(async (p) => {
+  const Gesagt = () => p.$eval('#Ansage', (e) => e.textContent);
+  assert.equal(await Gesagt(), 'Brimlo gestartet.');
+  await p.click('#BitBtnStart');
+  assert.equal((await Lesen(p)).meldung, 'Computer: Fehler: Kein Befehl in Zeile: 01!');
+  const Erst = await Gesagt();
+  assert.equal(Erst, 'Computer, Fehler, Kein Befehl in Zeile 01!');
+  await p.click('#BitBtnStart');
+  const Wieder = await Gesagt();
+  assert.notEqual(Wieder, Erst);
+  assert.equal(Wieder.trim(), Erst);
+
+  const Faelle = [
+    ['Computer: Fehler: Zeilenüberlauf - Programmende nicht erreicht!', 'Computer, Fehler, Zeilenüberlauf, Programmende nicht erreicht!'],
+    ['Computer: Gib in "Eingabe Display" max. 7 Zeichen ein!', 'Computer, Gib in Eingabe Display max. 7 Zeichen ein!'],
+    ['Gratuliere!   :)   ><>', 'Gratuliere!'],
+    ['Auswahl: Zeilen-Nr.: 03 für jmp/lds-Befehl gewählt.', 'Auswahl, Zeilen-Nr. 03 für jmp oder lds-Befehl gewählt.'],
+    ['Im Start-Betrieb: Input-Box.', 'Im Start-Betrieb, Input-Box.'],
+    ['Wähle eine Zeilen-Nr.!', 'Wähle eine Zeilen-Nr!'],
+    ['Reg./Zeile', 'Reg. oder Zeile'],
+    ['', ''],
+  ];
+  const Ist = await p.evaluate((l) => l.map(([t]) => Brimlo.Sprechform(t)), Faelle);
+  assert.deepEqual(Ist, Faelle.map(([, g]) => g));
 }));
 
 test('bevor die Maschine bereit ist: Statuszeile leer, Knöpfe gesperrt', async () => {
