@@ -364,7 +364,7 @@ void KlickMitSicherung(benchmark::State& State)
     Zeigen();
     QPushButton* Plus = Knopf(*Form, QStringLiteral("ButtonRegister1Plus"));
     QPushButton* Minus = Knopf(*Form, QStringLiteral("ButtonRegister1Minus"));
-    const QString Kopie = TDateien::Sicherungspfad();
+    const QString Kopie = Dateien(*Form).Sicherungspfad();
     long long Gemalt = 0;
     std::size_t i = 0;
     for (auto _ : State)

@@ -12,6 +12,8 @@ const QString Hilfe = QString::fromUtf8(
     "Optionen:\n"
     "  -h, --help     zeigt diese Hilfe\n"
     "  -v, --version  zeigt die Version\n"
+    "  -platform NAME, -display NAME\n"
+    "                 wählen die grafische Oberfläche, wie in jedem Qt-Programm\n"
     "  --pruefen AUFGABE LÖSUNG...\n"
     "                 prüft jede LÖSUNG (ein Brimlo-Programm oder ein Ordner: alle\n"
     "                 *.brimlo darin) mit den Fällen der AUFGABE (.brimlo-aufgabe) und\n"
@@ -56,8 +58,36 @@ QString Unbekannt(const QStringList& Argumente)
 
 }
 
-TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
+TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
 {
+    // The toolkit's own two options that choose the display, taken out here, since the parser
+    // would read "-platform" as letters. Any other single-dash word stays unknown, after "--"
+    // everything is a file name, and the word after "--pruefen" is always its exercise.
+    TBefehlszeile Ergebnis;
+    QStringList Argumente;
+    for (qsizetype i = 0; i < Alle.size(); ++i) {
+        const QString& A = Alle[i];
+        if (A == QLatin1String("--")) {
+            Argumente << Alle.mid(i);
+            break;
+        }
+        if (i > 0 && A == QLatin1String("--pruefen")) {
+            Argumente << Alle.mid(i, 2);
+            ++i;
+            continue;
+        }
+        if (i == 0 || (A != QLatin1String("-platform") && A != QLatin1String("-display"))) {
+            Argumente << A;
+            continue;
+        }
+        if (i + 1 == Alle.size()) {
+            Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+            Ergebnis.Text = Fehler(QString::fromUtf8("„%1“ braucht einen Namen").arg(A));
+            return Ergebnis;
+        }
+        Ergebnis.Toolkit << A << Alle[++i];
+    }
+
     QCommandLineParser Parser;
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     const QCommandLineOption HilfeOption(
@@ -72,7 +102,6 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
     Parser.addOption(PruefenOption);
     Parser.addOption(CsvOption);
 
-    TBefehlszeile Ergebnis;
     if (!Parser.parse(Argumente)) {
         Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
         const QString Option = Unbekannt(Argumente);

@@ -475,7 +475,7 @@ private slots:
         Programmiere(Form.get(), Zaehlen);
         auto Kopie = [&] {
             Fenster::Dateien(*Form).SicherungAbwarten();
-            QFile Datei(TDateien::Sicherungspfad());
+            QFile Datei(Fenster::Dateien(*Form).Sicherungspfad());
             return Datei.open(QIODevice::ReadOnly) ? Datei.readAll().toStdString() : std::string();
         };
         const std::string Soll
