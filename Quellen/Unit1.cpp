@@ -222,6 +222,12 @@ public:
         Griff->setObjectName(QStringLiteral("StatusBarGriff"));
     }
 
+    void SetzeMassstab(qreal Faktor)
+    {
+        Massstab = Faktor;
+        resizeEvent(nullptr);
+    }
+
     void SetzeText(int Panel, const QString& Text)
     {
         if (Panels[Panel]->text() != Text)
@@ -231,8 +237,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override
     {
-        Panels[0]->setGeometry(0, 0, MeldungsBreite, height());
-        Panels[1]->setGeometry(MeldungsBreite, 0, std::max(50, width() - MeldungsBreite), height());
+        const int Meldung = qRound(MeldungsBreite * Massstab);
+        Panels[0]->setGeometry(0, 0, Meldung, height());
+        Panels[1]->setGeometry(
+            Meldung, 0, std::max(qRound(50 * Massstab), width() - Meldung), height());
         const QSize Groesse = Griff->sizeHint().boundedTo(QSize(height(), height()));
         Griff->setGeometry(width() - Groesse.width(), height() - Groesse.height(), Groesse.width(),
             Groesse.height());
@@ -241,6 +249,7 @@ protected:
 
 private:
     static constexpr int MeldungsBreite = 900;
+    qreal Massstab = 1.0;
     std::array<QLabel*, 2> Panels {};
     QSizeGrip* Griff = nullptr;
 };
@@ -654,9 +663,19 @@ void TFormBrimlo::closeEvent(QCloseEvent* Ereignis)
 void TFormBrimlo::resizeEvent(QResizeEvent* Ereignis)
 {
     QWidget::resizeEvent(Ereignis);
-    StatusBar->setGeometry(0, height() - StatusHoehe, width(), StatusHoehe);
+    const int Fuss = qRound(StatusHoehe * RahmenFaktor);
+    StatusBar->setGeometry(0, height() - Fuss, width(), Fuss);
     if (Bildlauf)
         Bildlauf->Anpassen();
+}
+
+void TFormBrimlo::RahmenMassstab(qreal Faktor)
+{
+    RahmenFaktor = Faktor;
+    StatusBar->SetzeMassstab(Faktor);
+    const int Fuss = qRound(StatusHoehe * Faktor);
+    StatusBar->setGeometry(0, height() - Fuss, width(), Fuss);
+    Bildlauf->Massstab(Faktor);
 }
 
 void TFormBrimlo::wheelEvent(QWheelEvent* Ereignis)

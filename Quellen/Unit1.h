@@ -45,6 +45,10 @@ public:
     // and the recovery copy.
     void Ausfuehren(const std::function<void()>& Handler);
 
+    // The frame's own measures at a scale, for widgets that are drawn larger: the status bar's
+    // height and panels and the scrolled area. 1 is the frame as it was made.
+    void RahmenMassstab(qreal Faktor);
+
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;
     void resizeEvent(QResizeEvent* Ereignis) override;
@@ -86,6 +90,7 @@ private:
     TStatusBar* StatusBar = nullptr;
     TDateien* DateienTeil = nullptr;
     TBildlauf* Bildlauf = nullptr;
+    qreal RahmenFaktor = 1.0;
     // The button held down with Return or Enter, clicked when the key comes up.
     QPointer<QPushButton> ReturnKnopf;
 };

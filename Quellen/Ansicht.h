@@ -1,0 +1,105 @@
+// How large and in which colours the window is drawn: a size for the projector (100 to 200 %),
+// changed live, and a high-contrast look. Both leave the window exactly as it was made while
+// they are at their defaults; they change it from outside, widget by widget, from the geometry
+// and fonts each widget was given.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QObject>
+#include <QPalette>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QTableWidget;
+class QWidget;
+class TFormBrimlo;
+
+class TAnsicht : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::array<int, 5> Stufen { 100, 125, 150, 175, 200 };
+
+    explicit TAnsicht(TFormBrimlo& Form);
+    ~TAnsicht() override;
+
+    int Groesse() const { return Prozent; }
+    // One of Stufen; any other value is ignored.
+    void SetzeGroesse(int Prozent);
+    void Groesser();
+    void Kleiner();
+
+    bool Kontrast() const { return KontrastAn; }
+    void SetzeKontrast(bool An);
+
+    // The lamp glyph of the high-contrast look: filled when lit, an outline when out, drawn at
+    // Massstab times 24 pixels.
+    static QIcon KontrastLampe(qreal Massstab);
+
+    QMenu* Groessenmenue = nullptr;
+    QAction* AktionGroesser = nullptr;
+    QAction* AktionKleiner = nullptr;
+    QAction* AktionNormal = nullptr;
+    QAction* AktionKontrast = nullptr;
+
+signals:
+    void Geaendert();
+
+protected:
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
+
+private:
+    struct TMass {
+        QPointer<QWidget> Widget;
+        QRect Lage;
+        bool LageMitwachsen = false;
+        bool EigeneSchrift = false;
+        QFont Schrift;
+        bool EigeneFarben = false;
+        QPalette Farben;
+        bool Hover = false;
+        bool GestylterHintergrund = false;
+        QSize Symbolgroesse;
+        QIcon Symbol;
+        bool Lampe = false;
+    };
+    struct TTabelle {
+        QPointer<QTableWidget> Tabelle;
+        std::vector<int> Spalten;
+        std::vector<int> Zeilen;
+        std::vector<std::pair<int, int>> Kopfzellen;
+        std::vector<QFont> KopfSchriften;
+        std::vector<QBrush> KopfHintergruende;
+    };
+    struct TFremdfenster {
+        QPointer<QWidget> Fenster;
+        bool EigeneSchrift = false;
+        QFont Schrift;
+    };
+
+    void Erfassen(QWidget* Eltern, bool LageMitwachsen);
+    void Anwenden();
+    void Fremdfenster(QWidget* Fenster);
+    QString Stilvorlage() const;
+    qreal Faktor() const { return Prozent / 100.0; }
+
+    TFormBrimlo& Form;
+    int Prozent = 100;
+    bool KontrastAn = false;
+    QSize Grundgroesse;
+    bool FensterEigeneSchrift = false;
+    QFont Fensterschrift;
+    QString FensterStil;
+    std::vector<TMass> Masse;
+    std::vector<TTabelle> Tabellen;
+    std::vector<TFremdfenster> Fremde;
+    QActionGroup* Stufengruppe = nullptr;
+};
