@@ -144,6 +144,7 @@ TAnsicht::TAnsicht(TFormBrimlo& Form)
     AktionKontrast = new QAction(QStringLiteral("Hoher Kontrast"), this);
     AktionKontrast->setCheckable(true);
     connect(AktionKontrast, &QAction::toggled, this, &TAnsicht::SetzeKontrast);
+    Form.addActions({ AktionGroesser, AktionKleiner, AktionNormal, AktionKontrast });
 }
 
 TAnsicht::~TAnsicht() = default;
