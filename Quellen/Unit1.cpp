@@ -1,30 +1,35 @@
 #include "Unit1.h"
 
 #include "Anwendung.h"
+#include "Auswahlteil.h"
+#include "Bausteine.h"
 #include "Bilder.h"
 #include "Bildlauf.h"
-#include "Dateien.h"
+#include "Computerteil.h"
+#include "Statusleiste.h"
 #include "Zeichen.h"
 #include "Zugang.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QInputDialog>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSizeGrip>
 #include <QTableWidget>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <exception>
+
+using Bausteine::Q;
 
 TFormBrimlo* FormBrimlo = nullptr;
 
@@ -32,227 +37,13 @@ namespace {
 
 constexpr int StatusHoehe = 21;
 
-const QColor MoneyGreen(192, 220, 192);
-
 // UTF-16 units the ids box's field takes.
 constexpr int IdsFeldGrenze = 1000;
 
-// UTF-16 units the input display's field takes at once. Seven characters are at most
-// 7 x 32 code points x 2 units = 448 units; a paste must leave room for what the field holds
-// (448), for as much again that the edit may repeat of it, and for the seven characters kept of
-// the paste (448). Anything shorter than this arrives whole, so what is kept is the same as
-// without a limit; a pasted megabyte is cut before the field lays it out.
-constexpr int EingabeFeldGrenze = 4096;
-static_assert(
-    EingabeFeldGrenze >= 3 * TMaschine::EingabeMaxZeichen * Zeichen::GroessteCodepunkte * 2);
-
-QString Q(std::string_view Text) { return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())); }
-
-QFont Arial13(bool Fett = false)
-{
-    QFont Schrift(QStringLiteral("Arial"));
-    Schrift.setPixelSize(13);
-    Schrift.setBold(Fett);
-    return Schrift;
-}
-
-QLabel* Beschriftung(QWidget* Eltern, const char* Name, const QString& Text, int Links, int Oben,
-    const QString& Hinweis = {})
-{
-    auto* Label = new QLabel(Text, Eltern);
-    Label->setObjectName(QLatin1String(Name));
-    Label->setTextFormat(Qt::PlainText);
-    Label->setToolTip(Hinweis);
-    Label->move(Links, Oben);
-    Label->adjustSize();
-    return Label;
-}
-
-QPushButton* Knopf(QWidget* Eltern, const QString& Name, const QString& Text, QRect Lage,
-    const QString& Hinweis = {})
-{
-    auto* Button = new QPushButton(Text, Eltern);
-    Button->setObjectName(Name);
-    Button->setGeometry(Lage);
-    Button->setToolTip(Hinweis);
-    Button->setAutoDefault(false);
-    return Button;
-}
-
-QFrame* Panel(QWidget* Eltern, const char* Name, QRect Lage)
-{
-    auto* Rahmen = new QFrame(Eltern);
-    Rahmen->setObjectName(QLatin1String(Name));
-    Rahmen->setGeometry(Lage);
-    Rahmen->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Rahmen->setLineWidth(1);
-    QPalette Farben = Rahmen->palette();
-    Farben.setColor(QPalette::Window, MoneyGreen);
-    Rahmen->setPalette(Farben);
-    Rahmen->setAutoFillBackground(true);
-    return Rahmen;
-}
-
-struct TBefehlsKnopf {
-    const char* Name;
-    const char* Text;
-    int Links;
-    int Oben;
-    const char* Hinweis;
-    TBefehl Befehl;
-};
-
-const std::array<TBefehlsKnopf, 13> BefehlsKnoepfe { {
-    { "ButtonJmp", "jmp", 16, 232, "Sprung in Zeile - Achtung! Zeile wählen", TBefehl::Jmp },
-    { "ButtonDec", "dec", 72, 232, "Lampe in Register löschen", TBefehl::Dec },
-    { "ButtonInc", "inc", 128, 232, "Lampe in Register zünden", TBefehl::Inc },
-    { "ButtonLod", "lod", 16, 272, "Laden Lampen aus SpeicherRegister in Register", TBefehl::Lod },
-    { "ButtonSto", "sto", 72, 272, "Speichern Lampen aus Register in SpeicherRegister", TBefehl::Sto },
-    { "ButtonIsz", "isz", 16, 312,
-        "Abfrage Register (bei <>0 nächste Zeile; bei =0 übernächste Zeile)", TBefehl::Isz },
-    { "ButtonIse", "ise", 72, 312,
-        "Vergleich Register (bei ungleich nächste Zeile; bei gleich übernächste Zeile)",
-        TBefehl::Ise },
-    { "ButtonRex", "rex", 128, 312, "Tausch Register 1 & 2", TBefehl::Rex },
-    { "ButtonIds", "ids", 16, 352, "Eingabe max. 7 Zeichen", TBefehl::Ids },
-    { "ButtonLds", "lds", 72, 352, "Laden DisplayStore - Achtung! Zeile als Position wählen",
-        TBefehl::Lds },
-    { "ButtonCds", "cds", 128, 352, "DisplayStore löschen", TBefehl::Cds },
-    { "ButtonNop", "nop", 16, 392, "keine Operation", TBefehl::Nop },
-    { "ButtonStp", "stp", 72, 392, "Ende Programm", TBefehl::Stp },
-} };
-
-struct TReihenLage {
-    const char* LabelName;
-    const char* LabelText;
-    int LabelOben;
-    const char* LampenVorsatz;
-    const char* Vorlesename;
-    int ObenOben;
-    int ObenHoehe;
-    int UntenOben;
-    int UntenHoehe;
-    const char* PlusName;
-    const char* MinusName;
-    void (TMaschine::*Plus)();
-    void (TMaschine::*Minus)();
-};
-
-const std::array<TReihenLage, 3> Reihen { {
-    { "LabelRegister1", "Register 1", 8, "BitBtnRegister10", "Register 1", 32, 32, 64, 30,
-        "ButtonRegister1Plus", "ButtonRegister1Minus", &TMaschine::ButtonRegister1PlusClick,
-        &TMaschine::ButtonRegister1MinusClick },
-    { "LabelRegister2", "Register 2", 104, "BitBtnRegister20", "Register 2", 128, 32, 160, 32,
-        "ButtonRegister2Plus", "ButtonRegister2Minus", &TMaschine::ButtonRegister2PlusClick,
-        &TMaschine::ButtonRegister2MinusClick },
-    { "LabelSpeicherRegisterRegister3", "SpeicherRegister", 200, "BitBtnSpeicherRegister0",
-        "SpeicherRegister", 224, 32, 256, 32, "ButtonSpeicherRegisterPlus",
-        "ButtonSpeicherRegisterMinus", &TMaschine::ButtonSpeicherRegisterPlusClick,
-        &TMaschine::ButtonSpeicherRegisterMinusClick },
-} };
-
-// Qt hands a read-only but selectable text what an input method commits (a dead key, a
-// compose sequence); the instructions must take no text at all.
-class TNurLesen : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    void inputMethodEvent(QInputMethodEvent* Ereignis) override { Ereignis->ignore(); }
-    QVariant inputMethodQuery(Qt::InputMethodQuery Frage) const override
-    {
-        return Frage == Qt::ImEnabled ? QVariant(false) : QPlainTextEdit::inputMethodQuery(Frage);
-    }
-};
-
-// The keyboard order of the whole window: the machine, the editor, the instructions.
-QStringList TabReihenfolge()
-{
-    QStringList Namen { "StringGridComputer", "BitBtnStart", "BitBtnReset", "BitBtnEinzelschritt",
-        "ButtonRegister1Minus", "ButtonRegister1Plus" };
-    for (int k = 1; k <= 8; ++k)
-        Namen << QStringLiteral("BitBtnRegister10%1").arg(k);
-    Namen << "ButtonRegister2Plus" << "ButtonRegister2Minus" << "ButtonSpeicherRegisterMinus"
-          << "ButtonSpeicherRegisterPlus";
-    for (int k = 1; k <= 8; ++k)
-        Namen << QStringLiteral("BitBtnRegister20%1").arg(k);
-    for (int k = 1; k <= 8; ++k)
-        Namen << QStringLiteral("BitBtnSpeicherRegister0%1").arg(k);
-    Namen << "PanelDisplay" << "EditDisplayEingabe";
-
-    auto Zeilen = [&Namen](int Von, int Bis) {
-        for (int n = Von; n <= Bis; ++n)
-            Namen << QStringLiteral("ButtonZeile%1").arg(n, 2, 10, QLatin1Char('0'));
-    };
-    Zeilen(1, 10);
-    Namen << "ButtonJmp" << "ButtonDec" << "ButtonInc" << "ButtonLod" << "ButtonSto" << "ButtonIsz"
-          << "ButtonStp" << "ButtonRegister1" << "ButtonRegister2";
-    Zeilen(11, 15);
-    Namen << "ButtonIse" << "ButtonRex";
-    Zeilen(16, 20);
-    Namen << "ButtonCds" << "ButtonLds";
-    Zeilen(21, 25);
-    Namen << "ButtonIds" << "ButtonNop" << "MemoAnleitung";
-    return Namen;
-}
+constexpr std::array<TReihe, 3> AlleReihen { TReihe::Register1, TReihe::Register2,
+    TReihe::SpeicherRegister };
 
 }
-
-// The status bar: the message panel of 900 pixels, the side panel taking the rest (at least
-// 50) and a size grip at the right end. Laid out by hand, so that it never sets a minimum size
-// on the window.
-class TStatusBar : public QWidget {
-public:
-    explicit TStatusBar(QWidget* Eltern)
-        : QWidget(Eltern)
-    {
-        setObjectName(QStringLiteral("StatusBar"));
-        setFocusPolicy(Qt::NoFocus);
-        // In the window's own colour, so that it looks the same; in a window smaller than its
-        // frame the content scrolled beneath it must not show through.
-        setAutoFillBackground(true);
-        for (int i = 0; i < 2; ++i) {
-            Panels[i] = new QLabel(this);
-            Panels[i]->setObjectName(QStringLiteral("StatusBarPanel%1").arg(i));
-            Panels[i]->setTextFormat(Qt::PlainText);
-            Panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            Panels[i]->setIndent(2);
-        }
-        Griff = new QSizeGrip(this);
-        Griff->setObjectName(QStringLiteral("StatusBarGriff"));
-    }
-
-    void SetzeMassstab(qreal Faktor)
-    {
-        Massstab = Faktor;
-        resizeEvent(nullptr);
-    }
-
-    void SetzeText(int Panel, const QString& Text)
-    {
-        if (Panels[Panel]->text() != Text)
-            Zugang::SetzeText(Panels[Panel], Text);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override
-    {
-        const int Meldung = qRound(MeldungsBreite * Massstab);
-        Panels[0]->setGeometry(0, 0, Meldung, height());
-        Panels[1]->setGeometry(
-            Meldung, 0, std::max(qRound(50 * Massstab), width() - Meldung), height());
-        const QSize Groesse = Griff->sizeHint().boundedTo(QSize(height(), height()));
-        Griff->setGeometry(width() - Groesse.width(), height() - Groesse.height(), Groesse.width(),
-            Groesse.height());
-        Griff->raise();
-    }
-
-private:
-    static constexpr int MeldungsBreite = 900;
-    qreal Massstab = 1.0;
-    std::array<QLabel*, 2> Panels {};
-    QSizeGrip* Griff = nullptr;
-};
 
 TFormBrimlo::TFormBrimlo(QWidget* Eltern)
     : QWidget(Eltern)
@@ -284,8 +75,7 @@ TFormBrimlo::TFormBrimlo(QWidget* Eltern)
 
     M.SetzeEingabePort(this);
     // The creation event: after every widget exists and before the window is shown.
-    Klick([this] { M.FormCreate(); });
-    DateienTeil = new TDateien(*this);
+    Klick(QStringLiteral("Programmstart"), [this] { M.FormCreate(); });
 }
 
 TFormBrimlo::~TFormBrimlo()
@@ -297,218 +87,60 @@ TFormBrimlo::~TFormBrimlo()
 
 void TFormBrimlo::ErzeugeRahmen()
 {
-    PanelComputer = Panel(this, "PanelComputer", { 16, 24, 464, 680 });
-    PanelComputer->setFont(Arial13());
-    PanelBefehle = Panel(this, "PanelBefehle", { 488, 24, 186, 680 });
-    PanelAnleitung = Panel(this, "PanelAnleitung", { 680, 24, 408, 680 });
-    Beschriftung(this, "LabelComputer", QStringLiteral("Computer"), 16, 8);
-    Beschriftung(this, "LabelAuswahl", QStringLiteral("Auswahl"), 488, 8);
-    Beschriftung(this, "LabelAnleitung", QStringLiteral("Anleitung"), 680, 8);
+    PanelComputer = Bausteine::Panel(this, "PanelComputer", { 16, 24, 464, 680 });
+    PanelComputer->setFont(Bausteine::Arial13());
+    PanelBefehle = Bausteine::Panel(this, "PanelBefehle", { 488, 24, 186, 680 });
+    PanelAnleitung = Bausteine::Panel(this, "PanelAnleitung", { 680, 24, 408, 680 });
+    Bausteine::Beschriftung(this, "LabelComputer", QStringLiteral("Computer"), 16, 8);
+    Bausteine::Beschriftung(this, "LabelAuswahl", QStringLiteral("Auswahl"), 488, 8);
+    Bausteine::Beschriftung(this, "LabelAnleitung", QStringLiteral("Anleitung"), 680, 8);
     StatusBar = new TStatusBar(this);
     StatusBar->setGeometry(0, height() - StatusHoehe, width(), StatusHoehe);
 }
 
 void TFormBrimlo::ErzeugeComputer()
 {
-    StringGridComputer = new QTableWidget(TMaschine::RowCount, TMaschine::SpaltenAnzahl, PanelComputer);
-    auto* Grid = StringGridComputer;
-    Grid->setObjectName(QStringLiteral("StringGridComputer"));
-    Grid->setGeometry(16, 8, 256, 624);
-    Grid->setFrameShape(QFrame::NoFrame);
-    Grid->horizontalHeader()->hide();
-    Grid->verticalHeader()->hide();
-    Grid->horizontalHeader()->setMinimumSectionSize(1);
-    Grid->verticalHeader()->setMinimumSectionSize(1);
-    Grid->horizontalHeader()->setDefaultSectionSize(64);
-    Grid->verticalHeader()->setDefaultSectionSize(24);
-    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setTabKeyNavigation(false);
-    Grid->setShowGrid(true);
-    Grid->setWordWrap(false);
-    Grid->setTextElideMode(Qt::ElideNone);
-    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int Zeile = 0; Zeile < TMaschine::RowCount; ++Zeile)
-        for (int Spalte = 0; Spalte < TMaschine::SpaltenAnzahl; ++Spalte) {
-            auto* Zelle = new QTableWidgetItem;
-            Zelle->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            if (Zeile == 0) {
-                // The fixed header row: button face, not selectable.
-                Zelle->setFlags(Qt::ItemIsEnabled);
-                Zelle->setBackground(Grid->palette().button());
-                Zelle->setFont(Arial13());
-            } else {
-                Zelle->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            }
-            Grid->setItem(Zeile, Spalte, Zelle);
-        }
-
-    Verbinde(Knopf(PanelComputer, QStringLiteral("BitBtnStart"), QStringLiteral("Start"),
-                 { 16, 640, 80, 32 }, QStringLiteral("Start Programm mit Zeile 1")),
-        &TMaschine::BitBtnStartClick);
-    Verbinde(Knopf(PanelComputer, QStringLiteral("BitBtnEinzelschritt"),
-                 QStringLiteral("Einzelschritt"), { 104, 640, 80, 32 },
-                 QStringLiteral("Start Programm mit Zeile 1 in Einzelschritten")),
-        &TMaschine::BitBtnEinzelschrittClick);
-    Verbinde(Knopf(PanelComputer, QStringLiteral("BitBtnReset"), QStringLiteral("Reset"),
-                 { 192, 640, 80, 32 }, QStringLiteral("Löschen Programm")),
-        &TMaschine::BitBtnResetClick);
-
-    const QIcon Lampensymbol = Bilder::LampenSymbol();
-    const QString Lampenhinweis = QStringLiteral("1 Lampe = 1 Bit - 8 Lampen = 1 Byte :)");
-    constexpr std::array<int, 4> Links { 280, 312, 344, 376 };
-    for (std::size_t r = 0; r < Reihen.size(); ++r) {
-        const TReihenLage& Reihe = Reihen[r];
-        Beschriftung(PanelComputer, Reihe.LabelName, QString::fromUtf8(Reihe.LabelText), 280,
-            Reihe.LabelOben, Lampenhinweis);
-        for (int k = 1; k <= 8; ++k) {
-            const bool Oben = k <= 4;
-            const QRect Lage(Links[(k - 1) % 4], Oben ? Reihe.ObenOben : Reihe.UntenOben, 34,
-                Oben ? Reihe.ObenHoehe : Reihe.UntenHoehe);
-            QPushButton* Lampe
-                = Knopf(PanelComputer, QString::fromUtf8(Reihe.LampenVorsatz) + QString::number(k),
-                    QString(), Lage);
-            Lampe->setIcon(Lampensymbol);
-            Lampe->setIconSize(QSize(24, 24));
-            Lampe->setAccessibleName(
-                QStringLiteral("%1, Lampe %2").arg(QString::fromUtf8(Reihe.Vorlesename)).arg(k));
-            Lampe->setEnabled(false);
-            Lampen[r][k - 1] = Lampe;
-        }
-        // "+" and "-" alone tell a screen reader's user nothing.
-        const QString Vorlesename = QString::fromUtf8(Reihe.Vorlesename);
-        QPushButton* Plus = Knopf(PanelComputer, QLatin1String(Reihe.PlusName),
-            QStringLiteral("+"), { 416, Reihe.ObenOben, 17, 17 });
-        Plus->setAccessibleName(Vorlesename + QStringLiteral(": Lampe dazu"));
-        Verbinde(Plus, Reihe.Plus);
-        QPushButton* Minus = Knopf(PanelComputer, QLatin1String(Reihe.MinusName),
-            QStringLiteral("-"), { 432, Reihe.ObenOben, 17, 17 });
-        Minus->setAccessibleName(Vorlesename + QStringLiteral(": Lampe weg"));
-        Verbinde(Minus, Reihe.Minus);
+    const TComputerteil Teil = ComputerteilErzeugen(PanelComputer);
+    StringGridComputer = Teil.StringGridComputer;
+    Lampen = Teil.Lampen;
+    EditDisplayEingabe = Teil.EditDisplayEingabe;
+    PanelDisplay = Teil.PanelDisplay;
+    Verbinde(Teil.Start, QStringLiteral("Start"), [this] { M.BitBtnStartClick(); });
+    Verbinde(Teil.Einzelschritt, QStringLiteral("Einzelschritt"),
+        [this] { M.BitBtnEinzelschrittClick(); });
+    Verbinde(Teil.Reset, QStringLiteral("Reset"), [this] { M.BitBtnResetClick(); });
+    static const std::array<const char*, 3> Reihennamen { "Register 1", "Register 2",
+        "SpeicherRegister" };
+    for (std::size_t r = 0; r < AlleReihen.size(); ++r) {
+        const TReihe Reihe = AlleReihen[r];
+        const QString Name = QString::fromUtf8(Reihennamen[r]);
+        Verbinde(Teil.Plus[r], QStringLiteral("Lampe dazu (%1)").arg(Name),
+            [this, Reihe] { M.PlusClick(Reihe); });
+        Verbinde(Teil.Minus[r], QStringLiteral("Lampe weg (%1)").arg(Name),
+            [this, Reihe] { M.MinusClick(Reihe); });
     }
-
-    Beschriftung(PanelComputer, "LabelEingabeDisplay", QStringLiteral("Eingabe Display"), 280, 304);
-    EditDisplayEingabe = new QLineEdit(PanelComputer);
-    EditDisplayEingabe->setObjectName(QStringLiteral("EditDisplayEingabe"));
-    EditDisplayEingabe->setGeometry(280, 328, 60, 25);
-    // The line edit keeps two pixels free on either side inside its frame; in 60 pixels that
-    // pushes a seventh wide character out of view. The text may use the whole inside.
-    EditDisplayEingabe->setTextMargins(-2, 0, -2, 0);
-    EditDisplayEingabe->setToolTip(QStringLiteral("Eingabe Zeichen für DisplayStore (max. 7)"));
-    EditDisplayEingabe->setMaxLength(EingabeFeldGrenze);
     connect(EditDisplayEingabe, &QLineEdit::textEdited, this, &TFormBrimlo::EingabeBearbeitet);
-
-    Beschriftung(PanelComputer, "LabelDisplayStore", QStringLiteral("DisplayStore"), 280, 368);
-    PanelDisplay = new QLabel(PanelComputer);
-    PanelDisplay->setObjectName(QStringLiteral("PanelDisplay"));
-    PanelDisplay->setGeometry(280, 392, 169, 26);
-    PanelDisplay->setToolTip(QStringLiteral("max. 21 Zeichen"));
-    PanelDisplay->setTextFormat(Qt::PlainText);
-    PanelDisplay->setAlignment(Qt::AlignCenter);
-    PanelDisplay->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PanelDisplay->setLineWidth(1);
-    PanelDisplay->setFont(Arial13(true));
-    QPalette Farben = PanelDisplay->palette();
-    Farben.setColor(QPalette::Window, Qt::black);
-    Farben.setColor(QPalette::WindowText, QColor(0, 128, 0));
-    PanelDisplay->setPalette(Farben);
-    PanelDisplay->setAutoFillBackground(true);
 }
 
 void TFormBrimlo::ErzeugeBefehle()
 {
-    Beschriftung(PanelBefehle, "LabelZeile", QStringLiteral("Zeilen-Nr."), 16, 8);
-    for (int n = 1; n <= TMaschine::LetzteZeile; ++n) {
-        const QString Nummer = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-        QPushButton* Button = Knopf(PanelBefehle, QStringLiteral("ButtonZeile") + Nummer, Nummer,
-            { 16 + 32 * ((n - 1) % 5), 32 + 32 * ((n - 1) / 5), 27, 25 });
-        Button->setAccessibleName(QStringLiteral("Zeile ") + Nummer);
-        connect(Button, &QPushButton::clicked, this,
-            [this, n] { Klick([this, n] { M.ButtonZeileClick(static_cast<std::uint8_t>(n)); }); });
+    const TAuswahlteil Teil = AuswahlteilErzeugen(PanelBefehle);
+    for (std::size_t i = 0; i < Teil.Zeilen.size(); ++i) {
+        const auto n = static_cast<std::uint8_t>(i + 1);
+        Verbinde(Teil.Zeilen[i], QStringLiteral("Zeile %1").arg(n, 2, 10, QLatin1Char('0')),
+            [this, n] { M.ButtonZeileClick(n); });
     }
-    Beschriftung(PanelBefehle, "LabelBefehle", QStringLiteral("Befehle"), 16, 208);
-    for (const TBefehlsKnopf& B : BefehlsKnoepfe) {
-        QPushButton* Button = Knopf(PanelBefehle, QLatin1String(B.Name), QLatin1String(B.Text),
-            { B.Links, B.Oben, 40, 25 }, QString::fromUtf8(B.Hinweis));
-        const TBefehl Befehl = B.Befehl;
-        connect(Button, &QPushButton::clicked, this,
-            [this, Befehl] { Klick([this, Befehl] { M.BefehlClick(Befehl); }); });
+    for (const auto& [Knopf, Befehl] : Teil.Befehle) {
+        const TBefehl B = Befehl;
+        Verbinde(Knopf, QStringLiteral("Befehl ") + Knopf->text(), [this, B] { M.BefehlClick(B); });
     }
-    Beschriftung(PanelBefehle, "LabelRegister", QStringLiteral("Register"), 16, 440);
-    Verbinde(Knopf(PanelBefehle, QStringLiteral("ButtonRegister1"), QStringLiteral("Register 1"),
-                 { 16, 464, 72, 25 }),
-        &TMaschine::ButtonRegister1Click);
-    Verbinde(Knopf(PanelBefehle, QStringLiteral("ButtonRegister2"), QStringLiteral("Register 2"),
-                 { 99, 464, 72, 25 }),
-        &TMaschine::ButtonRegister2Click);
+    Verbinde(Teil.Register1, QStringLiteral("Register 1"), [this] { M.RegisterClick(1); });
+    Verbinde(Teil.Register2, QStringLiteral("Register 2"), [this] { M.RegisterClick(2); });
 }
 
-QString TFormBrimlo::AnleitungsText()
-{
-    static const char* const Zeilen[] = {
-        " 1. zünde die Lampen in Registern mit + oder -",
-        " 2. wähle eine Zeile",
-        " 3. wähle einen Befehl für diese Zeile",
-        "     - wähle ein Register für diesen Befehl oder",
-        "     - für jmp-Befehl eine Zeilen-Nr. als Sprung oder",
-        "     - für ids-Befehl Eingabe Display max. 7 Zeichen oder",
-        "     - für lds-Befehl eine Zeilen-Nr. als Position ",
-        "     - für ise/rex/ids/cds/nop/stp-Befehl keine weitere",
-        "       Wahl erforderlich",
-        " 4. wähle weitere Zeilen für weitere Befehle",
-        " 5. starte Programm mit Start- oder Einzelschritt-",
-        "      Button",
-        "",
-        " Start erfolgt mit 1. Zeile. Achte auf die Statuszeile!",
-        " Hüte Dich vor Endlosschleifen!    für Ludo   :)",
-        "",
-        " Befehle:",
-        " jmp xx - Sprung zu Zeilen-Nr. xx",
-        " dec x    - Löschen Lampe in Register x",
-        " inc x      - Zünden Lampe in Register x ",
-        " lod x     - Laden Speicherregister in Register x",
-        " sto x     - Speichern Register x in Speicherregister",
-        " isz x      - Prüfung Register x nach 0",
-        "                   (bei <> 0 Abarbeitung nächster Befehl;",
-        "                    bei  0 Abarbeitung übernächster Befehl)",
-        " ise          - Prüfung Register 1 & 2 auf Gleichheit",
-        "                   (bei ungleich Abarbeitung nächster Befehl;",
-        "                    bei gleich Abarbeitung übernächster Befehl)",
-        " rex        - Registertausch 1 & 2  ",
-        " ids         - Eingabe Display (max. 7 Zeichen)",
-        " lds xx   - Laden DisplayStore (Zeilen-Nr.=Position)",
-        " cds        - Löschen DisplayStore",
-        " nop       - keine Operation",
-        " stp        - Programmende ",
-        "",
-        // Credits.
-        " Brimlo, Version 2.3",
-        " Ein Registerrechner zum Lernen: Lampen, Zeilen, Befehle.",
-    };
-    QStringList Text;
-    for (const char* Zeile : Zeilen)
-        Text << QString::fromUtf8(Zeile);
-    return Text.join(QLatin1Char('\n'));
-}
+QString TFormBrimlo::AnleitungsText() { return ::AnleitungsText(); }
 
-void TFormBrimlo::ErzeugeAnleitung()
-{
-    MemoAnleitung = new TNurLesen(PanelAnleitung);
-    MemoAnleitung->setObjectName(QStringLiteral("MemoAnleitung"));
-    MemoAnleitung->setGeometry(16, 8, 384, 664);
-    MemoAnleitung->setPlainText(AnleitungsText());
-    MemoAnleitung->setReadOnly(true);
-    MemoAnleitung->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    MemoAnleitung->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    MemoAnleitung->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MemoAnleitung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MemoAnleitung->setTabChangesFocus(true);
-    MemoAnleitung->setUndoRedoEnabled(false);
-    MemoAnleitung->setFocusPolicy(Qt::StrongFocus);
-}
+void TFormBrimlo::ErzeugeAnleitung() { MemoAnleitung = AnleitungErzeugen(PanelAnleitung); }
 
 void TFormBrimlo::SetzeTabReihenfolge()
 {
@@ -524,8 +156,10 @@ void TFormBrimlo::SetzeTabReihenfolge()
     }
 }
 
-template <class F> void TFormBrimlo::Klick(F&& Handler)
+void TFormBrimlo::Klick(const QString& Name, const std::function<void()>& Handler)
 {
+    const TMaschine Vorher = M;
+    emit AktionBeginnt(Name);
     try {
         Handler();
     } catch (const TBeendenAngefordert&) {
@@ -540,19 +174,118 @@ template <class F> void TFormBrimlo::Klick(F&& Handler)
         FehlerZeigen(this, QStringLiteral("Unbekannter Fehler."));
     }
     Neuzeichnen();
-    if (DateienTeil)
-        DateienTeil->NachKlick();
+    emit Geaendert(Unterschiede(Vorher, M), Name);
 }
 
-void TFormBrimlo::Ausfuehren(const std::function<void()>& Handler) { Klick(Handler); }
-
-void TFormBrimlo::Verbinde(QPushButton* Knopf, void (TMaschine::*Handler)())
+void TFormBrimlo::Ausfuehren(const QString& Name, const std::function<void()>& Handler)
 {
-    connect(Knopf, &QPushButton::clicked, this, [this, Handler] { Klick([this, Handler] { (M.*Handler)(); }); });
+    Klick(Name, Handler);
+}
+
+void TFormBrimlo::Verbinde(QPushButton* Knopf, const QString& Name, std::function<void()> Handler)
+{
+    connect(Knopf, &QPushButton::clicked, this,
+        [this, Name, Handler = std::move(Handler)] { Klick(Name, Handler); });
+}
+
+TAenderungen TFormBrimlo::Unterschiede(const TMaschine& Vorher, const TMaschine& Nachher)
+{
+    TAenderungen Was;
+    for (int Zeile = 1; Zeile < TMaschine::RowCount; ++Zeile) {
+        if (Vorher.Zelle(TMaschine::SpalteBefehl, Zeile)
+                != Nachher.Zelle(TMaschine::SpalteBefehl, Zeile)
+            || Vorher.Zelle(TMaschine::SpalteOperand, Zeile)
+                != Nachher.Zelle(TMaschine::SpalteOperand, Zeile))
+            Was |= TAenderung::Programm;
+        if (Vorher.Zelle(TMaschine::SpalteZeiger, Zeile)
+            != Nachher.Zelle(TMaschine::SpalteZeiger, Zeile))
+            Was |= TAenderung::Zeiger;
+    }
+    if (Vorher.Zeilennummer != Nachher.Zeilennummer
+        || Vorher.ZeilennummerJump != Nachher.ZeilennummerJump
+        || Vorher.Jumpschalter != Nachher.Jumpschalter)
+        Was |= TAenderung::Zeiger;
+    for (const TReihe Reihe : AlleReihen) {
+        if (Vorher.Zaehler(Reihe) != Nachher.Zaehler(Reihe))
+            Was |= TAenderung::Lampen;
+        for (int k = 1; k <= 8; ++k)
+            if (Vorher.Lampe(Reihe, k) != Nachher.Lampe(Reihe, k))
+                Was |= TAenderung::Lampen;
+    }
+    if (Vorher.DisplayStore() != Nachher.DisplayStore())
+        Was |= TAenderung::DisplayStore;
+    if (Vorher.EingabeDisplay() != Nachher.EingabeDisplay())
+        Was |= TAenderung::Eingabe;
+    if (Vorher.Einzelschrittschalter != Nachher.Einzelschrittschalter
+        || Vorher.Eingabezwang != Nachher.Eingabezwang
+        || Vorher.WartetAufEingabe() != Nachher.WartetAufEingabe())
+        Was |= TAenderung::Lauf;
+    if (Vorher.Meldung() != Nachher.Meldung() || Vorher.Seitentext() != Nachher.Seitentext())
+        Was |= TAenderung::Status;
+    return Was;
+}
+
+void TFormBrimlo::AktionAnmelden(QAction* Aktion, TBereich Bereich)
+{
+    if (!Aktion->shortcut().isEmpty()) {
+        // Whatever widget of the window has the focus.
+        Aktion->setShortcutContext(Qt::WindowShortcut);
+        addAction(Aktion);
+    }
+    const auto Stelle = std::upper_bound(Anbauaktionen.begin(), Anbauaktionen.end(), Bereich,
+        [](TBereich B, const auto& Eintrag) { return B < Eintrag.first; });
+    Anbauaktionen.insert(Stelle, { Bereich, Aktion });
+    if (StringGridComputer->contextMenuPolicy() != Qt::CustomContextMenu) {
+        StringGridComputer->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(StringGridComputer, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& Stelle) {
+                KontextmenueZeigen(StringGridComputer,
+                    StringGridComputer->mapFromGlobal(
+                        StringGridComputer->viewport()->mapToGlobal(Stelle)));
+            });
+    }
+}
+
+QList<QAction*> TFormBrimlo::AngemeldeteAktionen() const
+{
+    QList<QAction*> Liste;
+    for (const auto& [Bereich, Aktion] : Anbauaktionen)
+        if (Aktion)
+            Liste << Aktion;
+    return Liste;
+}
+
+void TFormBrimlo::KontextmenueZeigen(QWidget* Ort, const QPoint& Stelle)
+{
+    if (Anbauaktionen.empty())
+        return;
+    auto* Menue = new QMenu(Ort);
+    Menue->setObjectName(QStringLiteral("Kontextmenue"));
+    Menue->setAttribute(Qt::WA_DeleteOnClose);
+    bool Erster = true;
+    TBereich Vorig {};
+    for (const auto& [Bereich, Aktion] : Anbauaktionen) {
+        if (!Aktion || !Aktion->isVisible())
+            continue;
+        if (!Erster && Bereich != Vorig)
+            Menue->addSeparator();
+        Menue->addAction(Aktion);
+        Erster = false;
+        Vorig = Bereich;
+    }
+    Menue->popup(Ort->mapToGlobal(Stelle));
+}
+
+bool TFormBrimlo::Beschaeftigt() const
+{
+    return OffeneBox || QApplication::activeModalWidget()
+        || (M.Einzelschrittschalter && M.Eingabezwang);
 }
 
 void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
 {
+    const TMaschine Vorher = M;
+    emit AktionBeginnt(QStringLiteral("Eingabe"));
     const QString Alt = Q(M.EingabeDisplay());
     QString Ergebnis = Neu;
     int Cursor = EditDisplayEingabe->cursorPosition();
@@ -584,12 +317,14 @@ void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
     const QString Gespeichert = Q(M.EingabeDisplay());
     if (EditDisplayEingabe->text() != Gespeichert) {
         EditDisplayEingabe->setText(Gespeichert);
-        EditDisplayEingabe->setCursorPosition(std::min<int>(Cursor, static_cast<int>(Gespeichert.size())));
+        EditDisplayEingabe->setCursorPosition(
+            std::min<int>(Cursor, static_cast<int>(Gespeichert.size())));
     }
+    emit Geaendert(Unterschiede(Vorher, M), QStringLiteral("Eingabe"));
 }
 
-std::string TFormBrimlo::Eingabe(std::string_view Titel, std::string_view Aufforderung,
-    std::string_view Vorgabe)
+std::string TFormBrimlo::Eingabe(
+    std::string_view Titel, std::string_view Aufforderung, std::string_view Vorgabe)
 {
     // Asked to end, or the window closed, while the box was open (or before it could open):
     // the run goes no further, so no next box opens, and nothing of the answer is kept.
@@ -626,12 +361,10 @@ void TFormBrimlo::Neuzeichnen()
             if (Zelle->text() != Text)
                 Zelle->setText(Text);
         }
-    constexpr std::array<TReihe, 3> Alle { TReihe::Register1, TReihe::Register2,
-        TReihe::SpeicherRegister };
-    for (std::size_t r = 0; r < Alle.size(); ++r)
+    for (std::size_t r = 0; r < AlleReihen.size(); ++r)
         for (int k = 1; k <= 8; ++k) {
             QPushButton* Lampe = Lampen[r][k - 1];
-            const bool An = M.Lampe(Alle[r], k);
+            const bool An = M.Lampe(AlleReihen[r], k);
             if (Lampe->isEnabled() != An)
                 Lampe->setEnabled(An);
         }

@@ -1,26 +1,51 @@
 // The main window. It creates every widget, sends each click to the machine's handler of the
 // same name and then copies the machine's state back into the widgets; it keeps no state of
 // its own beyond the widgets.
+//
+// Additions (file actions, exercises, undo, ...) attach from outside: they follow the signals
+// below, change the machine through Ausfuehren and put their actions into the window's context
+// menu with AktionAnmelden. The window knows none of them.
 #pragma once
 
 #include "Maschine.h"
 
+#include <QFlags>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <utility>
 
-class QFrame;
+class QAction;
 class QInputDialog;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QFrame;
 class TBildlauf;
 class TStatusBar;
-class TDateien;
+
+// What an action changed, as the window reports it after the redraw.
+enum class TAenderung : unsigned {
+    Programm = 1, // instruction and operand cells
+    Zeiger = 2, // pointer and executed marks, the current line, a pending line capture
+    Lampen = 4,
+    DisplayStore = 8,
+    Eingabe = 16, // the Eingabe Display
+    Lauf = 32, // a single-step run, a continuous run waiting for its ids box
+    Status = 64, // either status text
+};
+Q_DECLARE_FLAGS(TAenderungen, TAenderung)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TAenderungen)
+
+// Where an addition's entry stands in the context menu: sections in this order, each
+// separated from the next.
+enum class TBereich { Datei, Vorlagen, Aufgabe, Bearbeiten, Ablauf, Ansicht, Hilfe };
 
 class TFormBrimlo : public QWidget, private TEingabePort {
     Q_OBJECT
@@ -33,21 +58,42 @@ public:
     ~TFormBrimlo() override;
 
     TMaschine& Maschine() { return M; }
+    const TMaschine& Maschine() const { return M; }
     // Copies the machine's state into the widgets, touching only what differs.
     void Neuzeichnen();
 
     // The text of the instructions panel.
     static QString AnleitungsText();
 
-    // Opening, saving, examples, drops and the recovery copy.
-    TDateien& Dateien() { return *DateienTeil; }
-    // Runs a change to the machine as a click does: errors in the error box, then the redraw
-    // and the recovery copy.
-    void Ausfuehren(const std::function<void()>& Handler);
+    // Runs a change to the machine as a click does: errors in the error box, then the redraw,
+    // then AktionBeginnt before and Geaendert after it, under this name.
+    void Ausfuehren(const QString& Name, const std::function<void()>& Handler);
+
+    // An addition's action: its shortcut works wherever the focus is in the window, and it is
+    // an entry of the context menu in its section (a submenu when it has a menu()).
+    void AktionAnmelden(QAction* Aktion, TBereich Bereich);
+    // Every action added so, in the order of the context menu.
+    QList<QAction*> AngemeldeteAktionen() const;
+    // Opens the context menu at a point of a widget of the window and returns at once; the
+    // menu is that widget's child "Kontextmenue".
+    void KontextmenueZeigen(QWidget* Ort, const QPoint& Stelle);
+
+    // True while the ids box of a run or any other modal dialog is open: then nothing may
+    // change the machine under it.
+    bool Beschaeftigt() const;
 
     // The frame's own measures at a scale, for widgets that are drawn larger: the status bar's
     // height and panels and the scrolled area. 1 is the frame as it was made.
     void RahmenMassstab(qreal Faktor);
+
+    // What differs between two states of the machine, as Geaendert reports it.
+    static TAenderungen Unterschiede(const TMaschine& Vorher, const TMaschine& Nachher);
+
+signals:
+    // Just before a handled action runs; the machine is still in the state before it.
+    void AktionBeginnt(const QString& Name);
+    // After every handled action and its redraw. Was may be empty.
+    void Geaendert(TAenderungen Was, const QString& Name);
 
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;
@@ -58,13 +104,13 @@ protected:
     bool focusNextPrevChild(bool Vor) override;
 
 private:
-    std::string Eingabe(std::string_view Titel, std::string_view Aufforderung,
-        std::string_view Vorgabe) override;
+    std::string Eingabe(
+        std::string_view Titel, std::string_view Aufforderung, std::string_view Vorgabe) override;
 
     // Runs a handler of the machine; an error that escapes it is shown in the error box, and
     // the window shows the state the handler left.
-    template <class F> void Klick(F&& Handler);
-    void Verbinde(QPushButton* Knopf, void (TMaschine::*Handler)());
+    void Klick(const QString& Name, const std::function<void()>& Handler);
+    void Verbinde(QPushButton* Knopf, const QString& Name, std::function<void()> Handler);
     void EingabeBearbeitet(const QString& Neu);
 
     void ErzeugeRahmen();
@@ -88,11 +134,11 @@ private:
     QLabel* PanelDisplay = nullptr;
     QPlainTextEdit* MemoAnleitung = nullptr;
     TStatusBar* StatusBar = nullptr;
-    TDateien* DateienTeil = nullptr;
     TBildlauf* Bildlauf = nullptr;
     qreal RahmenFaktor = 1.0;
     // The button held down with Return or Enter, clicked when the key comes up.
     QPointer<QPushButton> ReturnKnopf;
+    std::vector<std::pair<TBereich, QPointer<QAction>>> Anbauaktionen;
 };
 
 // The one main window, as long as it exists.

@@ -1,9 +1,10 @@
-// Brimlo: reads the command line, sets the title, creates the one main window and runs the
-// event loop until it closes.
+// Brimlo: reads the command line, sets the title, creates the one main window with its
+// additions and runs the event loop until it closes.
 #include "Anwendung.h"
 #include "Befehlszeile.h"
 #include "Dateien.h"
 #include "Unit1.h"
+#include "Zusammenbau.h"
 
 #include <QByteArray>
 
@@ -96,8 +97,9 @@ int main(int argc, char** argv)
     qInstallMessageHandler(VorigeAusgabe);
 
     TFormBrimlo Fenster;
+    const TAnbauten Anbauten = AnbautenErzeugen(Fenster);
     Fenster.show();
     if (!Befehlszeile.Datei.isEmpty())
-        Fenster.Dateien().Oeffnen(Befehlszeile.Datei);
+        Anbauten.Dateien->Oeffnen(Befehlszeile.Datei);
     return Anwendung.exec();
 }

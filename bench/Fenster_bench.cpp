@@ -4,6 +4,7 @@
 #include "Anwendung.h"
 #include "Berichter.h"
 #include "Dateien.h"
+#include "Zusammenbau.h"
 #include "Programmdatei.h"
 #include "Programme.h"
 #include "Unit1.h"
@@ -50,12 +51,15 @@ void Zeigen() { QCoreApplication::processEvents(); }
 std::unique_ptr<TFormBrimlo> NeuesFenster()
 {
     auto Form = std::make_unique<TFormBrimlo>();
+    AnbautenErzeugen(*Form);
     Form->show();
     if (!QTest::qWaitForWindowExposed(Form.get()))
         std::fprintf(stderr, "Das Fenster wurde nicht sichtbar.\n");
     Zeigen();
     return Form;
 }
+
+TDateien& Dateien(TFormBrimlo& Form) { return *Form.findChild<TDateien*>(); }
 
 QPushButton* Knopf(TFormBrimlo& Form, const QString& Name)
 {
@@ -303,7 +307,7 @@ QString VolleDatei(bool Zweites)
 [[gnu::noinline]] bool OeffnenUndZeigen(TFormBrimlo& Form, const QString& Pfad, long long& Gemalt)
 {
     const long long Vorher = MalZaehler->Anzahl;
-    const bool Gelungen = Form.Dateien().Oeffnen(Pfad);
+    const bool Gelungen = Dateien(Form).Oeffnen(Pfad);
     Zeigen();
     Gemalt += MalZaehler->Anzahl - Vorher;
     return Gelungen;
@@ -331,7 +335,7 @@ BENCHMARK(OeffnenVoll)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void SpeichernVoll(benchmark::State& State)
 {
     auto Form = NeuesFenster();
-    Form->Dateien().Oeffnen(VolleDatei(false));
+    Dateien(*Form).Oeffnen(VolleDatei(false));
     Zeigen();
     const std::array<QString, 2> Pfade { Dateiordner->filePath(
                                              QStringLiteral("gespeichert-1.brimlo")),
@@ -341,7 +345,7 @@ void SpeichernVoll(benchmark::State& State)
     bool Gelungen = true;
     for (auto _ : State) {
         const long long Vorher = MalZaehler->Anzahl;
-        Gelungen = Form->Dateien().SpeichernNach(Pfade[i++ % 2]) && Gelungen;
+        Gelungen = Dateien(*Form).SpeichernNach(Pfade[i++ % 2]) && Gelungen;
         Zeigen();
         Gemalt += MalZaehler->Anzahl - Vorher;
     }
@@ -356,7 +360,7 @@ BENCHMARK(SpeichernVoll)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void KlickMitSicherung(benchmark::State& State)
 {
     auto Form = NeuesFenster();
-    Form->Dateien().Oeffnen(VolleDatei(false));
+    Dateien(*Form).Oeffnen(VolleDatei(false));
     Zeigen();
     QPushButton* Plus = Knopf(*Form, QStringLiteral("ButtonRegister1Plus"));
     QPushButton* Minus = Knopf(*Form, QStringLiteral("ButtonRegister1Minus"));
@@ -365,7 +369,7 @@ void KlickMitSicherung(benchmark::State& State)
     std::size_t i = 0;
     for (auto _ : State)
         KlickenUndZeigen(i++ % 2 ? Minus : Plus, Gemalt);
-    Form->Dateien().SicherungAbwarten();
+    Dateien(*Form).SicherungAbwarten();
     QFile Datei(Kopie);
     if (!Datei.open(QIODevice::ReadOnly) || !Datei.readAll().contains("Register 1: "))
         State.SkipWithError("Keine Sicherungskopie geschrieben.");
@@ -378,8 +382,8 @@ BENCHMARK(KlickMitSicherung)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void SicherungSchreiben(benchmark::State& State)
 {
     auto Form = NeuesFenster();
-    Form->Dateien().Oeffnen(VolleDatei(false));
-    Form->Dateien().SicherungAbwarten();
+    Dateien(*Form).Oeffnen(VolleDatei(false));
+    Dateien(*Form).SicherungAbwarten();
     TMaschine& M = Form->Maschine();
     std::size_t i = 0;
     for (auto _ : State) {
@@ -389,8 +393,8 @@ void SicherungSchreiben(benchmark::State& State)
         else
             M.ButtonRegister1PlusClick();
         State.ResumeTiming();
-        Form->Dateien().NachKlick();
-        Form->Dateien().SicherungAbwarten();
+        Dateien(*Form).NachKlick();
+        Dateien(*Form).SicherungAbwarten();
     }
 }
 BENCHMARK(SicherungSchreiben)->Unit(benchmark::kMicrosecond)->UseRealTime();

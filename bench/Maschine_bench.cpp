@@ -205,6 +205,34 @@ void Referenz(benchmark::State& State)
 }
 BENCHMARK(Referenz)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// A copy of the machine, as the exercise checker takes one per case and undo keeps one per
+// step: a full 25-line program, before it ran and after a run of 3,804 steps.
+TMaschine VolleMaschine(bool Gelaufen)
+{
+    TMaschine M;
+    M.FormCreate();
+    Messprogramm::Schreibe(M, Messprogramm::Zaehlen());
+    Messprogramm::ZaehlenVorbereiten(M);
+    if (Gelaufen)
+        M.BitBtnStartClick();
+    return M;
+}
+
+void Kopieren(benchmark::State& State, const TMaschine& M)
+{
+    for (auto _ : State) {
+        TMaschine Kopie = M;
+        benchmark::DoNotOptimize(Kopie);
+        benchmark::ClobberMemory();
+    }
+}
+
+void KopieVoll(benchmark::State& State) { Kopieren(State, VolleMaschine(false)); }
+BENCHMARK(KopieVoll)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void KopieGelaufen(benchmark::State& State) { Kopieren(State, VolleMaschine(true)); }
+BENCHMARK(KopieGelaufen)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // The two must do the same work, or the ratio says nothing: one cycle of the program on both,
 // compared counter by counter, lamp by lamp and mark by mark.
 void GleichePruefen()
@@ -267,5 +295,9 @@ int main(int argc, char** argv)
         std::printf("%-46s %10.3f ns\n", "Referenz (Zahlen und switch)", *R / Block * 1e9);
     if (S && R)
         BudgetZeile("Schritt / Referenz", *S / *R, "x", "<=", 10);
+    if (const auto K = Berichter.Sekunden("KopieVoll"))
+        BudgetZeile("Kopie der Maschine, volles Programm", *K * 1e6, "us", "<=", 5);
+    if (const auto K = Berichter.Sekunden("KopieGelaufen"))
+        BudgetZeile("Kopie der Maschine nach einem Lauf", *K * 1e6, "us", "<=", 5);
     return Berichter.Fehlgeschlagen ? 1 : 0;
 }

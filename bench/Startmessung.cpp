@@ -4,6 +4,7 @@
 // nanoseconds taken just before the process was started) and from main to the first frame.
 #include "Anwendung.h"
 #include "Unit1.h"
+#include "Zusammenbau.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TAnwendung Anwendung(argc, argv);
     TFormBrimlo Fenster;
+    AnbautenErzeugen(Fenster);
     TErstesBild Beobachter(AbMain);
     Fenster.installEventFilter(&Beobachter);
     Fenster.show();

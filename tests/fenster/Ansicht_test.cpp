@@ -3,9 +3,12 @@
 // high-contrast look measured: text against background, lamps without colour, the focus frame.
 #include "Ansicht.h"
 #include "Bilder.h"
+#include "Einstellungen.h"
+#include "Zusammenbau.h"
 #include "FensterHilfe.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 
@@ -78,8 +81,11 @@ private slots:
 
     void init()
     {
-        Form = NeuesFenster();
-        Ansicht = new TAnsicht(*Form);
+        QFile::remove(Einstellungen::Pfad());
+        Form = std::make_unique<TFormBrimlo>();
+        Ansicht = AnbautenErzeugen(*Form).Ansicht;
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     }
 
     void cleanup() { Form.reset(); }

@@ -340,7 +340,7 @@ private slots:
         QVERIFY(Schreibe(Alt, Herunterzaehlen));
         auto Form = Fenster::NeuesFenster();
         QWidget* F = Form.get();
-        QVERIFY(Form->Dateien().Oeffnen(Alt));
+        QVERIFY(Fenster::Dateien(*Form).Oeffnen(Alt));
         Klicke(F, QStringLiteral("ButtonRegister2Plus"));
 
         TDialog Dialog;
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(Zustand(F), Vorher);
         QCOMPARE(Status(F, 0), Meldung);
         QCOMPARE(Finde<QLineEdit>(F, QStringLiteral("EditDisplayEingabe"))->text(), QString());
-        QCOMPARE(Form->Dateien().Dateipfad(), QString());
+        QCOMPARE(Fenster::Dateien(*Form).Dateipfad(), QString());
     }
 
     // The three actions, the examples and the recovery copy from a right click into the table.
@@ -414,7 +414,8 @@ private slots:
         QWidget* F = Form.get();
         QMenu* Menue = KontextmenueOeffnen(F);
         QVERIFY(Menue);
-        QCOMPARE(Eintraege(Menue),
+        // The file entries come first; other additions' entries follow.
+        QCOMPARE(Eintraege(Menue).mid(0, 5),
             (QStringList { S("Programm öffnen …"), S("Programm speichern"),
                 S("Programm speichern unter …"), S("Beispiele"),
                 S("Letztes Programm wiederherstellen") }));
@@ -446,7 +447,7 @@ private slots:
         QCOMPARE(Status(F, 0), S("Datei: Beispiel „%1“ geöffnet.").arg(Name));
         QVERIFY(Fenster::Zelle(F, TMaschine::SpalteBefehl, 1) != QString());
         // Strg+S does not write into the examples' folder.
-        QCOMPARE(Form->Dateien().Dateipfad(), QString());
+        QCOMPARE(Fenster::Dateien(*Form).Dateipfad(), QString());
 
         // The program of last time: this test's state folder holds none of a session before,
         // only this session's own copies.
@@ -464,7 +465,7 @@ private slots:
         const QList<TDateien::TBeispiel> Beispiele = TDateien::Beispiele();
         QVERIFY(Beispiele.size() >= 6);
         for (const TDateien::TBeispiel& B : Beispiele) {
-            QVERIFY2(Form->Dateien().BeispielOeffnen(B.Pfad), qPrintable(Status(Form.get(), 0)));
+            QVERIFY2(Fenster::Dateien(*Form).BeispielOeffnen(B.Pfad), qPrintable(Status(Form.get(), 0)));
             QVERIFY(!B.Titel.isEmpty());
         }
     }
@@ -512,13 +513,13 @@ private slots:
             QCOMPARE(Aktion, Qt::CopyAction);
             QCOMPARE(Zustand(F), HerunterzaehlenZustand());
             QCOMPARE(Status(F, 0), S("Datei: Programm „%1“ geöffnet.").arg(Datei));
-            QCOMPARE(Form->Dateien().Dateipfad(), Pfad);
+            QCOMPARE(Fenster::Dateien(*Form).Dateipfad(), Pfad);
             QCOMPARE(Fenster::Eingabefeld(F)->text(), QString());
         } else {
             // Other things dropped go where they went before (text into the input display).
             QCOMPARE(Zustand(F), Vorher);
             QCOMPARE(Status(F, 0), Meldung);
-            QCOMPARE(Form->Dateien().Dateipfad(), QString());
+            QCOMPARE(Fenster::Dateien(*Form).Dateipfad(), QString());
         }
         QCOMPARE(Lies(Pfad), Herunterzaehlen);
     }
@@ -544,10 +545,10 @@ private slots:
         TAufraeumen Zurueck { [Vorher] { QDir::setCurrent(Vorher); } };
         QVERIFY(QDir::setCurrent(Ordner->path()));
         auto Form = Fenster::NeuesFenster();
-        QVERIFY(Form->Dateien().Oeffnen(QStringLiteral("start.brimlo")));
+        QVERIFY(Fenster::Dateien(*Form).Oeffnen(QStringLiteral("start.brimlo")));
         QCOMPARE(Zustand(Form.get()), HerunterzaehlenZustand());
         QCOMPARE(Status(Form.get(), 0), S("Datei: Programm „start.brimlo“ geöffnet."));
-        QCOMPARE(Form->Dateien().Dateipfad(), Ordner->filePath(QStringLiteral("start.brimlo")));
+        QCOMPARE(Fenster::Dateien(*Form).Dateipfad(), Ordner->filePath(QStringLiteral("start.brimlo")));
     }
 
     // `brimlo aufgabe.brimlo`, the real program: the file is open right after start-up (its
@@ -635,17 +636,17 @@ private slots:
 
         auto Form = Fenster::NeuesFenster();
         QWidget* F = Form.get();
-        QVERIFY(Form->Dateien().Oeffnen(Gut));
+        QVERIFY(Fenster::Dateien(*Form).Oeffnen(Gut));
         Klicke(F, QStringLiteral("ButtonRegister2Plus"));
         Klicke(F, QStringLiteral("BitBtnEinzelschritt"));
         QVERIFY(Form->Maschine().Einzelschrittschalter);
         const QString Vorher = Zustand(F);
 
-        QVERIFY(!Form->Dateien().Oeffnen(Pfad));
+        QVERIFY(!Fenster::Dateien(*Form).Oeffnen(Pfad));
         QCOMPARE(Status(F, 0), Meldung);
         QCOMPARE(Status(F, 1), QString());
         QCOMPARE(Zustand(F), Vorher);
-        QCOMPARE(Form->Dateien().Dateipfad(), Gut);
+        QCOMPARE(Fenster::Dateien(*Form).Dateipfad(), Gut);
         // The run goes on where it stood.
         QVERIFY(Form->Maschine().Einzelschrittschalter);
         Klicke(F, QStringLiteral("BitBtnEinzelschritt"));
@@ -665,7 +666,7 @@ private slots:
         Klicke(F, QStringLiteral("BitBtnEinzelschritt"));
         Klicke(F, QStringLiteral("BitBtnEinzelschritt"));
         QVERIFY(Form->Maschine().Einzelschrittschalter);
-        QVERIFY(Form->Dateien().Oeffnen(Pfad));
+        QVERIFY(Fenster::Dateien(*Form).Oeffnen(Pfad));
         QVERIFY(!Form->Maschine().Einzelschrittschalter);
         QCOMPARE(Zustand(F), HerunterzaehlenZustand());
 
@@ -674,7 +675,7 @@ private slots:
         bool ImLaufGeoeffnet = true;
         QString ImLauf;
         Fenster::BeimNaechstenDialog([&](QWidget* Dialog) {
-            ImLaufGeoeffnet = Form->Dateien().Oeffnen(Pfad)
+            ImLaufGeoeffnet = Fenster::Dateien(*Form).Oeffnen(Pfad)
                 || Fallenlassen(F, QString(), { QUrl::fromLocalFile(Pfad) }) != Qt::IgnoreAction;
             ImLauf = Zustand(F);
             if (auto* Box = qobject_cast<QInputDialog*>(Dialog))
@@ -796,18 +797,18 @@ private slots:
 
         auto Form = Fenster::NeuesFenster();
         QWidget* F = Form.get();
-        QVERIFY(Form->Dateien().Oeffnen(Ziel));
+        QVERIFY(Fenster::Dateien(*Form).Oeffnen(Ziel));
         Klicke(F, QStringLiteral("ButtonSpeicherRegisterPlus"));
         const QString Vorher = Zustand(F);
 
-        QVERIFY(!Form->Dateien().SpeichernNach(Pfad));
+        QVERIFY(!Fenster::Dateien(*Form).SpeichernNach(Pfad));
         const QString Name = QFileInfo(Pfad).fileName();
         const QString Anfang = S("Datei: Fehler: „%1“ kann nicht gespeichert werden: ").arg(Name);
         QCOMPARE(Status(F, 0), Anfang + Grund + u'.');
         QCOMPARE(Status(F, 1), QString());
         QCOMPARE(Zustand(F), Vorher);
         QCOMPARE(Lies(Ziel), Herunterzaehlen);
-        QCOMPARE(Form->Dateien().Dateipfad(), Ziel);
+        QCOMPARE(Fenster::Dateien(*Form).Dateipfad(), Ziel);
         // Nothing half-written is left beside it.
         QCOMPARE(QDir(QFileInfo(Ziel).absolutePath())
                      .entryList({ QStringLiteral("alt.brimlo*") }, QDir::Files | QDir::Hidden),
@@ -828,32 +829,32 @@ private slots:
         QWidget* F = Form.get();
         Klicke(F, QStringLiteral("BitBtnReset"));
         Klicke(F, QStringLiteral("ButtonZeile05"));
-        Form->Dateien().SicherungAbwarten();
+        Fenster::Dateien(*Form).SicherungAbwarten();
         QCOMPARE(Lies(Kopie), Herunterzaehlen);
         QCOMPARE(Fenster::Zelle(F, TMaschine::SpalteBefehl, 1), QString());
-        Form->Dateien().LetztesWiederherstellen();
+        Fenster::Dateien(*Form).LetztesWiederherstellen();
         QCOMPARE(Status(F, 0), S("Datei: Letztes Programm wiederhergestellt."));
         QCOMPARE(Zustand(F), HerunterzaehlenZustand());
-        QCOMPARE(Form->Dateien().Dateipfad(), QString());
+        QCOMPARE(Fenster::Dateien(*Form).Dateipfad(), QString());
 
         // A click that changes neither program nor lamps writes nothing.
-        Form->Dateien().SicherungAbwarten();
+        Fenster::Dateien(*Form).SicherungAbwarten();
         QVERIFY(QFile::remove(Kopie));
         Klicke(F, QStringLiteral("ButtonZeile04"));
         QTest::keyClicks(Fenster::Eingabefeld(F), QStringLiteral("abc"));
-        Form->Dateien().SicherungAbwarten();
+        Fenster::Dateien(*Form).SicherungAbwarten();
         QVERIFY(!QFile::exists(Kopie));
         Klicke(F, QStringLiteral("ButtonRegister2Plus"));
-        Form->Dateien().SicherungAbwarten();
+        Fenster::Dateien(*Form).SicherungAbwarten();
         QVERIFY(Lies(Kopie).contains("Register 2: 1"));
         Klicke(F, QStringLiteral("ButtonIsz"));
-        Form->Dateien().SicherungAbwarten();
+        Fenster::Dateien(*Form).SicherungAbwarten();
         QVERIFY(Lies(Kopie).contains("04 isz"));
         // A run changes the lamps.
         Klicke(F, QStringLiteral("ButtonZeile04"));
         Klicke(F, QStringLiteral("ButtonStp"));
         Klicke(F, QStringLiteral("BitBtnStart"));
-        Form->Dateien().SicherungAbwarten();
+        Fenster::Dateien(*Form).SicherungAbwarten();
         QVERIFY(Lies(Kopie).contains("Register 1: 0"));
     }
 
@@ -870,10 +871,10 @@ private slots:
         Klicke(F, QStringLiteral("ButtonRegister2Plus"));
         Klicke(F, QStringLiteral("ButtonZeile03"));
         Klicke(F, QStringLiteral("ButtonNop"));
-        Form->Dateien().SicherungAbwarten();
+        Fenster::Dateien(*Form).SicherungAbwarten();
         QVERIFY(Lies(Kopie).contains("03 nop"));
         QCOMPARE(Lies(TDateien::VorigeSicherungspfad()), Herunterzaehlen);
-        Form->Dateien().LetztesWiederherstellen();
+        Fenster::Dateien(*Form).LetztesWiederherstellen();
         QCOMPARE(Status(F, 0), S("Datei: Letztes Programm wiederhergestellt."));
         QCOMPARE(Zustand(F), HerunterzaehlenZustand());
 
@@ -881,8 +882,8 @@ private slots:
         Form.reset();
         auto Neu = Fenster::NeuesFenster();
         Klicke(Neu.get(), QStringLiteral("ButtonRegister1Plus"));
-        Neu->Dateien().SicherungAbwarten();
-        Neu->Dateien().LetztesWiederherstellen();
+        Fenster::Dateien(*Neu).SicherungAbwarten();
+        Fenster::Dateien(*Neu).LetztesWiederherstellen();
         QCOMPARE(Zustand(Neu.get()), HerunterzaehlenZustand());
     }
 
@@ -890,7 +891,7 @@ private slots:
     {
         auto Form = Fenster::NeuesFenster();
         Klicke(Form.get(), QStringLiteral("ButtonRegister1Plus"));
-        Form->Dateien().SicherungAbwarten();
+        Fenster::Dateien(*Form).SicherungAbwarten();
         // The state folder the window made is the user's alone.
         const QString Kopie = TDateien::Sicherungspfad();
         QCOMPARE(QFileInfo(QFileInfo(Kopie).absolutePath()).permissions()
@@ -898,7 +899,7 @@ private slots:
             QFile::Permissions());
         QVERIFY(QFile::remove(Kopie));
         const QString Vorher = Zustand(Form.get());
-        Form->Dateien().LetztesWiederherstellen();
+        Fenster::Dateien(*Form).LetztesWiederherstellen();
         QCOMPARE(Status(Form.get(), 0), S("Datei: Es gibt kein gespeichertes letztes Programm."));
         QCOMPARE(Zustand(Form.get()), Vorher);
     }
@@ -942,7 +943,7 @@ private slots:
             QStringList { QStringLiteral("letztes.brimlo") });
         auto Form = Fenster::NeuesFenster();
         QCOMPARE(Status(Form.get(), 0), S("Brimlo gestartet."));
-        Form->Dateien().LetztesWiederherstellen();
+        Fenster::Dateien(*Form).LetztesWiederherstellen();
         QCOMPARE(Zustand(Form.get()), HerunterzaehlenZustand());
     }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "Anwendung.h"
+#include "Dateien.h"
 #include "Unit1.h"
+#include "Zusammenbau.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -30,15 +32,19 @@ template <class T = QWidget> T* Finde(QWidget* Wurzel, const QString& Name)
     return Widget;
 }
 
-// A fresh main window, shown and exposed.
+// A fresh main window with its additions as main makes it, shown and exposed.
 inline std::unique_ptr<TFormBrimlo> NeuesFenster()
 {
     auto Form = std::make_unique<TFormBrimlo>();
+    AnbautenErzeugen(*Form);
     Form->show();
     if (!QTest::qWaitForWindowExposed(Form.get()))
         qWarning("Fenster nicht sichtbar");
     return Form;
 }
+
+// The file actions attached to a window.
+inline TDateien& Dateien(TFormBrimlo& Form) { return *Form.findChild<TDateien*>(); }
 
 inline void Klicke(QWidget* Wurzel, const QString& Name)
 {

@@ -3,7 +3,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 
 add_executable(installation_symbole Symbole_test.cpp)
-target_link_libraries(installation_symbole PRIVATE brimlo_fenster GTest::gtest GTest::gtest_main)
+target_link_libraries(installation_symbole PRIVATE brimlo_start GTest::gtest GTest::gtest_main)
 target_compile_definitions(installation_symbole PRIVATE
     BRIMLO_SYMBOLORDNER="${PROJECT_BINARY_DIR}/daten/hicolor")
 add_dependencies(installation_symbole brimlo_daten)

@@ -7,7 +7,7 @@ set(ZUGANG_SITZUNG ${CMAKE_CURRENT_SOURCE_DIR}/zugang_sitzung.sh)
 
 add_executable(zugang_baum_test zugang_baum_test.cpp)
 target_include_directories(zugang_baum_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/fenster)
-target_link_libraries(zugang_baum_test PRIVATE brimlo_fenster Qt6::Test)
+target_link_libraries(zugang_baum_test PRIVATE brimlo_start Qt6::Test)
 set_target_properties(zugang_baum_test PROPERTIES AUTOMOC ON)
 add_test(NAME zugang_baum COMMAND ${ZUGANG_SITZUNG} env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     $<TARGET_FILE:zugang_baum_test>)

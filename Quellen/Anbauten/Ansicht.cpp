@@ -1,6 +1,7 @@
 #include "Ansicht.h"
 
 #include "Bilder.h"
+#include "Einstellungen.h"
 #include "Unit1.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -113,7 +115,6 @@ TAnsicht::TAnsicht(TFormBrimlo& Form)
     auto Aktion = [this](const QString& Text, const QList<QKeySequence>& Tasten) {
         auto* A = new QAction(Text, this);
         A->setShortcuts(Tasten);
-        A->setShortcutContext(Qt::WindowShortcut);
         return A;
     };
     AktionGroesser = Aktion(QString::fromUtf8("Größer"),
@@ -124,7 +125,8 @@ TAnsicht::TAnsicht(TFormBrimlo& Form)
     connect(AktionKleiner, &QAction::triggered, this, &TAnsicht::Kleiner);
     connect(AktionNormal, &QAction::triggered, this, [this] { SetzeGroesse(100); });
 
-    Groessenmenue = new QMenu(QString::fromUtf8("Größe"), &Form);
+    // Without a parent, like every menu of an addition: the window's children are its own.
+    Groessenmenue = new QMenu(QString::fromUtf8("Größe"));
     Groessenmenue->setObjectName(QStringLiteral("Groessenmenue"));
     Groessenmenue->addAction(AktionGroesser);
     Groessenmenue->addAction(AktionKleiner);
@@ -143,11 +145,25 @@ TAnsicht::TAnsicht(TFormBrimlo& Form)
 
     AktionKontrast = new QAction(QStringLiteral("Hoher Kontrast"), this);
     AktionKontrast->setCheckable(true);
-    connect(AktionKontrast, &QAction::toggled, this, &TAnsicht::SetzeKontrast);
-    Form.addActions({ AktionGroesser, AktionKleiner, AktionNormal, AktionKontrast });
+    connect(AktionKontrast, &QAction::toggled, this, [this](bool An) { SetzeKontrast(An); });
+
+    // The submenu shows the keys; the window takes them from the actions it knows.
+    for (QAction* A : { AktionGroesser, AktionKleiner, AktionNormal }) {
+        A->setShortcutContext(Qt::WindowShortcut);
+        Form.addAction(A);
+    }
+    Form.AktionAnmelden(Groessenmenue->menuAction(), TBereich::Ansicht);
+    Form.AktionAnmelden(AktionKontrast, TBereich::Ansicht);
+
+    // What the last session chose; anything unreadable is the default.
+    const auto Gespeichert = Einstellungen::Oeffnen();
+    const int Groesse = Gespeichert->value(QStringLiteral("Ansicht/Groesse"), 100).toInt();
+    const bool Kontrast = Gespeichert->value(QStringLiteral("Ansicht/Kontrast"), false).toBool();
+    SetzeGroesse(Groesse, false);
+    SetzeKontrast(Kontrast, false);
 }
 
-TAnsicht::~TAnsicht() = default;
+TAnsicht::~TAnsicht() { delete Groessenmenue; }
 
 void TAnsicht::Erfassen(QWidget* Eltern, bool LageMitwachsen)
 {
@@ -204,9 +220,19 @@ void TAnsicht::Erfassen(QWidget* Eltern, bool LageMitwachsen)
     }
 }
 
-void TAnsicht::SetzeGroesse(int Neu)
+void TAnsicht::Merken(const QString& Schluessel, const QVariant& Wert)
 {
-    if (std::find(Stufen.begin(), Stufen.end(), Neu) == Stufen.end() || Neu == Prozent)
+    const auto Gespeichert = Einstellungen::Oeffnen();
+    Gespeichert->setValue(Schluessel, Wert);
+}
+
+void TAnsicht::SetzeGroesse(int Neu, bool Behalten)
+{
+    if (std::find(Stufen.begin(), Stufen.end(), Neu) == Stufen.end())
+        return;
+    if (Behalten)
+        Merken(QStringLiteral("Ansicht/Groesse"), Neu);
+    if (Neu == Prozent)
         return;
     if (Prozent == 100)
         Grundgroesse = Form.size();
@@ -235,8 +261,10 @@ void TAnsicht::Kleiner()
         SetzeGroesse(*(Diese - 1));
 }
 
-void TAnsicht::SetzeKontrast(bool An)
+void TAnsicht::SetzeKontrast(bool An, bool Behalten)
 {
+    if (Behalten)
+        Merken(QStringLiteral("Ansicht/Kontrast"), An);
     if (An == KontrastAn)
         return;
     KontrastAn = An;

@@ -1,7 +1,7 @@
-// The window's file actions: open and save program files (shortcuts, the table's context menu,
-// a dropped file, the command line), the example programs, and the recovery copy that keeps the
-// last program through a crash. Kept out of Unit1 so that the window of the lesson stays as it
-// is; the window only calls in here after each click and for drops.
+// The file actions: open and save program files (shortcuts, the window's context menu, a
+// dropped file, the command line), the example programs, and the recovery copy that keeps the
+// last program through a crash. An addition: it follows the window's changes and puts its
+// actions into the window's context menu.
 #pragma once
 
 #include <QList>
@@ -12,6 +12,7 @@
 #include <string>
 
 class QAction;
+class QMenu;
 class QMimeData;
 class QPoint;
 class TFormBrimlo;
@@ -45,8 +46,8 @@ public:
     // The file that Strg+S writes to; empty before the first open or save.
     const QString& Dateipfad() const { return Gemerkt; }
 
-    // Called after every handler of the window: hands the recovery copy to its writer when the
-    // program or the lamps differ from the last copy.
+    // After every action of the window: hands the recovery copy to its writer when the program
+    // or the lamps differ from the last copy.
     void NachKlick();
     // Returns once the copy handed over last is on the disk (or has failed).
     void SicherungAbwarten();
@@ -68,10 +69,6 @@ public:
     // The first local file ending in .brimlo among the dragged urls, or empty.
     static QString BrimloDatei(const QMimeData* Daten);
 
-    // Opens the table's context menu at a point of the table's viewport and returns at once;
-    // the menu is StringGridComputer's child "Kontextmenue".
-    void Kontextmenue(const QPoint& Stelle);
-
 protected:
     // Takes a dragged program file away from the widget under the mouse (the input display
     // would insert its path as text), so that a drop anywhere on the window opens it.
@@ -84,8 +81,10 @@ private:
     bool DarfOeffnen() const;
     void Melden(const QString& Text);
     QString Startordner() const;
+    void BeispielmenueFuellen();
 
     TFormBrimlo& Form;
+    QMenu* Beispielmenue = nullptr;
     QString Gemerkt;
     QString LetzterOrdner;
     std::string LetzteKopie;

@@ -14,7 +14,10 @@ namespace Programmdatei {
 struct TProgramm;
 }
 
-// The only way out of the machine: the modal input box of ids.
+// The only way out of the machine: the input box of ids. A continuous run that reaches an ids
+// box asks the port at once when it has one; without a port it stops there and waits for
+// EingabeBeantworten, so that a caller that cannot block (a browser) answers later. Both go the
+// same way through the machine.
 class TEingabePort {
 public:
     virtual ~TEingabePort() = default;
@@ -102,7 +105,16 @@ public:
     const std::string& Meldung() const;
     const std::string& Seitentext() const { return SeitenText; }
 
-    void SetzeEingabePort(TEingabePort* Port) { EingabePort = Port; }
+    // The port belongs to whoever set it, not to the state: a copy of the machine starts
+    // without one, and assigning another state to a machine keeps its port.
+    void SetzeEingabePort(TEingabePort* Port) { EingabePort.Zeiger = Port; }
+
+    // A continuous run that stopped at an ids box because no port answered it.
+    bool WartetAufEingabe() const { return IdsWartet; }
+    // Goes on with the run that waits: the answer as the box's OK gives it, or the cancel,
+    // which gives the box's initial text (empty). Does nothing when no run waits.
+    void EingabeBeantworten(std::string_view Antwort);
+    void EingabeAbbrechen() { EingabeBeantworten({}); }
 
     // Start-up and Reset.
     void FormCreate();
@@ -153,9 +165,12 @@ public:
     // One instruction step.
     void Computer();
 
-    // Run control.
+    // Run control. BitBtnStartClick is StartBeginnen and then Weiterlaufen: the run goes on
+    // until it ends or, with no port, until an ids box waits for its answer.
     void BitBtnStartClick();
     void BitBtnEinzelschrittClick();
+    void StartBeginnen();
+    void Weiterlaufen();
 
     static std::string_view BefehlsText(TBefehl B)
     {
@@ -194,6 +209,12 @@ private:
     void LodSto(TOperand Operand, TBefehl B);
     void Rex();
     void Ids();
+    void IdsAbschliessen(std::string_view Antwort);
+    void ZeigerSetzen()
+    {
+        if (Zeilennummer <= LetzteZeile)
+            Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Pfeil);
+    }
     void Lds(const TZeilenCode& C);
 
     std::array<std::array<std::string, SpaltenAnzahl>, RowCount> Zellen;
@@ -215,7 +236,15 @@ private:
         return MeldungText;
     }
     std::string SeitenText;
-    TEingabePort* EingabePort = nullptr;
+    struct TPortVerweis {
+        TPortVerweis() = default;
+        TPortVerweis(const TPortVerweis&) { }
+        TPortVerweis& operator=(const TPortVerweis&) { return *this; }
+        TEingabePort* operator->() const { return Zeiger; }
+        TEingabePort* Zeiger = nullptr;
+    };
+    TPortVerweis EingabePort;
+    bool IdsWartet = false;
 
     // States (line, three counters) that the current continuous run has already been in since
     // its last ids box closed.

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QVariant>
 
 #include <array>
 #include <vector>
@@ -32,13 +33,13 @@ public:
     ~TAnsicht() override;
 
     int Groesse() const { return Prozent; }
-    // One of Stufen; any other value is ignored.
-    void SetzeGroesse(int Prozent);
+    // One of Stufen; any other value is ignored. Behalten: remembered for the next start.
+    void SetzeGroesse(int Prozent, bool Behalten = true);
     void Groesser();
     void Kleiner();
 
     bool Kontrast() const { return KontrastAn; }
-    void SetzeKontrast(bool An);
+    void SetzeKontrast(bool An, bool Behalten = true);
 
     // The lamp glyph of the high-contrast look: filled when lit, an outline when out, drawn at
     // Massstab times 24 pixels.
@@ -85,6 +86,7 @@ private:
         QFont Schrift;
     };
 
+    static void Merken(const QString& Schluessel, const QVariant& Wert);
     void Erfassen(QWidget* Eltern, bool LageMitwachsen);
     void Anwenden();
     void Fremdfenster(QWidget* Fenster);

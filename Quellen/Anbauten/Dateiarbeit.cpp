@@ -1,0 +1,200 @@
+#include "Dateiarbeit.h"
+
+#include "Programmdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Dateiarbeit {
+
+QString Q(std::string_view Text)
+{
+    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+}
+
+// The file's name as the status bar shows it: one line, cut when very long, whatever bytes the
+// file system allows in it.
+QString Anzeigename(const QString& Pfad)
+{
+    return Q(
+        Programmdatei::Harmlos(QFile::encodeName(QFileInfo(Pfad).fileName()).toStdString(), 60));
+}
+
+QString LeseGrund(int Fehlernummer)
+{
+    switch (Fehlernummer) {
+    case ENOENT:
+        return QStringLiteral("die Datei gibt es nicht");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("keine Berechtigung zum Lesen");
+    case EISDIR:
+        return QStringLiteral("das ist ein Ordner");
+    case ENOTDIR:
+        return QStringLiteral("ein Teil des Pfads ist kein Ordner");
+    case ENAMETOOLONG:
+        return QStringLiteral("der Name ist zu lang");
+    case ELOOP:
+        return QStringLiteral("zu viele symbolische Verknüpfungen");
+    case EIO:
+        return QStringLiteral("Lesefehler des Datenträgers");
+    default:
+        return QStringLiteral("die Datei lässt sich nicht lesen");
+    }
+}
+
+// At most one byte more than a program file may have, so that the reader can refuse a large
+// file without the rest being read. Opened without blocking and checked to be a plain file
+// first: a pipe or a device would otherwise hold the window.
+TGelesen DateiLesen(const QString& Pfad)
+{
+    TGelesen Ergebnis;
+    const QByteArray Name = QFile::encodeName(Pfad);
+    const int Fd = ::open(Name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (Fd < 0) {
+        Ergebnis.Fehlernummer = errno;
+        Ergebnis.Grund = LeseGrund(Ergebnis.Fehlernummer);
+        return Ergebnis;
+    }
+    struct stat Status { };
+    if (::fstat(Fd, &Status) != 0 || !S_ISREG(Status.st_mode)) {
+        const bool Ordner = S_ISDIR(Status.st_mode);
+        ::close(Fd);
+        Ergebnis.Fehlernummer = Ordner ? EISDIR : -1;
+        Ergebnis.Grund
+            = Ordner ? LeseGrund(EISDIR) : QStringLiteral("das ist keine gewöhnliche Datei");
+        return Ergebnis;
+    }
+    QFile Datei;
+    if (!Datei.open(Fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(Fd);
+        Ergebnis.Fehlernummer = -1;
+        Ergebnis.Grund = LeseGrund(-1);
+        return Ergebnis;
+    }
+    Ergebnis.Bytes = Datei.read(static_cast<qint64>(Programmdatei::GroessteDatei) + 1);
+    if (Datei.error() != QFileDevice::NoError) {
+        Ergebnis.Fehlernummer = -1;
+        Ergebnis.Grund = LeseGrund(EIO);
+        Ergebnis.Bytes.clear();
+    }
+    return Ergebnis;
+}
+
+// Why a save failed, in German. Qt reports the failure in English, so the cause is looked up
+// from the error number of the failing call and from the folder itself.
+QString SpeicherGrund(const QString& Pfad, int Fehlernummer, qint64 Groesse)
+{
+    const QFileInfo Ziel(Pfad);
+    const QFileInfo Ordner(Ziel.absolutePath());
+    if (Ziel.isDir())
+        return QStringLiteral("das ist ein Ordner");
+    if (!Ordner.exists())
+        return QStringLiteral("den Ordner gibt es nicht");
+    if (!Ordner.isDir())
+        return QStringLiteral("ein Teil des Pfads ist kein Ordner");
+    // QSaveFile refuses to replace a read-only file of its own accord.
+    if (Ziel.exists() && !Ziel.isWritable())
+        return QStringLiteral("die Datei ist schreibgeschützt");
+    switch (Fehlernummer) {
+    case EROFS:
+        return QStringLiteral("der Datenträger ist schreibgeschützt");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("der Datenträger ist voll");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("keine Berechtigung zum Schreiben in diesen Ordner");
+    case EFBIG:
+        return QStringLiteral("die Datei wird zu groß");
+    case ENAMETOOLONG:
+        return QStringLiteral("der Name ist zu lang");
+    case EIO:
+        return QStringLiteral("Schreibfehler des Datenträgers");
+    case ENOENT:
+        // The folder is there (above), yet takes no new file: /proc and the like.
+        return QStringLiteral("in diesem Ordner lassen sich keine Dateien anlegen");
+    default:
+        break;
+    }
+    // Failures Qt finds before the system does leave no error number.
+    const QStorageInfo Speicher(Ordner.absoluteFilePath());
+    if (Speicher.isValid() && Speicher.isReadOnly())
+        return QStringLiteral("der Datenträger ist schreibgeschützt");
+    if (Speicher.isValid() && Speicher.bytesTotal() > 0 && Speicher.bytesAvailable() < Groesse)
+        return QStringLiteral("der Datenträger ist voll");
+    if (::access(QFile::encodeName(Ordner.absoluteFilePath()).constData(), W_OK) != 0)
+        return QStringLiteral("keine Berechtigung zum Schreiben in diesen Ordner");
+    return QStringLiteral("die Datei lässt sich nicht schreiben");
+}
+
+// All or nothing: QSaveFile writes beside the file and renames only when every byte is on the
+// disk, so a failure leaves the old file as it was. Unbuffered, because Qt 6.4 commits a file
+// whose buffered bytes failed to reach a full disk, replacing the old file by an empty one.
+TGeschrieben Schreiben(const QString& Pfad, const std::string& Text)
+{
+    QSaveFile Datei(Pfad);
+    errno = 0;
+    if (!Datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return { false, errno };
+    const auto Groesse = static_cast<qint64>(Text.size());
+    errno = 0;
+    if (Datei.write(Text.data(), Groesse) != Groesse) {
+        const int Fehlernummer = errno;
+        Datei.cancelWriting();
+        return { false, Fehlernummer };
+    }
+    errno = 0;
+    if (!Datei.commit())
+        return { false, errno };
+    return { true, 0 };
+}
+
+// The first comment of an example names it, up to its colon ("# Addieren: Register 1 := ...");
+// without one, the file name without its number and extension.
+QString BeispielTitel(const QString& Pfad)
+{
+    QFile Datei(Pfad);
+    if (Datei.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> Zeilen = Datei.read(4096).split('\n');
+        for (QByteArray Zeile : Zeilen) {
+            Zeile = Zeile.trimmed();
+            if (!Zeile.startsWith('#'))
+                continue;
+            Zeile = Zeile.mid(1);
+            if (const qsizetype Doppelpunkt = Zeile.indexOf(':'); Doppelpunkt > 0)
+                Zeile.truncate(Doppelpunkt);
+            Zeile = Zeile.trimmed();
+            if (!Zeile.isEmpty())
+                return Q(Programmdatei::Harmlos(Zeile.toStdString(), 60));
+        }
+    }
+    QString Name = QFileInfo(Pfad).completeBaseName();
+    qsizetype i = 0;
+    while (i < Name.size() && (Name[i].isDigit() || Name[i] == u'-' || Name[i] == u'_'))
+        ++i;
+    Name = Name.mid(i).replace(u'-', u' ').replace(u'_', u' ').trimmed();
+    return Name.isEmpty() ? QFileInfo(Pfad).fileName() : Name;
+}
+
+bool KopieSchreiben(const QString& Pfad, const std::string& Text)
+{
+    const QString Ordner = QFileInfo(Pfad).absolutePath();
+    if (!QFileInfo(Ordner).isDir()) {
+        QDir().mkpath(QFileInfo(Ordner).absolutePath());
+        // The XDG rule for a state folder that is made: for the user alone.
+        QDir().mkdir(Ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return Schreiben(Pfad, Text).Gelungen;
+}
+
+}

@@ -1,0 +1,50 @@
+// The file system side of the file actions: reading a program file safely, writing one
+// atomically, and the German reasons when either fails.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace Dateiarbeit {
+
+QString Q(std::string_view Text);
+
+// The file's name as the status bar shows it: one line, cut when very long, whatever bytes the
+// file system allows in it.
+QString Anzeigename(const QString& Pfad);
+
+QString LeseGrund(int Fehlernummer);
+
+struct TGelesen {
+    QByteArray Bytes;
+    int Fehlernummer = 0; // errno of the failure, -1 for a failure errno does not name
+    QString Grund; // empty when the bytes were read
+};
+
+// At most one byte more than a program file may have, so that the reader can refuse a large
+// file without the rest being read. Opened without blocking and checked to be a plain file
+// first: a pipe or a device would otherwise hold the window.
+TGelesen DateiLesen(const QString& Pfad);
+
+QString SpeicherGrund(const QString& Pfad, int Fehlernummer, qint64 Groesse);
+
+struct TGeschrieben {
+    bool Gelungen = false;
+    int Fehlernummer = 0;
+};
+
+// All or nothing: the old file stays as it was when anything fails.
+TGeschrieben Schreiben(const QString& Pfad, const std::string& Text);
+
+// The first comment of an example names it, up to its colon; without one, the file name
+// without its number and extension.
+QString BeispielTitel(const QString& Pfad);
+
+// The recovery copy: its folder made for the user alone when missing, then written as Schreiben
+// does.
+bool KopieSchreiben(const QString& Pfad, const std::string& Text);
+
+}

@@ -1,0 +1,360 @@
+#include "Dateien.h"
+
+#include "Dateiarbeit.h"
+#include "Sicherung.h"
+
+#include "Programmdatei.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QStorageInfo>
+#include <QTableWidget>
+#include <QUrl>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Filter = QStringLiteral("Brimlo-Programme (*.brimlo)");
+
+// Qt's own file dialog on every desktop, like the one style of the window: it adds the
+// extension before it asks whether to replace a file, in German, and the tests can answer it.
+void Einrichten(QFileDialog& Dialog)
+{
+    Dialog.setObjectName(QStringLiteral("DateiDialog"));
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+}
+
+}
+
+using namespace Dateiarbeit;
+
+TDateien::TDateien(TFormBrimlo& Form)
+    : QObject(&Form)
+    , Form(Form)
+    , Schreiber(std::make_unique<TSicherungsschreiber>())
+{
+    setObjectName(QStringLiteral("Dateien"));
+    auto Aktion = [this](const char* Name, const char* Text, QKeySequence Taste, auto Slot) {
+        auto* A = new QAction(QString::fromUtf8(Text), this);
+        A->setObjectName(QLatin1String(Name));
+        A->setShortcut(Taste);
+        connect(A, &QAction::triggered, this, Slot);
+        return A;
+    };
+    AktionOeffnen = Aktion("AktionOeffnen", "Programm öffnen …", QKeySequence(Qt::CTRL | Qt::Key_O),
+        &TDateien::OeffnenMitDialog);
+    AktionSpeichern = Aktion("AktionSpeichern", "Programm speichern",
+        QKeySequence(Qt::CTRL | Qt::Key_S), &TDateien::Speichern);
+    AktionSpeichernUnter = Aktion("AktionSpeichernUnter", "Programm speichern unter …",
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TDateien::SpeichernUnter);
+    AktionWiederherstellen = Aktion("AktionWiederherstellen", "Letztes Programm wiederherstellen",
+        QKeySequence(), &TDateien::LetztesWiederherstellen);
+
+    // No child of the window: it is shown only inside the context menu.
+    Beispielmenue = new QMenu(QStringLiteral("Beispiele"));
+    Beispielmenue->setObjectName(QStringLiteral("Beispielmenue"));
+    BeispielmenueFuellen();
+    // A folder that changed since start-up shows as it is now.
+    connect(Beispielmenue, &QMenu::aboutToShow, this, &TDateien::BeispielmenueFuellen);
+
+    Form.AktionAnmelden(AktionOeffnen, TBereich::Datei);
+    Form.AktionAnmelden(AktionSpeichern, TBereich::Datei);
+    Form.AktionAnmelden(AktionSpeichernUnter, TBereich::Datei);
+    Form.AktionAnmelden(Beispielmenue->menuAction(), TBereich::Vorlagen);
+    Form.AktionAnmelden(AktionWiederherstellen, TBereich::Vorlagen);
+
+    // Every widget that takes drops of its own, and the window for the rest of its area.
+    Form.setAcceptDrops(true);
+    Form.installEventFilter(this);
+    for (QWidget* Kind : Form.findChildren<QWidget*>())
+        if (Kind->acceptDrops())
+            Kind->installEventFilter(this);
+
+    // The start-up state is no program worth keeping: the copy of the last session stays until
+    // the user changes something.
+    LetzteKopie = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
+    connect(&Form, &TFormBrimlo::Geaendert, this, [this] { NachKlick(); });
+}
+
+TDateien::~TDateien() { delete Beispielmenue; }
+
+QString TDateien::Sicherungspfad()
+{
+    // Qt 6.4 has no QStandardPaths::StateLocation, so the XDG rule is spelled out: only an
+    // absolute XDG_STATE_HOME counts, otherwise ~/.local/state.
+    QString Basis = qEnvironmentVariable("XDG_STATE_HOME");
+    if (Basis.isEmpty() || QDir::isRelativePath(Basis))
+        Basis = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(Basis) + QStringLiteral("/brimlo/letztes.brimlo");
+}
+
+QString TDateien::VorigeSicherungspfad()
+{
+    return QFileInfo(Sicherungspfad()).absolutePath() + QStringLiteral("/voriges.brimlo");
+}
+
+QString TDateien::BeispielOrdner()
+{
+    const QString Installiert = QDir::cleanPath(QCoreApplication::applicationDirPath()
+        + QLatin1Char('/') + QStringLiteral(BRIMLO_BEISPIELE_INSTALLIERT));
+    if (QFileInfo(Installiert).isDir())
+        return Installiert;
+    // A binary in the build tree finds the examples of its source tree.
+    return QStringLiteral(BRIMLO_BEISPIELE_QUELLE);
+}
+
+QList<TDateien::TBeispiel> TDateien::Beispiele()
+{
+    QList<TBeispiel> Liste;
+    const QDir Ordner(BeispielOrdner());
+    const QFileInfoList Dateien = Ordner.entryInfoList(
+        { QStringLiteral("*.brimlo") }, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo& Datei : Dateien)
+        Liste.append({ BeispielTitel(Datei.absoluteFilePath()), Datei.absoluteFilePath() });
+    return Liste;
+}
+
+QString TDateien::BrimloDatei(const QMimeData* Daten)
+{
+    if (!Daten || !Daten->hasUrls())
+        return {};
+    for (const QUrl& Url : Daten->urls())
+        if (Url.isLocalFile()
+            && Url.toLocalFile().endsWith(Q(Programmdatei::Endung), Qt::CaseInsensitive))
+            return Url.toLocalFile();
+    return {};
+}
+
+bool TDateien::eventFilter(QObject* Ziel, QEvent* Ereignis)
+{
+    switch (Ereignis->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto* Ziehen = static_cast<QDropEvent*>(Ereignis);
+        const QString Pfad = BrimloDatei(Ziehen->mimeData());
+        // Only ever a copy: a source that moves would delete the pupil's file.
+        if (Pfad.isEmpty() || !(Ziehen->possibleActions() & Qt::CopyAction) || !DarfOeffnen())
+            return QObject::eventFilter(Ziel, Ereignis);
+        Ziehen->setDropAction(Qt::CopyAction);
+        Ziehen->accept();
+        if (Ereignis->type() == QEvent::Drop)
+            Oeffnen(Pfad);
+        return true;
+    }
+    default:
+        return QObject::eventFilter(Ziel, Ereignis);
+    }
+}
+
+void TDateien::BeispielmenueFuellen()
+{
+    Beispielmenue->clear();
+    const QList<TBeispiel> Liste = Beispiele();
+    for (const TBeispiel& B : Liste) {
+        QString Text = B.Titel;
+        QAction* A = Beispielmenue->addAction(Text.replace(u'&', QStringLiteral("&&")));
+        A->setData(B.Pfad);
+        const QString Pfad = B.Pfad;
+        connect(A, &QAction::triggered, this, [this, Pfad] { BeispielOeffnen(Pfad); });
+    }
+    if (Liste.isEmpty())
+        Beispielmenue->addAction(QStringLiteral("Keine Beispiele gefunden"))->setEnabled(false);
+}
+
+bool TDateien::DarfOeffnen() const
+{
+    // The input box of a continuous run runs the event loop: nothing may replace the program
+    // under the running machine, nor while any other dialog is open.
+    return !Form.Beschaeftigt();
+}
+
+void TDateien::Melden(const QString& Text)
+{
+    const std::string Zeile = Text.toStdString();
+    Form.Ausfuehren(
+        QStringLiteral("Datei"), [this, &Zeile] { Form.Maschine().DateiMeldung(Zeile); });
+}
+
+QString TDateien::Startordner() const
+{
+    if (!Gemerkt.isEmpty())
+        return QFileInfo(Gemerkt).absolutePath();
+    if (!LetzterOrdner.isEmpty())
+        return LetzterOrdner;
+    return QDir::homePath();
+}
+
+bool TDateien::Laden(const QString& Pfad, TArt Art)
+{
+    if (!DarfOeffnen())
+        return false;
+    const QString Name = Anzeigename(Pfad);
+    const TGelesen Gelesen = DateiLesen(Pfad);
+    if (!Gelesen.Grund.isEmpty()) {
+        if (Art == TArt::Sicherung && Gelesen.Fehlernummer == ENOENT)
+            Melden(QStringLiteral("Datei: Es gibt kein gespeichertes letztes Programm."));
+        else
+            Melden(QStringLiteral("Datei: Fehler: „%1“ kann nicht gelesen werden: %2.")
+                       .arg(Name, Gelesen.Grund));
+        return false;
+    }
+    Programmdatei::TProgramm Programm;
+    Programmdatei::TFehler Fehler;
+    if (!Programmdatei::Lesen(std::string_view(Gelesen.Bytes.constData(),
+                                  static_cast<std::size_t>(Gelesen.Bytes.size())),
+            Programm, Fehler)) {
+        Melden(Q(Programmdatei::FehlerMeldung(Name.toStdString(), Fehler)));
+        return false;
+    }
+    QString Text;
+    switch (Art) {
+    case TArt::Datei:
+        Text = QStringLiteral("Datei: Programm „%1“ geöffnet.").arg(Name);
+        break;
+    case TArt::Beispiel:
+        Text = QStringLiteral("Datei: Beispiel „%1“ geöffnet.").arg(Name);
+        break;
+    case TArt::Sicherung:
+        Text = QStringLiteral("Datei: Letztes Programm wiederhergestellt.");
+        break;
+    }
+    const std::string Zeile = Text.toStdString();
+    Form.Ausfuehren(Art == TArt::Sicherung ? QStringLiteral("Letztes Programm wiederherstellen")
+            : Art == TArt::Beispiel        ? QStringLiteral("Beispiel öffnen")
+                                           : QStringLiteral("Programm öffnen"),
+        [this, &Programm, &Zeile] {
+            Form.Maschine().ProgrammLaden(Programm);
+            Form.Maschine().DateiMeldung(Zeile);
+        });
+    // Strg+S writes back only to a file the user chose: an example lies in a folder of the
+    // system, the recovery copy is rewritten at every click.
+    if (Art == TArt::Datei) {
+        Gemerkt = QFileInfo(Pfad).absoluteFilePath();
+        LetzterOrdner = QFileInfo(Gemerkt).absolutePath();
+    } else {
+        Gemerkt.clear();
+    }
+    return true;
+}
+
+bool TDateien::Oeffnen(const QString& Pfad) { return Laden(Pfad, TArt::Datei); }
+
+bool TDateien::BeispielOeffnen(const QString& Pfad) { return Laden(Pfad, TArt::Beispiel); }
+
+void TDateien::LetztesWiederherstellen()
+{
+    SicherungAbwarten();
+    // The program of last time: the session before is what a crash or a closed window left.
+    Laden(EigeneKopie ? VorigeSicherungspfad() : Sicherungspfad(), TArt::Sicherung);
+}
+
+void TDateien::OeffnenMitDialog()
+{
+    if (!DarfOeffnen())
+        return;
+    QFileDialog Dialog(&Form, QStringLiteral("Programm öffnen"), Startordner(), Filter);
+    Einrichten(Dialog);
+    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Dialog.setFileMode(QFileDialog::ExistingFile);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+        return;
+    Oeffnen(Dialog.selectedFiles().constFirst());
+}
+
+QString TDateien::SpeichernDialog()
+{
+    QFileDialog Dialog(&Form, QStringLiteral("Programm speichern unter"), Startordner(), Filter);
+    Einrichten(Dialog);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setFileMode(QFileDialog::AnyFile);
+    // Added by the dialog before it asks whether to replace a file of that name.
+    Dialog.setDefaultSuffix(QStringLiteral("brimlo"));
+    if (!Gemerkt.isEmpty())
+        Dialog.selectFile(QFileInfo(Gemerkt).fileName());
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+        return {};
+    return Dialog.selectedFiles().constFirst();
+}
+
+void TDateien::Speichern()
+{
+    if (Gemerkt.isEmpty())
+        SpeichernUnter();
+    else
+        SpeichernNach(Gemerkt);
+}
+
+void TDateien::SpeichernUnter()
+{
+    const QString Pfad = SpeichernDialog();
+    if (!Pfad.isEmpty())
+        SpeichernNach(Pfad);
+}
+
+bool TDateien::SpeichernNach(const QString& Pfad)
+{
+    const std::string Text = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
+    const TGeschrieben Ergebnis = Schreiben(Pfad, Text);
+    const QString Name = Anzeigename(Pfad);
+    if (!Ergebnis.Gelungen) {
+        Melden(
+            QStringLiteral("Datei: Fehler: „%1“ kann nicht gespeichert werden: %2.")
+                .arg(Name,
+                    SpeicherGrund(Pfad, Ergebnis.Fehlernummer, static_cast<qint64>(Text.size()))));
+        return false;
+    }
+    Gemerkt = QFileInfo(Pfad).absoluteFilePath();
+    LetzterOrdner = QFileInfo(Gemerkt).absolutePath();
+    Melden(QStringLiteral("Datei: Programm in „%1“ gespeichert.").arg(Name));
+    return true;
+}
+
+void TDateien::NachKlick()
+{
+    // Never in the user's way: a copy that could not be written is tried again at the next
+    // click.
+    try {
+        std::string Text = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
+        if (Schreiber->Gescheitert())
+            LetzteKopie.clear();
+        if (Text == LetzteKopie)
+            return;
+        LetzteKopie = Text;
+        if (!EigeneKopie) {
+            // A pupil who clicks once before restoring must not lose the program of last time:
+            // the first copy of a session moves the one before aside. Nothing is being written
+            // yet, so the rename races with no write of the copy.
+            EigeneKopie = true;
+            std::rename(QFile::encodeName(Sicherungspfad()).constData(),
+                QFile::encodeName(VorigeSicherungspfad()).constData());
+        }
+        Schreiber->Schreiben(Sicherungspfad(), std::move(Text));
+    } catch (...) {
+    }
+}
+
+void TDateien::SicherungAbwarten() { Schreiber->Abwarten(); }

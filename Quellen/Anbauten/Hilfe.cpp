@@ -1,0 +1,147 @@
+#include "Hilfe.h"
+
+#include "Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString OhneKuerzel(QString Text)
+{
+    // "&&" is a written ampersand, a single "&" marks the accelerator.
+    Text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    Text.remove(QLatin1Char('&'));
+    Text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return Text;
+}
+
+void Sammeln(QAction* Aktion, const QString& Pfad, QList<THilfe::TEintrag>& Liste)
+{
+    if (Aktion->isSeparator() || !Aktion->isVisible())
+        return;
+    const QString Name = Pfad.isEmpty()
+        ? OhneKuerzel(Aktion->text())
+        : Pfad + QString::fromUtf8(" › ") + OhneKuerzel(Aktion->text());
+    if (QMenu* Untermenue = Aktion->menu()) {
+        for (QAction* Eintrag : Untermenue->actions())
+            Sammeln(Eintrag, Name, Liste);
+        return;
+    }
+    QStringList Tasten;
+    for (const QKeySequence& Taste : Aktion->shortcuts())
+        Tasten << Taste.toString(QKeySequence::NativeText);
+    Liste.append({ Name, Tasten.join(QStringLiteral(" oder ")) });
+}
+
+}
+
+THilfe::THilfe(TFormBrimlo& Form)
+    : QObject(&Form)
+    , Form(Form)
+{
+    AktionHilfe = new QAction(QStringLiteral("Tastatur und Maus …"), this);
+    AktionHilfe->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(AktionHilfe, &QAction::triggered, this, &THilfe::Zeigen);
+    Form.AktionAnmelden(AktionHilfe, TBereich::Hilfe);
+    // A right click that no widget takes (panels, headings, the status bar, the buttons)
+    // arrives at the window itself; the Eingabe Display and the instructions keep their own
+    // text menus, the program table has the window's already.
+    Form.installEventFilter(this);
+    // Many keyboards lack the menu key; Umschalt+F10 opens the menu of the focused widget, its
+    // own text menu in the Eingabe Display and the instructions.
+    auto* Menuetaste = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &Form);
+    connect(Menuetaste, &QShortcut::activated, this, [this] {
+        QWidget* Ort = QApplication::focusWidget();
+        if (!Ort || Ort->window() != &this->Form)
+            Ort = &this->Form;
+        const QPoint Mitte = Ort->rect().center();
+        QContextMenuEvent Ereignis(QContextMenuEvent::Keyboard, Mitte, Ort->mapToGlobal(Mitte));
+        QApplication::sendEvent(Ort, &Ereignis);
+    });
+}
+
+QList<THilfe::TEintrag> THilfe::Eintraege(const TFormBrimlo& Form)
+{
+    QList<TEintrag> Liste;
+    for (QAction* Aktion : Form.AngemeldeteAktionen())
+        Sammeln(Aktion, QString(), Liste);
+    return Liste;
+}
+
+bool THilfe::eventFilter(QObject* Ziel, QEvent* Ereignis)
+{
+    if (Ziel == &Form && Ereignis->type() == QEvent::ContextMenu) {
+        const auto* Klick = static_cast<QContextMenuEvent*>(Ereignis);
+        QWidget* Ort = Form.childAt(Klick->pos());
+        if (!Ort)
+            Ort = &Form;
+        Form.KontextmenueZeigen(Ort, Ort->mapFrom(&Form, Klick->pos()));
+        return true;
+    }
+    return QObject::eventFilter(Ziel, Ereignis);
+}
+
+void THilfe::Zeigen()
+{
+    if (!HilfeFenster) {
+        auto* Fenster = new QWidget(&Form, Qt::Window);
+        Fenster->setObjectName(QStringLiteral("HilfeFenster"));
+        Fenster->setWindowTitle(QStringLiteral("Tastatur und Maus"));
+        Fenster->setAttribute(Qt::WA_DeleteOnClose);
+        auto* Spalte = new QVBoxLayout(Fenster);
+        auto* Vorweg = new QLabel(QString::fromUtf8(
+                                      "Alle Knöpfe gehen mit der Maus und mit der Tastatur: Tab "
+                                      "und Umschalt+Tab wandern von Knopf zu Knopf, Leertaste "
+                                      "oder Eingabetaste drücken ihn.\n"
+                                      "Die rechte Maustaste, die Menütaste oder Umschalt+F10 "
+                                      "öffnen das Kontextmenü mit diesen Befehlen:"),
+            Fenster);
+        Vorweg->setWordWrap(true);
+        Spalte->addWidget(Vorweg);
+        Liste = new QTableWidget(0, 2, Fenster);
+        Liste->setObjectName(QStringLiteral("HilfeListe"));
+        Liste->setHorizontalHeaderLabels({ QStringLiteral("Befehl"), QStringLiteral("Tasten") });
+        Liste->verticalHeader()->hide();
+        Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+        Liste->setTabKeyNavigation(false);
+        Liste->horizontalHeader()->setStretchLastSection(true);
+        Spalte->addWidget(Liste);
+        auto* Schliessen = new QPushButton(QString::fromUtf8("Schließen"), Fenster);
+        Schliessen->setObjectName(QStringLiteral("HilfeSchliessen"));
+        connect(Schliessen, &QPushButton::clicked, Fenster, &QWidget::close);
+        Spalte->addWidget(Schliessen, 0, Qt::AlignRight);
+        auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), Fenster);
+        connect(Escape, &QShortcut::activated, Fenster, &QWidget::close);
+        HilfeFenster = Fenster;
+    }
+    Fuellen();
+    HilfeFenster->show();
+    HilfeFenster->raise();
+    HilfeFenster->activateWindow();
+}
+
+void THilfe::Fuellen()
+{
+    const QList<TEintrag> Alle = Eintraege(Form);
+    Liste->setRowCount(static_cast<int>(Alle.size()));
+    for (int i = 0; i < Alle.size(); ++i) {
+        Liste->setItem(i, 0, new QTableWidgetItem(Alle[i].Aktion));
+        Liste->setItem(i, 1, new QTableWidgetItem(Alle[i].Tasten));
+    }
+    Liste->resizeColumnsToContents();
+    Liste->horizontalHeader()->setStretchLastSection(true);
+    const int Breite = Liste->horizontalHeader()->length() + 2 * Liste->frameWidth() + 40;
+    const int Hoehe = Liste->verticalHeader()->length() + Liste->horizontalHeader()->height()
+        + 2 * Liste->frameWidth();
+    Liste->setMinimumSize(std::min(Breite, 700), std::min(Hoehe, 500));
+}

@@ -1,0 +1,52 @@
+#include "Statusleiste.h"
+
+#include "Zugang.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+#include <QSizeGrip>
+
+#include <algorithm>
+
+TStatusBar::TStatusBar(QWidget* Eltern)
+    : QWidget(Eltern)
+{
+    setObjectName(QStringLiteral("StatusBar"));
+    setFocusPolicy(Qt::NoFocus);
+    // In the window's own colour, so that it looks the same; in a window smaller than its
+    // frame the content scrolled beneath it must not show through.
+    setAutoFillBackground(true);
+    for (int i = 0; i < 2; ++i) {
+        Panels[i] = new QLabel(this);
+        Panels[i]->setObjectName(QStringLiteral("StatusBarPanel%1").arg(i));
+        Panels[i]->setTextFormat(Qt::PlainText);
+        Panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Panels[i]->setIndent(2);
+    }
+    Griff = new QSizeGrip(this);
+    Griff->setObjectName(QStringLiteral("StatusBarGriff"));
+}
+
+void TStatusBar::SetzeText(int Panel, const QString& Text)
+{
+    if (Panels[Panel]->text() != Text)
+        Zugang::SetzeText(Panels[Panel], Text);
+}
+
+void TStatusBar::SetzeMassstab(qreal Faktor)
+{
+    Massstab = Faktor;
+    resizeEvent(nullptr);
+}
+
+void TStatusBar::resizeEvent(QResizeEvent*)
+{
+    const int Meldung = qRound(MeldungsBreite * Massstab);
+    Panels[0]->setGeometry(0, 0, Meldung, height());
+    Panels[1]->setGeometry(
+        Meldung, 0, std::max(qRound(50 * Massstab), width() - Meldung), height());
+    const QSize Groesse = Griff->sizeHint().boundedTo(QSize(height(), height()));
+    Griff->setGeometry(
+        width() - Groesse.width(), height() - Groesse.height(), Groesse.width(), Groesse.height());
+    Griff->raise();
+}

@@ -1,0 +1,30 @@
+// The window's status bar.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QSizeGrip;
+
+// The status bar: the message panel of 900 pixels, the side panel taking the rest (at least
+// 50) and a size grip at the right end. Laid out by hand, so that it never sets a minimum size
+// on the window.
+class TStatusBar : public QWidget {
+public:
+    explicit TStatusBar(QWidget* Eltern);
+
+    void SetzeText(int Panel, const QString& Text);
+    // Its panels' widths at a scale; 1 as it was made.
+    void SetzeMassstab(qreal Faktor);
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    static constexpr int MeldungsBreite = 900;
+    qreal Massstab = 1.0;
+    std::array<QLabel*, 2> Panels {};
+    QSizeGrip* Griff = nullptr;
+};

@@ -1,0 +1,18 @@
+// What the machine's source files share and nobody outside needs.
+#pragma once
+
+#include "Maschine.h"
+
+#include <array>
+#include <string_view>
+
+namespace MaschineIntern {
+
+constexpr std::size_t Index(TReihe Reihe) { return static_cast<std::size_t>(Reihe); }
+
+inline bool IstProgrammzeile(unsigned Zeile)
+{
+    return Zeile >= 1 && Zeile <= TMaschine::LetzteZeile;
+}
+
+}

@@ -1,0 +1,17 @@
+// Puts the program together as main starts it: the window, then every addition attached to it.
+// The window tests use the same, so that they see the window as a user does.
+#pragma once
+
+class TAnsicht;
+class TDateien;
+class THilfe;
+class TFormBrimlo;
+
+// The additions live as children of the window and go with it.
+struct TAnbauten {
+    TDateien* Dateien = nullptr;
+    TAnsicht* Ansicht = nullptr;
+    THilfe* Hilfe = nullptr;
+};
+
+TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster);
