@@ -145,7 +145,7 @@ TAnsicht::TAnsicht(TFormBrimlo& Form)
 
     AktionKontrast = new QAction(QStringLiteral("Hoher Kontrast"), this);
     AktionKontrast->setCheckable(true);
-    connect(AktionKontrast, &QAction::toggled, this, [this](bool An) { SetzeKontrast(An); });
+    connect(AktionKontrast, &QAction::triggered, this, [this](bool An) { SetzeKontrast(An); });
 
     // The submenu shows the keys; the window takes them from the actions it knows.
     for (QAction* A : { AktionGroesser, AktionKleiner, AktionNormal }) {
@@ -157,8 +157,9 @@ TAnsicht::TAnsicht(TFormBrimlo& Form)
 
     // What the last session chose; anything unreadable is the default.
     const auto Gespeichert = Einstellungen::Oeffnen();
-    const int Groesse = Gespeichert->value(QStringLiteral("Ansicht/Groesse"), 100).toInt();
-    const bool Kontrast = Gespeichert->value(QStringLiteral("Ansicht/Kontrast"), false).toBool();
+    const int Groesse = Gespeichert->value(QStringLiteral("Ansicht/Groesse")).toInt();
+    const bool Kontrast = Gespeichert->value(QStringLiteral("Ansicht/Kontrast")).toString()
+        == QLatin1String("true");
     SetzeGroesse(Groesse, false);
     SetzeKontrast(Kontrast, false);
 }
@@ -361,10 +362,11 @@ void TAnsicht::Anwenden()
             if (W->geometry() != Lage)
                 W->setGeometry(Lage);
         }
-        if (auto* Knopf = qobject_cast<QAbstractButton*>(W); Knopf && Mass.Symbolgroesse.isValid()) {
+        if (auto* Knopf = qobject_cast<QAbstractButton*>(W);
+            Knopf && Mass.Symbolgroesse.isValid()) {
             const QSize Symbol = Grund ? Mass.Symbolgroesse
                                        : QSize(qRound(Mass.Symbolgroesse.width() * f),
-                                             qRound(Mass.Symbolgroesse.height() * f));
+                                           qRound(Mass.Symbolgroesse.height() * f));
             Knopf->setIconSize(Symbol);
             if (Mass.Lampe) {
                 // Drawn afresh at the size it is shown at.
@@ -410,17 +412,25 @@ void TAnsicht::Anwenden()
 
     Form.RahmenMassstab(f);
     if (!Form.isMaximized() && !Form.isFullScreen()) {
-        QSize Ziel = Grund ? Grundgroesse
-                           : QSize(qRound(Grundgroesse.width() * f), qRound(Grundgroesse.height() * f));
+        QSize Ziel = Grund
+            ? Grundgroesse
+            : QSize(qRound(Grundgroesse.width() * f), qRound(Grundgroesse.height() * f));
         if (const QScreen* Bildschirm = Form.screen(); Bildschirm && !Grund) {
             // Larger than the screen, it scrolls as a small window does.
             const QRect Frei = Bildschirm->availableGeometry();
             const QSize Rahmen = Form.frameGeometry().size() - Form.size();
             Ziel = Ziel.boundedTo(Frei.size() - Rahmen);
             QPoint Ort = Form.pos();
-            Ort.setX(std::max(Frei.left(), std::min(Ort.x(), Frei.right() + 1 - Ziel.width() - Rahmen.width())));
-            Ort.setY(std::max(Frei.top(), std::min(Ort.y(), Frei.bottom() + 1 - Ziel.height() - Rahmen.height())));
-            if (Form.isVisible() && Ort != Form.pos())
+            if (!Form.isVisible()) {
+                // At start-up: centred, as at 100 %.
+                Ort = QPoint(Frei.x() + (Frei.width() - Ziel.width() - Rahmen.width()) / 2,
+                    Frei.y() + (Frei.height() - Ziel.height() - Rahmen.height()) / 2);
+            }
+            const int Rechts = Frei.right() + 1 - Ziel.width() - Rahmen.width();
+            const int Unten = Frei.bottom() + 1 - Ziel.height() - Rahmen.height();
+            Ort.setX(std::max(Frei.left(), std::min(Ort.x(), Rechts)));
+            Ort.setY(std::max(Frei.top(), std::min(Ort.y(), Unten)));
+            if (Ort != Form.pos())
                 Form.move(Ort);
         }
         if (Ziel.isValid() && Form.size() != Ziel)
@@ -431,8 +441,8 @@ void TAnsicht::Anwenden()
 
 void TAnsicht::Fremdfenster(QWidget* Fenster)
 {
-    auto Eintrag = std::find_if(
-        Fremde.begin(), Fremde.end(), [Fenster](const TFremdfenster& E) { return E.Fenster == Fenster; });
+    auto Eintrag = std::find_if(Fremde.begin(), Fremde.end(),
+        [Fenster](const TFremdfenster& E) { return E.Fenster == Fenster; });
     if (Eintrag == Fremde.end()) {
         if (Prozent == 100)
             return;

@@ -2,13 +2,17 @@
 
 #include "Unit1.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -42,6 +46,17 @@ void Sammeln(QAction* Aktion, const QString& Pfad, QList<THilfe::TEintrag>& List
     Liste.append({ Name, Tasten.join(QStringLiteral(" oder ")) });
 }
 
+// The text widgets keep their own menus, the program table the window's, and Qt's scroll bars
+// theirs.
+bool EigenesMenue(const QWidget* W)
+{
+    for (const QWidget* Teil = W; Teil; Teil = Teil->parentWidget())
+        if (qobject_cast<const QLineEdit*>(Teil) || qobject_cast<const QAbstractScrollArea*>(Teil)
+            || qobject_cast<const QScrollBar*>(Teil))
+            return true;
+    return false;
+}
+
 }
 
 THilfe::THilfe(TFormBrimlo& Form)
@@ -55,7 +70,11 @@ THilfe::THilfe(TFormBrimlo& Form)
     // A right click that no widget takes (panels, headings, the status bar, the buttons)
     // arrives at the window itself; the Eingabe Display and the instructions keep their own
     // text menus, the program table has the window's already.
+    // An out lamp is disabled and passes no event on, so each widget is watched itself.
     Form.installEventFilter(this);
+    for (QWidget* W : Form.findChildren<QWidget*>())
+        if (!EigenesMenue(W))
+            W->installEventFilter(this);
     // Many keyboards lack the menu key; Umschalt+F10 opens the menu of the focused widget, its
     // own text menu in the Eingabe Display and the instructions.
     auto* Menuetaste = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &Form);
@@ -79,12 +98,16 @@ QList<THilfe::TEintrag> THilfe::Eintraege(const TFormBrimlo& Form)
 
 bool THilfe::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
-    if (Ziel == &Form && Ereignis->type() == QEvent::ContextMenu) {
-        const auto* Klick = static_cast<QContextMenuEvent*>(Ereignis);
-        QWidget* Ort = Form.childAt(Klick->pos());
-        if (!Ort)
-            Ort = &Form;
-        Form.KontextmenueZeigen(Ort, Ort->mapFrom(&Form, Klick->pos()));
+    if (Ereignis->type() == QEvent::ContextMenu && Ziel->isWidgetType()) {
+        auto* W = static_cast<QWidget*>(Ziel);
+        if (W->window() != &Form || EigenesMenue(W))
+            return false;
+        const QPoint Stelle = W->mapTo(&Form, static_cast<QContextMenuEvent*>(Ereignis)->pos());
+        // A menu that belonged to an out lamp would be disabled with it.
+        QWidget* Ort = W;
+        while (Ort != &Form && !Ort->isEnabled())
+            Ort = Ort->parentWidget();
+        Form.KontextmenueZeigen(Ort, Ort->mapFrom(&Form, Stelle));
         return true;
     }
     return QObject::eventFilter(Ziel, Ereignis);
@@ -93,17 +116,20 @@ bool THilfe::eventFilter(QObject* Ziel, QEvent* Ereignis)
 void THilfe::Zeigen()
 {
     if (!HilfeFenster) {
-        auto* Fenster = new QWidget(&Form, Qt::Window);
+        // A dialog for Escape and the desktop's placement over the window, but not modal.
+        auto* Fenster = new QDialog(&Form);
+        Fenster->setModal(false);
+        connect(Fenster, &QDialog::finished, Fenster, &QObject::deleteLater);
         Fenster->setObjectName(QStringLiteral("HilfeFenster"));
         Fenster->setWindowTitle(QStringLiteral("Tastatur und Maus"));
         Fenster->setAttribute(Qt::WA_DeleteOnClose);
         auto* Spalte = new QVBoxLayout(Fenster);
-        auto* Vorweg = new QLabel(QString::fromUtf8(
-                                      "Alle Knöpfe gehen mit der Maus und mit der Tastatur: Tab "
-                                      "und Umschalt+Tab wandern von Knopf zu Knopf, Leertaste "
-                                      "oder Eingabetaste drücken ihn.\n"
-                                      "Die rechte Maustaste, die Menütaste oder Umschalt+F10 "
-                                      "öffnen das Kontextmenü mit diesen Befehlen:"),
+        auto* Vorweg = new QLabel(
+            QString::fromUtf8("Alle Knöpfe gehen mit der Maus und mit der Tastatur: Tab "
+                              "und Umschalt+Tab wandern von Knopf zu Knopf, Leertaste "
+                              "oder Eingabetaste drücken ihn.\n"
+                              "Die rechte Maustaste, die Menütaste oder Umschalt+F10 "
+                              "öffnen das Kontextmenü mit diesen Befehlen:"),
             Fenster);
         Vorweg->setWordWrap(true);
         Spalte->addWidget(Vorweg);
@@ -118,10 +144,8 @@ void THilfe::Zeigen()
         Spalte->addWidget(Liste);
         auto* Schliessen = new QPushButton(QString::fromUtf8("Schließen"), Fenster);
         Schliessen->setObjectName(QStringLiteral("HilfeSchliessen"));
-        connect(Schliessen, &QPushButton::clicked, Fenster, &QWidget::close);
+        connect(Schliessen, &QPushButton::clicked, Fenster, &QDialog::reject);
         Spalte->addWidget(Schliessen, 0, Qt::AlignRight);
-        auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), Fenster);
-        connect(Escape, &QShortcut::activated, Fenster, &QWidget::close);
         HilfeFenster = Fenster;
     }
     Fuellen();

@@ -97,7 +97,8 @@ void TBildlauf::Massstab(qreal Faktor)
     Inhalt = QSize(qRound(Grundinhalt.width() * Faktor), qRound(Grundinhalt.height() * Faktor));
     Fuss = qRound(Grundfuss * Faktor);
     for (std::size_t i = 0; i < Teile.size(); ++i)
-        Teile[i].second = QPoint(qRound(Grundorte[i].x() * Faktor), qRound(Grundorte[i].y() * Faktor));
+        Teile[i].second
+            = QPoint(qRound(Grundorte[i].x() * Faktor), qRound(Grundorte[i].y() * Faktor));
     Anpassen();
 }
 

@@ -11,6 +11,8 @@ const QString Hilfe = QString::fromUtf8(
     "Optionen:\n"
     "  -h, --help     zeigt diese Hilfe\n"
     "  -v, --version  zeigt die Version\n"
+    "  --zoom N       Fenstergröße für diesen Start: 100, 125, 150, 175 oder 200 %\n"
+    "  --kontrast     hoher Kontrast für diesen Start\n"
     "\n"
     "Argumente:\n"
     "  datei          Brimlo-Programm, das nach dem Start geöffnet wird\n"
@@ -32,8 +34,13 @@ QString Unbekannt(const QStringList& Argumente)
             break;
         if (!A.startsWith(QLatin1Char('-')) || A == QLatin1String("-"))
             continue;
-        if (A == QLatin1String("--help") || A == QLatin1String("--version"))
+        if (A == QLatin1String("--help") || A == QLatin1String("--version")
+            || A == QLatin1String("--kontrast") || A.startsWith(QLatin1String("--zoom=")))
             continue;
+        if (A == QLatin1String("--zoom")) {
+            ++i;
+            continue;
+        }
         bool NurKurze = !A.startsWith(QLatin1String("--"));
         for (qsizetype k = 1; NurKurze && k < A.size(); ++k)
             NurKurze = A[k] == QLatin1Char('h') || A[k] == QLatin1Char('v');
@@ -53,11 +60,23 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
         QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption VersionOption(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
+    const QCommandLineOption ZoomOption(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
+    const QCommandLineOption KontrastOption(QStringLiteral("kontrast"));
     Parser.addOption(HilfeOption);
     Parser.addOption(VersionOption);
+    Parser.addOption(ZoomOption);
+    Parser.addOption(KontrastOption);
 
     TBefehlszeile Ergebnis;
+    const QString Groessen = QStringLiteral("100, 125, 150, 175 oder 200");
     if (!Parser.parse(Argumente)) {
+        Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+        if (Argumente.size() > 1 && Argumente.back() == QLatin1String("--zoom")
+            && Unbekannt(Argumente).isEmpty()) {
+            Ergebnis.Text
+                = Fehler(QString::fromUtf8("--zoom braucht eine Größe: %1").arg(Groessen));
+            return Ergebnis;
+        }
         Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
         const QString Option = Unbekannt(Argumente);
         Ergebnis.Text
@@ -73,6 +92,24 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
                 .arg(Dateien.size()));
         return Ergebnis;
     }
+    if (Parser.isSet(ZoomOption)) {
+        QString Wert = Parser.value(ZoomOption).trimmed();
+        if (Wert.endsWith(QLatin1Char('%')))
+            Wert.chop(1);
+        bool Zahl = false;
+        const int Prozent = Wert.toInt(&Zahl);
+        if (!Zahl
+            || (Prozent != 100 && Prozent != 125 && Prozent != 150 && Prozent != 175
+                && Prozent != 200)) {
+            Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+            Ergebnis.Text = Fehler(QString::fromUtf8("ungültige Größe „%1“ für --zoom; erlaubt "
+                                                     "sind %2")
+                                       .arg(Parser.value(ZoomOption), Groessen));
+            return Ergebnis;
+        }
+        Ergebnis.Groesse = Prozent;
+    }
+    Ergebnis.Kontrast = Parser.isSet(KontrastOption);
     if (Parser.isSet(HilfeOption)) {
         Ergebnis.Aktion = TBefehlszeile::TAktion::Hilfe;
         Ergebnis.Text = Hilfe;

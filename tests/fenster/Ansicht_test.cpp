@@ -4,11 +4,13 @@
 #include "Ansicht.h"
 #include "Bilder.h"
 #include "Einstellungen.h"
-#include "Zusammenbau.h"
 #include "FensterHilfe.h"
+#include "Zusammenbau.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 
@@ -21,9 +23,8 @@ namespace {
 // Relative luminance and contrast ratio as the accessibility guidelines define them.
 double Leuchtdichte(const QColor& Farbe)
 {
-    auto Kanal = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
+    auto Kanal
+        = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * Kanal(Farbe.redF()) + 0.7152 * Kanal(Farbe.greenF())
         + 0.0722 * Kanal(Farbe.blueF());
 }
@@ -82,6 +83,8 @@ private slots:
     void init()
     {
         QFile::remove(Einstellungen::Pfad());
+        // Never the real user's settings, even when run by hand.
+        QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
         Form = std::make_unique<TFormBrimlo>();
         Ansicht = AnbautenErzeugen(*Form).Ansicht;
         Form->show();
@@ -89,6 +92,14 @@ private slots:
     }
 
     void cleanup() { Form.reset(); }
+
+    void Neustart()
+    {
+        Form = std::make_unique<TFormBrimlo>();
+        Ansicht = AnbautenErzeugen(*Form).Ansicht;
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    }
 
     // A single-step run between two clicks, lamps, an input and both status texts: every size
     // keeps them, everything grows by the same factor, and 100 % is today's window again.
@@ -171,8 +182,10 @@ private slots:
         Klicke(Form.get(), "ButtonRegister1Plus");
         Ansicht->SetzeGroesse(150);
         auto* Lampe = Finde<QPushButton>(Form.get(), QStringLiteral("BitBtnRegister101"));
-        const QImage Gezeigt
-            = Lampe->icon().pixmap(QSize(36, 36), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage Gezeigt = Lampe->icon()
+                                   .pixmap(QSize(36, 36), 1.0)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
         QImage Erwartet = Bilder::Lampe(1.5);
         Erwartet.setDevicePixelRatio(1.0);
         QCOMPARE(Gezeigt.size(), QSize(36, 36));
@@ -198,23 +211,27 @@ private slots:
             const double Verhaeltnis = Kontrast(Text, Grund);
             QVERIFY2(Verhaeltnis >= 7.0,
                 qPrintable(QStringLiteral("%1: %2 auf %3 ist %4:1")
-                        .arg(Was, Text.name(), Grund.name())
-                        .arg(Verhaeltnis, 0, 'f', 2)));
+                               .arg(Was, Text.name(), Grund.name())
+                               .arg(Verhaeltnis, 0, 'f', 2)));
             ++Geprueft;
         };
         for (QWidget* W : Form->findChildren<QWidget*>()) {
             if (!W->isVisibleTo(Form.get()))
                 continue;
-            const QPalette::ColorGroup Gruppe = W->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            const QPalette::ColorGroup Gruppe
+                = W->isEnabled() ? QPalette::Active : QPalette::Disabled;
             const QPalette& P = W->palette();
             const QString Name = W->objectName();
             if (auto* Label = qobject_cast<QLabel*>(W); Label && !Label->text().isEmpty())
-                Pruefe(Name, P.color(Gruppe, QPalette::WindowText), P.color(Gruppe, QPalette::Window));
+                Pruefe(
+                    Name, P.color(Gruppe, QPalette::WindowText), P.color(Gruppe, QPalette::Window));
             else if (auto* Knopf = qobject_cast<QPushButton*>(W); Knopf && !Knopf->text().isEmpty())
-                Pruefe(Name, P.color(Gruppe, QPalette::ButtonText), P.color(Gruppe, QPalette::Button));
+                Pruefe(
+                    Name, P.color(Gruppe, QPalette::ButtonText), P.color(Gruppe, QPalette::Button));
             else if (qobject_cast<QLineEdit*>(W) || qobject_cast<QPlainTextEdit*>(W)) {
                 Pruefe(Name, P.color(Gruppe, QPalette::Text), P.color(Gruppe, QPalette::Base));
-                Pruefe(Name + QStringLiteral(" markiert"), P.color(Gruppe, QPalette::HighlightedText),
+                Pruefe(Name + QStringLiteral(" markiert"),
+                    P.color(Gruppe, QPalette::HighlightedText),
                     P.color(Gruppe, QPalette::Highlight));
             } else if (auto* Grid = qobject_cast<QTableWidget*>(W)) {
                 Pruefe(Name + QStringLiteral(" markiert"), P.color(QPalette::HighlightedText),
@@ -226,7 +243,8 @@ private slots:
                         const QVariant Hinten = Z1->data(Qt::BackgroundRole);
                         Pruefe(QStringLiteral("Zelle %1,%2").arg(S).arg(Z),
                             Vorn.isValid() ? Vorn.value<QBrush>().color() : P.color(QPalette::Text),
-                            Hinten.isValid() ? Hinten.value<QBrush>().color() : P.color(QPalette::Base));
+                            Hinten.isValid() ? Hinten.value<QBrush>().color()
+                                             : P.color(QPalette::Base));
                     }
             }
         }
@@ -272,6 +290,68 @@ private slots:
         while (Dicke < B.height() / 2 && B.pixelColor(Mitte, Dicke) == QColor(255, 255, 0))
             ++Dicke;
         QVERIFY2(Dicke >= 2, qPrintable(QString::number(Dicke)));
+    }
+
+    // Chosen in the window: remembered for the next start. Given for one start: not.
+    void gemerkt()
+    {
+        Ansicht->SetzeGroesse(150);
+        Ansicht->SetzeKontrast(true);
+        Neustart();
+        QCOMPARE(Ansicht->Groesse(), 150);
+        QVERIFY(Ansicht->Kontrast());
+        QVERIFY(Ansicht->AktionKontrast->isChecked());
+        QCOMPARE(Finde<QWidget>(Form.get(), QStringLiteral("PanelComputer"))->width(), 696);
+
+        Ansicht->SetzeGroesse(200, false);
+        Ansicht->SetzeKontrast(false, false);
+        Neustart();
+        QCOMPARE(Ansicht->Groesse(), 150);
+        QVERIFY(Ansicht->Kontrast());
+    }
+
+    // A missing, broken or strange settings file is the default window, exactly as without one.
+    void kaputteEinstellungen_data()
+    {
+        QTest::addColumn<QByteArray>("Inhalt");
+        QTest::addColumn<bool>("Ordner");
+        QTest::newRow("Müll") << QByteArray("\x00\xff\xfe[[[\n=\n\x01", 12) << false;
+        QTest::newRow("Größe zwischen den Stufen")
+            << QByteArray("[Ansicht]\nGroesse=130\n") << false;
+        QTest::newRow("Größe keine Zahl") << QByteArray("[Ansicht]\nGroesse=riesig\n") << false;
+        QTest::newRow("Größe riesig") << QByteArray("[Ansicht]\nGroesse=99999999999999\n") << false;
+        QTest::newRow("Kontrast kein Wahrheitswert")
+            << QByteArray("[Ansicht]\nKontrast=vielleicht\n") << false;
+        QTest::newRow("ein Ordner statt der Datei") << QByteArray() << true;
+    }
+
+    void kaputteEinstellungen()
+    {
+        QFETCH(QByteArray, Inhalt);
+        QFETCH(bool, Ordner);
+        const QImage Vorher = Bild(Form.get());
+        Form.reset();
+        const QString Pfad = Einstellungen::Pfad();
+        QVERIFY(QDir().mkpath(QFileInfo(Pfad).path()));
+        if (Ordner) {
+            QVERIFY(QDir().mkpath(Pfad));
+        } else {
+            QFile Datei(Pfad);
+            QVERIFY(Datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            Datei.write(Inhalt);
+        }
+        Form = std::make_unique<TFormBrimlo>();
+        Ansicht = AnbautenErzeugen(*Form).Ansicht;
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+        QCOMPARE(Ansicht->Groesse(), 100);
+        QVERIFY(!Ansicht->Kontrast());
+        QVERIFY(Bild(Form.get()) == Vorher);
+        // Still usable, and a choice made now does not fail either.
+        Ansicht->SetzeGroesse(125);
+        QCOMPARE(Ansicht->Groesse(), 125);
+        if (Ordner)
+            QDir(Pfad).removeRecursively();
     }
 
     void kontrastAusIstWieVorher()
