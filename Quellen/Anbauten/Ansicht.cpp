@@ -235,8 +235,10 @@ void TAnsicht::SetzeGroesse(int Neu, bool Behalten)
         Merken(QStringLiteral("Ansicht/Groesse"), Neu);
     if (Neu == Prozent)
         return;
-    if (Prozent == 100)
+    if (Prozent == 100) {
         Grundgroesse = Form.size();
+        Grundort = Form.pos();
+    }
     Prozent = Neu;
     for (QAction* A : Stufengruppe->actions())
         A->setChecked(A->data().toInt() == Prozent);
@@ -435,6 +437,9 @@ void TAnsicht::Anwenden()
         }
         if (Ziel.isValid() && Form.size() != Ziel)
             Form.resize(Ziel);
+        // Back at 100 %, where it was before it grew.
+        if (Grund && Form.isVisible() && Form.pos() != Grundort)
+            Form.move(Grundort);
     }
     Form.setUpdatesEnabled(Anzeigen);
 }

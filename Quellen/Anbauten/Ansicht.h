@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QPalette>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -97,6 +98,7 @@ private:
     int Prozent = 100;
     bool KontrastAn = false;
     QSize Grundgroesse;
+    QPoint Grundort;
     bool FensterEigeneSchrift = false;
     QFont Fensterschrift;
     QString FensterStil;
