@@ -181,10 +181,16 @@ void TAnsicht::Erfassen(QWidget* Eltern, bool LageMitwachsen)
         auto* W = qobject_cast<QWidget*>(Kind);
         if (!W || W->isWindow())
             continue;
+        const bool Selbst = VomFensterGelegt(W);
+        const bool Innen = !Selbst && !qobject_cast<QAbstractScrollArea*>(W) && !W->layout();
+        if (Erfasst.contains(W)) {
+            Erfassen(W, LageMitwachsen && Innen);
+            continue;
+        }
+        Erfasst.insert(W);
         TMass Mass;
         Mass.Widget = W;
         Mass.Lage = W->geometry().translated(Versatz);
-        const bool Selbst = VomFensterGelegt(W);
         Mass.LageMitwachsen = LageMitwachsen && !Selbst;
         Mass.EigeneSchrift = W->testAttribute(Qt::WA_SetFont);
         Mass.Schrift = W->font();
@@ -216,7 +222,6 @@ void TAnsicht::Erfassen(QWidget* Eltern, bool LageMitwachsen)
             Tabellen.push_back(T);
         }
         // What a scroll area or a layout holds is placed by it.
-        const bool Innen = !Selbst && !qobject_cast<QAbstractScrollArea*>(W) && !W->layout();
         Erfassen(W, LageMitwachsen && Innen);
     }
 }
@@ -238,11 +243,15 @@ void TAnsicht::SetzeGroesse(int Neu, bool Behalten)
     if (Prozent == 100) {
         Grundgroesse = Form.size();
         Grundort = Form.pos();
+        // Widgets made since, by the window or another addition, at their first size.
+        if (!KontrastAn)
+            Erfassen(&Form, true);
     }
     Prozent = Neu;
     for (QAction* A : Stufengruppe->actions())
         A->setChecked(A->data().toInt() == Prozent);
     Anwenden();
+    FensterGroesse();
     if (Prozent == 100)
         qApp->removeEventFilter(this);
     else
@@ -270,6 +279,8 @@ void TAnsicht::SetzeKontrast(bool An, bool Behalten)
         Merken(QStringLiteral("Ansicht/Kontrast"), An);
     if (An == KontrastAn)
         return;
+    if (An && Prozent == 100)
+        Erfassen(&Form, true);
     KontrastAn = An;
     if (AktionKontrast->isChecked() != An)
         AktionKontrast->setChecked(An);
@@ -413,6 +424,13 @@ void TAnsicht::Anwenden()
             this->Fremdfenster(Fenster);
 
     Form.RahmenMassstab(f);
+    Form.setUpdatesEnabled(Anzeigen);
+}
+
+void TAnsicht::FensterGroesse()
+{
+    const qreal f = Faktor();
+    const bool Grund = Prozent == 100;
     if (!Form.isMaximized() && !Form.isFullScreen()) {
         QSize Ziel = Grund
             ? Grundgroesse
@@ -441,7 +459,6 @@ void TAnsicht::Anwenden()
         if (Grund && Form.isVisible() && Form.pos() != Grundort)
             Form.move(Grundort);
     }
-    Form.setUpdatesEnabled(Anzeigen);
 }
 
 void TAnsicht::Fremdfenster(QWidget* Fenster)

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QVariant>
 
@@ -90,6 +91,8 @@ private:
     static void Merken(const QString& Schluessel, const QVariant& Wert);
     void Erfassen(QWidget* Eltern, bool LageMitwachsen);
     void Anwenden();
+    // The window's own size and place for the size chosen.
+    void FensterGroesse();
     void Fremdfenster(QWidget* Fenster);
     QString Stilvorlage() const;
     qreal Faktor() const { return Prozent / 100.0; }
@@ -103,6 +106,7 @@ private:
     QFont Fensterschrift;
     QString FensterStil;
     std::vector<TMass> Masse;
+    QSet<const QWidget*> Erfasst;
     std::vector<TTabelle> Tabellen;
     std::vector<TFremdfenster> Fremde;
     QActionGroup* Stufengruppe = nullptr;

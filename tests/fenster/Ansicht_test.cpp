@@ -5,6 +5,7 @@
 #include "Bilder.h"
 #include "Einstellungen.h"
 #include "FensterHilfe.h"
+#include "Hilfe.h"
 #include "Zusammenbau.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 #include <cmath>
@@ -76,6 +78,7 @@ class AnsichtTest : public QObject {
 
     std::unique_ptr<TFormBrimlo> Form;
     TAnsicht* Ansicht = nullptr;
+    THilfe* Hilfe = nullptr;
 
 private slots:
     void initTestCase() { AnwendungEinrichten(); }
@@ -86,7 +89,9 @@ private slots:
         // Never the real user's settings, even when run by hand.
         QVERIFY(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"));
         Form = std::make_unique<TFormBrimlo>();
-        Ansicht = AnbautenErzeugen(*Form).Ansicht;
+        const TAnbauten Anbauten = AnbautenErzeugen(*Form);
+        Ansicht = Anbauten.Ansicht;
+        Hilfe = Anbauten.Hilfe;
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     }
@@ -215,9 +220,17 @@ private slots:
                                .arg(Verhaeltnis, 0, 'f', 2)));
             ++Geprueft;
         };
-        for (QWidget* W : Form->findChildren<QWidget*>()) {
-            if (!W->isVisibleTo(Form.get()))
+        // The help window too: it is Brimlo's, opened over the window.
+        Hilfe->Zeigen();
+        QApplication::processEvents();
+        QList<QWidget*> Alle = Form->findChildren<QWidget*>();
+        for (QWidget* W : Alle) {
+            if (!W->isVisible())
                 continue;
+            if (auto* Kopf = qobject_cast<QHeaderView*>(W))
+                Pruefe(W->window()->objectName() + QStringLiteral(" Kopf"),
+                    Kopf->palette().color(QPalette::ButtonText),
+                    Kopf->palette().color(QPalette::Button));
             const QPalette::ColorGroup Gruppe
                 = W->isEnabled() ? QPalette::Active : QPalette::Disabled;
             const QPalette& P = W->palette();
@@ -290,6 +303,30 @@ private slots:
         while (Dicke < B.height() / 2 && B.pixelColor(Mitte, Dicke) == QColor(255, 255, 0))
             ++Dicke;
         QVERIFY2(Dicke >= 2, qPrintable(QString::number(Dicke)));
+    }
+
+    // Brimlo's other windows, its menus among them, grow with it and shrink back.
+    void andereFensterWachsenMit()
+    {
+        Hilfe->Zeigen();
+        QWidget* Fenster = Hilfe->Fenster();
+        QVERIFY(Fenster);
+        const QFont Vorher = Fenster->font();
+        const QPoint Ort = Form->pos();
+        Ansicht->SetzeGroesse(150);
+        QCOMPARE(Fenster->font().pointSizeF(), Vorher.pointSizeF() * 1.5);
+        Form->KontextmenueZeigen(Form.get(), QPoint(5, 5));
+        auto* Menue = Form->findChild<QMenu*>(QStringLiteral("Kontextmenue"));
+        QVERIFY(Menue);
+        QCOMPARE(Menue->font().pointSizeF(), QApplication::font(Menue).pointSizeF() * 1.5);
+        Menue->close();
+        Ansicht->SetzeGroesse(100);
+        QCOMPARE(Fenster->font(), Vorher);
+        QCOMPARE(Form->pos(), Ort);
+        // Contrast alone does not move or resize the window.
+        Ansicht->SetzeKontrast(true);
+        QCOMPARE(Form->pos(), Ort);
+        QCOMPARE(Form->size(), QSize(TFormBrimlo::Breite, TFormBrimlo::Hoehe));
     }
 
     // Chosen in the window: remembered for the next start. Given for one start: not.

@@ -110,7 +110,8 @@ private slots:
                      "oder 200. Hilfe: brimlo --help\n")
                 .arg(S(Wert));
         };
-        QTest::newRow("Größe zwischen den Stufen") << QStringList { "--zoom", "130" } << Groesse("130");
+        QTest::newRow("Größe zwischen den Stufen")
+            << QStringList { "--zoom", "130" } << Groesse("130");
         QTest::newRow("Größe zu klein") << QStringList { "--zoom", "50" } << Groesse("50");
         QTest::newRow("Größe zu groß") << QStringList { "--zoom=300" } << Groesse("300");
         QTest::newRow("Größe keine Zahl") << QStringList { "--zoom", "groß" } << Groesse("groß");
