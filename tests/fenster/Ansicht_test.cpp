@@ -352,7 +352,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("Inhalt");
         QTest::addColumn<bool>("Ordner");
-        QTest::newRow("Müll") << QByteArray("\x00\xff\xfe[[[\n=\n\x01", 12) << false;
+        static const char Muell[] = "\x00\xff\xfe[[[\n=\n\x01";
+        QTest::newRow("Müll") << QByteArray(Muell, sizeof(Muell) - 1) << false;
         QTest::newRow("Größe zwischen den Stufen")
             << QByteArray("[Ansicht]\nGroesse=130\n") << false;
         QTest::newRow("Größe keine Zahl") << QByteArray("[Ansicht]\nGroesse=riesig\n") << false;
