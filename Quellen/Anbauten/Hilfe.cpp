@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QString OhneKuerzel(QString Text)
@@ -93,6 +95,23 @@ QList<THilfe::TEintrag> THilfe::Eintraege(const TFormBrimlo& Form)
     QList<TEintrag> Liste;
     for (QAction* Aktion : Form.AngemeldeteAktionen())
         Sammeln(Aktion, QString(), Liste);
+    // Keys of the window that have no entry in the menu, unless an entry shows them already.
+    QStringList Gezeigt;
+    for (const TEintrag& Eintrag : Liste)
+        Gezeigt << Eintrag.Tasten.split(QStringLiteral(" oder "));
+    for (QAction* Aktion : Form.actions()) {
+        QList<TEintrag> Eigene;
+        Sammeln(Aktion, QString(), Eigene);
+        for (const TEintrag& Eintrag : Eigene) {
+            const QStringList Tasten = Eintrag.Tasten.split(QStringLiteral(" oder "));
+            if (Eintrag.Tasten.isEmpty()
+                || std::all_of(Tasten.begin(), Tasten.end(),
+                    [&Gezeigt](const QString& T) { return Gezeigt.contains(T); }))
+                continue;
+            Liste.append(Eintrag);
+            Gezeigt << Tasten;
+        }
+    }
     return Liste;
 }
 

@@ -112,15 +112,24 @@ private slots:
         QTRY_VERIFY(!Hilfe->Fenster());
     }
 
-    // Built anew each time from the actions: an action added later is listed too.
+    // Built anew each time from the actions: an action added later is listed too, and so is a
+    // key of the window that has no menu entry.
     void folgtDenAktionen()
     {
+        auto* NurTaste = new QAction(QStringLiteral("Nur eine Taste"), Form.get());
+        NurTaste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+        Form->addAction(NurTaste);
         auto* Neu = new QAction(QStringLiteral("Probe"), Form.get());
         Neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
         Form->AktionAnmelden(Neu, TBereich::Bearbeiten);
         Hilfe->Zeigen();
         QVERIFY(Zeilen(Hilfe->Fenster())
                     .contains(S("Probe|") + Neu->shortcut().toString(QKeySequence::NativeText)));
+        QVERIFY(Zeilen(Hilfe->Fenster())
+                    .contains(S("Nur eine Taste|")
+                        + NurTaste->shortcut().toString(QKeySequence::NativeText)));
+        // Probe's key is listed once, under its menu entry.
+        QCOMPARE(Zeilen(Hilfe->Fenster()).filter(QStringLiteral("Probe")).size(), 1);
     }
 
     void kontextmenueUeberall_data()
