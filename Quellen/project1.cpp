@@ -4,10 +4,12 @@
 #include "Anwendung.h"
 #include "Befehlszeile.h"
 #include "Dateien.h"
+#include "Pruefen.h"
 #include "Unit1.h"
 #include "Zusammenbau.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +81,19 @@ int main(int argc, char** argv)
     case TBefehlszeile::TAktion::Fehler:
         Ausgeben(Befehlszeile.Text, stderr);
         return 2;
+    case TBefehlszeile::TAktion::Pruefen: {
+        Pruefen::TAuftrag Auftrag;
+        Auftrag.Aufgabe = QFile::encodeName(Befehlszeile.Aufgabe).toStdString();
+        for (const QString& L : Befehlszeile.Loesungen)
+            Auftrag.Loesungen.push_back(QFile::encodeName(L).toStdString());
+        Auftrag.Csv = Befehlszeile.Csv;
+        std::string Ausgabe;
+        std::string Fehler;
+        const int Code = Pruefen::Ausfuehren(Auftrag, Ausgabe, Fehler);
+        std::fwrite(Ausgabe.data(), 1, Ausgabe.size(), stdout);
+        std::fwrite(Fehler.data(), 1, Fehler.size(), stderr);
+        return Code;
+    }
     case TBefehlszeile::TAktion::Starten:
         break;
     }

@@ -47,6 +47,7 @@ void TMaschine::StartBeginnen()
     Einzelschrittschalter = true;
     Eingabezwang = true;
     IdsWartet = false;
+    Schritte = 0;
     Besucht.reset();
     IdsGefragt.reset();
     IdsGefragtLeer = true;
@@ -57,10 +58,12 @@ void TMaschine::Weiterlaufen()
     if (IdsWartet)
         return;
     while (Einzelschrittschalter) {
-        if (SchonBesucht())
+        if (SchonBesucht()) {
             Endlosschleife();
-        else
+        } else {
+            ++Schritte;
             Computer();
+        }
         if (IdsWartet) {
             if (!EingabePort.Zeiger)
                 return;

@@ -171,6 +171,9 @@ public:
     void BitBtnEinzelschrittClick();
     void StartBeginnen();
     void Weiterlaufen();
+    // Instruction steps the current or last continuous run executed, stp and a failing step
+    // included (the endless-loop cut is no step).
+    std::uint64_t LaufSchritte() const { return Schritte; }
 
     static std::string_view BefehlsText(TBefehl B)
     {
@@ -245,6 +248,7 @@ private:
     };
     TPortVerweis EingabePort;
     bool IdsWartet = false;
+    std::uint64_t Schritte = 0;
 
     // States (line, three counters) that the current continuous run has already been in since
     // its last ids box closed.

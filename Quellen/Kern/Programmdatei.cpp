@@ -160,179 +160,56 @@ namespace {
         return false;
     }
 
-    class TLeser {
-    public:
-        TLeser(TProgramm& Programm, TFehler& Fehler)
-            : P(Programm)
-            , F(Fehler)
-        {
-        }
-
-        bool Zeile(int Nr, std::string_view Roh)
-        {
-            this->Nr = Nr;
-            if (Nr == 1)
-                return Kopf(Roh);
-            // One look at each byte; most lines are plain ASCII and need nothing more.
-            bool Ascii = true;
-            for (const char c : Roh) {
-                if (c == '\0')
-                    return Fehler("die Zeile enthält ein Nullbyte (ist das eine Textdatei?)");
-                Ascii = Ascii && static_cast<unsigned char>(c) < 0x80;
-            }
-            if (!Ascii && !GueltigesUtf8(Roh))
-                return Fehler("die Zeile ist kein gültiges UTF-8 (die Datei wurde wohl in "
-                              "einer anderen Kodierung gespeichert)");
-            const std::string_view Text = OhneKommentar(Ascii ? Roh : MitLeerzeichen(Roh));
-            if (Text.empty())
-                return true;
-            if (IstZiffer(Text.front()))
-                return Programmzeile(Text);
-            const std::size_t Doppelpunkt = Text.find(':');
-            if (Doppelpunkt != std::string_view::npos)
-                return Lampenzeile(Text.substr(0, Doppelpunkt), Text.substr(Doppelpunkt + 1));
-            return Fehler("unverständliche Zeile " + Zitat(Text)
-                + " (erwartet: eine Zeilennummer 01 bis 25 oder „Register 1: 2“)");
-        }
-
-    private:
-        // Text copied from a word processor may separate the fields with no-break spaces.
-        std::string_view MitLeerzeichen(std::string_view Roh)
-        {
-            static constexpr std::array<std::string_view, 3> Geschuetzt { "\xC2\xA0",
-                "\xE2\x80\xAF", "\xE2\x80\x87" };
-            bool Gefunden = false;
+    // Text copied from a word processor may separate the fields with no-break spaces.
+    std::string_view MitLeerzeichen(std::string_view Roh, std::string& Puffer)
+    {
+        static constexpr std::array<std::string_view, 3> Geschuetzt { "\xC2\xA0", "\xE2\x80\xAF",
+            "\xE2\x80\x87" };
+        bool Gefunden = false;
+        for (const std::string_view G : Geschuetzt)
+            Gefunden = Gefunden || Roh.find(G) != std::string_view::npos;
+        if (!Gefunden)
+            return Roh;
+        Puffer.clear();
+        for (std::size_t i = 0; i < Roh.size();) {
+            std::size_t Laenge = 0;
             for (const std::string_view G : Geschuetzt)
-                Gefunden = Gefunden || Roh.find(G) != std::string_view::npos;
-            if (!Gefunden)
-                return Roh;
-            Puffer.clear();
-            for (std::size_t i = 0; i < Roh.size();) {
-                std::size_t Laenge = 0;
-                for (const std::string_view G : Geschuetzt)
-                    if (Roh.substr(i).starts_with(G))
-                        Laenge = G.size();
-                Puffer += Laenge ? ' ' : Roh[i];
-                i += Laenge ? Laenge : 1;
-            }
-            return Puffer;
+                if (Roh.substr(i).starts_with(G))
+                    Laenge = G.size();
+            Puffer += Laenge ? ' ' : Roh[i];
+            i += Laenge ? Laenge : 1;
         }
+        return Puffer;
+    }
 
-        static std::string_view OhneKommentar(std::string_view T)
-        {
-            return Getrimmt(T.substr(0, T.find('#')));
-        }
+    std::string_view OhneKommentar(std::string_view T)
+    {
+        return Getrimmt(T.substr(0, T.find('#')));
+    }
 
-        bool Fehler(std::string Text)
-        {
-            F = { Nr, std::move(Text) };
-            return false;
-        }
-
-        bool Kopf(std::string_view Roh)
-        {
-            const bool Lesbar = Roh.find('\0') == std::string_view::npos && GueltigesUtf8(Roh);
-            const std::string_view Text
-                = Lesbar ? OhneKommentar(MitLeerzeichen(Roh)) : std::string_view();
-            if (!Text.starts_with(Programmwort)
-                || (Text.size() > Programmwort.size() && !IstLeer(Text[Programmwort.size()])))
-                return Fehler("kein Brimlo-Programm (die erste Zeile muss „"
-                    + std::string(Kopfzeile) + "“ lauten)");
-            const std::string_view Version = Getrimmt(Text.substr(Programmwort.size()));
-            if (Version.empty())
-                return Fehler("die Versionsnummer fehlt (die erste Zeile muss „"
-                    + std::string(Kopfzeile) + "“ lauten)");
-            if (Version != "1")
-                return Fehler(
-                    "unbekannte Version " + Zitat(Version) + " (dieses Brimlo liest Version 1)");
-            return true;
-        }
-
-        bool Lampenzeile(std::string_view Name, std::string_view Wert)
-        {
-            const std::string S = Schluessel(Name);
-            int Reihe = -1;
-            for (int r = 0; r < 3; ++r)
-                if (S == Schluessel(Reihennamen[r]))
-                    Reihe = r;
-            if (Reihe < 0)
-                return Fehler("unbekanntes Register " + Zitat(Getrimmt(Name))
-                    + " (erwartet: Register 1, Register 2 oder SpeicherRegister)");
-            const std::string RName(Reihennamen[Reihe]);
-            if (LampenZeile[Reihe] != 0)
-                return Fehler("die Lampenzahl für " + RName + " steht schon in Zeile "
-                    + std::to_string(LampenZeile[Reihe]));
-            Wert = Getrimmt(Wert);
-            if (Wert.empty())
-                return Fehler("die Lampenzahl für " + RName + " fehlt");
-            if (!NurZiffern(Wert))
-                return Fehler("ungültige Lampenzahl " + Zitat(Wert) + " für " + RName
-                    + " (erwartet 0 bis 8)");
-            if (Wert.size() > 2 || std::stoi(std::string(Wert)) > 8)
-                return Fehler("die Lampenzahl " + Zitat(Wert) + " für " + RName
-                    + " liegt nicht zwischen 0 und 8");
-            P.Zaehler[Reihe] = static_cast<std::uint8_t>(std::stoi(std::string(Wert)));
-            LampenZeile[Reihe] = Nr;
-            return true;
-        }
-
-        bool Programmzeile(std::string_view Text)
-        {
-            const std::vector<std::string_view> W = Woerter(Text);
-            const std::string_view NrWort = W[0];
-            if (!NurZiffern(NrWort))
-                return Fehler("ungültige Zeilennummer " + Zitat(NrWort) + " (erwartet 01 bis 25)");
-            if (NrWort.size() != 2)
-                return Fehler(
-                    "die Zeilennummer " + Zitat(NrWort) + " muss zweistellig sein (01 bis 25)");
-            const int n = (NrWort[0] - '0') * 10 + (NrWort[1] - '0');
-            if (n < 1 || n > TMaschine::LetzteZeile)
-                return Fehler(
-                    "die Zeilennummer " + Zitat(NrWort) + " liegt nicht zwischen 01 und 25");
-            if (ProgrammZeile[n] != 0)
-                return Fehler("Zeile " + Zweistellig(n) + " des Programms steht schon in Zeile "
-                    + std::to_string(ProgrammZeile[n]) + " der Datei");
-            if (W.size() < 2)
-                return Fehler("in Zeile " + Zweistellig(n)
-                    + " des Programms fehlt der Befehl (für keinen Befehl „-“ schreiben)");
-
-            std::string Befehl;
-            if (W[1] != "-") {
-                const std::string Mnemonik = Klein(W[1]);
-                for (const std::string_view B : Texte::Befehle)
-                    if (B.substr(Vorsatz.size()) == Mnemonik)
-                        Befehl.assign(B);
-                if (Befehl.empty())
-                    return Fehler("unbekannter Befehl " + Zitat(W[1]));
-            }
-            std::string Operand;
-            if (W.size() >= 3) {
-                const std::optional<std::string> Zelle = OperandZelle(W[2]);
-                if (!Zelle)
-                    return Fehler("ungültiger Operand " + Zitat(W[2])
-                        + " (erwartet Register 1 oder 2 oder eine Zeile 01 bis 25)");
-                Operand = *Zelle;
-            }
-            if (W.size() >= 4)
-                return Fehler("überzählige Angabe " + Zitat(W[3]) + " am Zeilenende");
-            if (!Eingebbar(Befehl, Operand))
-                return Fehler("eine Zeile als Operand (" + Zitat(W[2]) + ") lässt sich bei "
-                    + (Befehl.empty() ? std::string("keinem Befehl")
-                                      : std::string(Befehl.substr(Vorsatz.size())))
-                    + " nicht eingeben");
-            P.Befehl[n] = std::move(Befehl);
-            P.Operand[n] = std::move(Operand);
-            ProgrammZeile[n] = Nr;
-            return true;
-        }
-
-        TProgramm& P;
-        TFehler& F;
+    bool Kopf(std::string_view Roh, TFehler& F)
+    {
         std::string Puffer;
-        int Nr = 0;
-        std::array<int, 3> LampenZeile {};
-        std::array<int, 26> ProgrammZeile {};
-    };
+        const bool Lesbar = Roh.find('\0') == std::string_view::npos && GueltigesUtf8(Roh);
+        const std::string_view Text
+            = Lesbar ? OhneKommentar(MitLeerzeichen(Roh, Puffer)) : std::string_view();
+        const auto Fehler = [&F](std::string Text) {
+            F = { 1, std::move(Text) };
+            return false;
+        };
+        if (!Text.starts_with(Programmwort)
+            || (Text.size() > Programmwort.size() && !IstLeer(Text[Programmwort.size()])))
+            return Fehler("kein Brimlo-Programm (die erste Zeile muss „" + std::string(Kopfzeile)
+                + "“ lauten)");
+        const std::string_view Version = Getrimmt(Text.substr(Programmwort.size()));
+        if (Version.empty())
+            return Fehler("die Versionsnummer fehlt (die erste Zeile muss „"
+                + std::string(Kopfzeile) + "“ lauten)");
+        if (Version != "1")
+            return Fehler(
+                "unbekannte Version " + Zitat(Version) + " (dieses Brimlo liest Version 1)");
+        return true;
+    }
 
     // A line that no button writes still goes into the file, but marked with "?" so that the
     // reader refuses it and it can never come back as another program.
@@ -346,6 +223,120 @@ namespace {
         return W.empty() ? "-" : W;
     }
 
+}
+
+bool TZeilenleser::Zeile(int Nr, std::string_view Roh)
+{
+    this->Nr = Nr;
+    // One look at each byte; most lines are plain ASCII and need nothing more.
+    bool Ascii = true;
+    for (const char c : Roh) {
+        if (c == '\0')
+            return Fehler("die Zeile enthält ein Nullbyte (ist das eine Textdatei?)");
+        Ascii = Ascii && static_cast<unsigned char>(c) < 0x80;
+    }
+    if (!Ascii && !GueltigesUtf8(Roh))
+        return Fehler("die Zeile ist kein gültiges UTF-8 (die Datei wurde wohl in "
+                      "einer anderen Kodierung gespeichert)");
+    const std::string_view Text = OhneKommentar(Ascii ? Roh : MitLeerzeichen(Roh));
+    if (Text.empty())
+        return true;
+    if (IstZiffer(Text.front()))
+        return Programmzeile(Text);
+    const std::size_t Doppelpunkt = Text.find(':');
+    if (Doppelpunkt != std::string_view::npos)
+        return Lampenzeile(Text.substr(0, Doppelpunkt), Text.substr(Doppelpunkt + 1));
+    return Fehler("unverständliche Zeile " + Zitat(Text)
+        + " (erwartet: eine Zeilennummer 01 bis 25 oder „Register 1: 2“)");
+}
+
+std::string_view TZeilenleser::MitLeerzeichen(std::string_view Roh)
+{
+    return Programmdatei::MitLeerzeichen(Roh, Puffer);
+}
+
+bool TZeilenleser::Fehler(std::string Text)
+{
+    F = { Nr, std::move(Text) };
+    return false;
+}
+
+bool TZeilenleser::Lampenzeile(std::string_view Name, std::string_view Wert)
+{
+    const std::string S = Schluessel(Name);
+    int Reihe = -1;
+    for (int r = 0; r < 3; ++r)
+        if (S == Schluessel(Reihennamen[r]))
+            Reihe = r;
+    if (Reihe < 0)
+        return Fehler("unbekanntes Register " + Zitat(Getrimmt(Name))
+            + " (erwartet: Register 1, Register 2 oder SpeicherRegister)");
+    const std::string RName(Reihennamen[Reihe]);
+    if (LampenZeile[Reihe] != 0)
+        return Fehler("die Lampenzahl für " + RName + " steht schon in Zeile "
+            + std::to_string(LampenZeile[Reihe]));
+    Wert = Getrimmt(Wert);
+    if (Wert.empty())
+        return Fehler("die Lampenzahl für " + RName + " fehlt");
+    if (!NurZiffern(Wert))
+        return Fehler(
+            "ungültige Lampenzahl " + Zitat(Wert) + " für " + RName + " (erwartet 0 bis 8)");
+    if (Wert.size() > 2 || std::stoi(std::string(Wert)) > 8)
+        return Fehler(
+            "die Lampenzahl " + Zitat(Wert) + " für " + RName + " liegt nicht zwischen 0 und 8");
+    P.Zaehler[Reihe] = static_cast<std::uint8_t>(std::stoi(std::string(Wert)));
+    LampenZeile[Reihe] = Nr;
+    EtwasGelesen = true;
+    return true;
+}
+
+bool TZeilenleser::Programmzeile(std::string_view Text)
+{
+    const std::vector<std::string_view> W = Woerter(Text);
+    const std::string_view NrWort = W[0];
+    if (!NurZiffern(NrWort))
+        return Fehler("ungültige Zeilennummer " + Zitat(NrWort) + " (erwartet 01 bis 25)");
+    if (NrWort.size() != 2)
+        return Fehler("die Zeilennummer " + Zitat(NrWort) + " muss zweistellig sein (01 bis 25)");
+    const int n = (NrWort[0] - '0') * 10 + (NrWort[1] - '0');
+    if (n < 1 || n > TMaschine::LetzteZeile)
+        return Fehler("die Zeilennummer " + Zitat(NrWort) + " liegt nicht zwischen 01 und 25");
+    if (ProgrammZeile[n] != 0)
+        return Fehler("Zeile " + Zweistellig(n) + " des Programms steht schon in Zeile "
+            + std::to_string(ProgrammZeile[n]) + " der Datei");
+    if (W.size() < 2)
+        return Fehler("in Zeile " + Zweistellig(n)
+            + " des Programms fehlt der Befehl (für keinen Befehl „-“ schreiben)");
+
+    std::string Befehl;
+    if (W[1] != "-") {
+        const std::string Mnemonik = Klein(W[1]);
+        for (const std::string_view B : Texte::Befehle)
+            if (B.substr(Vorsatz.size()) == Mnemonik)
+                Befehl.assign(B);
+        if (Befehl.empty())
+            return Fehler("unbekannter Befehl " + Zitat(W[1]));
+    }
+    std::string Operand;
+    if (W.size() >= 3) {
+        const std::optional<std::string> Zelle = OperandZelle(W[2]);
+        if (!Zelle)
+            return Fehler("ungültiger Operand " + Zitat(W[2])
+                + " (erwartet Register 1 oder 2 oder eine Zeile 01 bis 25)");
+        Operand = *Zelle;
+    }
+    if (W.size() >= 4)
+        return Fehler("überzählige Angabe " + Zitat(W[3]) + " am Zeilenende");
+    if (!Eingebbar(Befehl, Operand))
+        return Fehler("eine Zeile als Operand (" + Zitat(W[2]) + ") lässt sich bei "
+            + (Befehl.empty() ? std::string("keinem Befehl")
+                              : std::string(Befehl.substr(Vorsatz.size())))
+            + " nicht eingeben");
+    P.Befehl[n] = std::move(Befehl);
+    P.Operand[n] = std::move(Operand);
+    ProgrammZeile[n] = Nr;
+    EtwasGelesen = true;
+    return true;
 }
 
 bool Eingebbar(std::string_view Befehl, std::string_view Operand)
@@ -365,7 +356,7 @@ bool Eingebbar(std::string_view Befehl, std::string_view Operand)
     return BehaeltOperand(Befehl);
 }
 
-bool Lesen(std::string_view Bytes, TProgramm& Programm, TFehler& Fehler)
+bool DateiLesbar(std::string_view& Bytes, TFehler& Fehler)
 {
     if (Bytes.size() > GroessteDatei) {
         Fehler = { 0, "die Datei ist größer als 64 KiB" };
@@ -382,25 +373,66 @@ bool Lesen(std::string_view Bytes, TProgramm& Programm, TFehler& Fehler)
         Fehler = { 0, "die Datei ist leer" };
         return false;
     }
+    return true;
+}
+
+// The next CR and LF are looked up only once the lines have passed them, so that a long file
+// costs one pass.
+TZeilen::TZeilen(std::string_view Bytes)
+    : Text(Bytes)
+    , CR(Bytes.find('\r'))
+    , LF(Bytes.find('\n'))
+{
+}
+
+bool TZeilen::Naechste(std::string_view& Zeile)
+{
+    if (Pos >= Text.size())
+        return false;
+    if (CR < Pos)
+        CR = Text.find('\r', Pos);
+    if (LF < Pos)
+        LF = Text.find('\n', Pos);
+    const std::size_t Ende = std::min({ LF, CR, Text.size() });
+    Zeile = Text.substr(Pos, Ende - Pos);
+    ++ZeilenNr;
+    Pos = Ende + 1;
+    if (Ende == CR && Ende + 1 == LF)
+        ++Pos;
+    return true;
+}
+
+std::string Unlesbar(std::string_view Zeile)
+{
+    if (Zeile.find('\0') != std::string_view::npos)
+        return "die Zeile enthält ein Nullbyte (ist das eine Textdatei?)";
+    if (!GueltigesUtf8(Zeile))
+        return "die Zeile ist kein gültiges UTF-8 (die Datei wurde wohl in einer anderen "
+               "Kodierung gespeichert)";
+    return {};
+}
+
+bool IstLampenname(std::string_view Name)
+{
+    const std::string S = Schluessel(Name);
+    for (const std::string_view R : Reihennamen)
+        if (S == Schluessel(R))
+            return true;
+    return false;
+}
+
+bool Lesen(std::string_view Bytes, TProgramm& Programm, TFehler& Fehler)
+{
+    if (!DateiLesbar(Bytes, Fehler))
+        return false;
     TProgramm Neu;
-    TLeser Leser(Neu, Fehler);
-    int Nr = 0;
-    std::size_t Pos = 0;
-    // Lines end in LF, CRLF or a lone CR (older editors). The next CR and LF are looked up only
-    // once the lines have passed them, so that a long file costs one pass.
-    std::size_t CR = Bytes.find('\r');
-    std::size_t LF = Bytes.find('\n');
-    while (Pos < Bytes.size()) {
-        if (CR < Pos)
-            CR = Bytes.find('\r', Pos);
-        if (LF < Pos)
-            LF = Bytes.find('\n', Pos);
-        const std::size_t Ende = std::min({ LF, CR, Bytes.size() });
-        if (!Leser.Zeile(++Nr, Bytes.substr(Pos, Ende - Pos)))
+    TZeilenleser Leser(Neu, Fehler);
+    TZeilen Zeilen(Bytes);
+    std::string_view Zeile;
+    while (Zeilen.Naechste(Zeile)) {
+        const bool Gut = Zeilen.Nr() == 1 ? Kopf(Zeile, Fehler) : Leser.Zeile(Zeilen.Nr(), Zeile);
+        if (!Gut)
             return false;
-        Pos = Ende + 1;
-        if (Ende == CR && Ende + 1 == LF)
-            ++Pos;
     }
     Programm = std::move(Neu);
     return true;

@@ -46,6 +46,61 @@ struct TFehler {
     bool operator==(const TFehler&) const = default;
 };
 
+// The checks every text file of Brimlo's passes as a whole (size, UTF-16, empty); a leading
+// byte order mark is dropped from Bytes. False with Fehler (line 0) when the file is refused.
+bool DateiLesbar(std::string_view& Bytes, TFehler& Fehler);
+
+// The lines of a text file: LF, CRLF or a lone CR end a line. Nr() is the line just returned.
+class TZeilen {
+public:
+    explicit TZeilen(std::string_view Bytes);
+    bool Naechste(std::string_view& Zeile);
+    int Nr() const { return ZeilenNr; }
+
+private:
+    std::string_view Text;
+    std::size_t Pos = 0;
+    std::size_t CR;
+    std::size_t LF;
+    int ZeilenNr = 0;
+};
+
+// Why a line of a text file cannot be read (a null byte, no UTF-8), or "" when it can.
+std::string Unlesbar(std::string_view Zeile);
+
+// Whether Name, as before the colon of a lamp line, names one of the three rows.
+bool IstLampenname(std::string_view Name);
+
+// Reads the lines after the first one into a program: lamp lines, program lines, comments and
+// blank lines. The exercise file reads its template with it, so that both know the same lines
+// and give the same errors.
+class TZeilenleser {
+public:
+    TZeilenleser(TProgramm& Ziel, TFehler& Fehler)
+        : P(Ziel)
+        , F(Fehler)
+    {
+    }
+    // False with the error when the line is wrong. Nr is the line of the file.
+    bool Zeile(int Nr, std::string_view Roh);
+    // Whether a lamp or program line has been read.
+    bool Gelesen() const { return EtwasGelesen; }
+
+private:
+    std::string_view MitLeerzeichen(std::string_view Roh);
+    bool Fehler(std::string Text);
+    bool Lampenzeile(std::string_view Name, std::string_view Wert);
+    bool Programmzeile(std::string_view Text);
+
+    TProgramm& P;
+    TFehler& F;
+    std::string Puffer;
+    int Nr = 0;
+    bool EtwasGelesen = false;
+    std::array<int, 3> LampenZeile {};
+    std::array<int, 26> ProgrammZeile {};
+};
+
 // False when the bytes are no valid program file: Fehler then names the first fault, and
 // Programm is left exactly as it was. On success Programm holds only what the buttons can
 // put into the table.

@@ -6,6 +6,7 @@ namespace {
 
 const QString Hilfe = QString::fromUtf8(
     "Aufruf: brimlo [Optionen] [datei]\n"
+    "        brimlo --pruefen AUFGABE LÖSUNG... [--csv]\n"
     "Brimlo " BRIMLO_VERSION ": ein Registerrechner zum Lernen: Lampen, Zeilen, Befehle.\n"
     "\n"
     "Optionen:\n"
@@ -13,6 +14,14 @@ const QString Hilfe = QString::fromUtf8(
     "  -v, --version  zeigt die Version\n"
     "  --zoom N       Fenstergröße für diesen Start: 100, 125, 150, 175 oder 200 %\n"
     "  --kontrast     hoher Kontrast für diesen Start\n"
+    "  --pruefen AUFGABE LÖSUNG...\n"
+    "                 prüft jede LÖSUNG (ein Brimlo-Programm oder ein Ordner: alle\n"
+    "                 *.brimlo darin) mit den Fällen der AUFGABE (.brimlo-aufgabe) und\n"
+    "                 zeigt je Lösung das Ergebnis, ohne Fenster und ohne Bildschirm.\n"
+    "                 Rückgabewert: 0 alle bestanden, 1 nicht alle, 2 Aufgabe oder\n"
+    "                 Befehlszeile fehlerhaft\n"
+    "  --csv          mit --pruefen: eine Tabelle (durch ; getrennt, UTF-8) für die\n"
+    "                 Tabellenkalkulation statt des Textes\n"
     "\n"
     "Argumente:\n"
     "  datei          Brimlo-Programm, das nach dem Start geöffnet wird\n"
@@ -35,9 +44,10 @@ QString Unbekannt(const QStringList& Argumente)
         if (!A.startsWith(QLatin1Char('-')) || A == QLatin1String("-"))
             continue;
         if (A == QLatin1String("--help") || A == QLatin1String("--version")
-            || A == QLatin1String("--kontrast") || A.startsWith(QLatin1String("--zoom=")))
+            || A == QLatin1String("--kontrast") || A.startsWith(QLatin1String("--zoom="))
+            || A.startsWith(QLatin1String("--pruefen=")) || A == QLatin1String("--csv"))
             continue;
-        if (A == QLatin1String("--zoom")) {
+        if (A == QLatin1String("--zoom") || A == QLatin1String("--pruefen")) {
             ++i;
             continue;
         }
@@ -62,10 +72,15 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
     const QCommandLineOption ZoomOption(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
     const QCommandLineOption KontrastOption(QStringLiteral("kontrast"));
+    const QCommandLineOption PruefenOption(
+        QStringLiteral("pruefen"), {}, QStringLiteral("AUFGABE"));
+    const QCommandLineOption CsvOption(QStringLiteral("csv"));
     Parser.addOption(HilfeOption);
     Parser.addOption(VersionOption);
     Parser.addOption(ZoomOption);
     Parser.addOption(KontrastOption);
+    Parser.addOption(PruefenOption);
+    Parser.addOption(CsvOption);
 
     TBefehlszeile Ergebnis;
     const QString Groessen = QStringLiteral("100, 125, 150, 175 oder 200");
@@ -85,11 +100,10 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
         return Ergebnis;
     }
     const QStringList Dateien = Parser.positionalArguments();
-    if (Dateien.size() > 1) {
+    const bool Pruefen = Parser.isSet(PruefenOption);
+    if (!Pruefen && Parser.isSet(CsvOption)) {
         Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
-        Ergebnis.Text = Fehler(
-            QString::fromUtf8("zu viele Argumente (%1); erwartet wird höchstens eine Datei")
-                .arg(Dateien.size()));
+        Ergebnis.Text = Fehler(QString::fromUtf8("„--csv“ gilt nur zusammen mit „--pruefen“"));
         return Ergebnis;
     }
     if (Parser.isSet(ZoomOption)) {
@@ -108,6 +122,28 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
             return Ergebnis;
         }
         Ergebnis.Groesse = Prozent;
+    }
+    if (Pruefen && !Parser.isSet(HilfeOption) && !Parser.isSet(VersionOption)) {
+        if (Parser.values(PruefenOption).size() > 1 || Dateien.isEmpty()) {
+            Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+            Ergebnis.Text = Fehler(Dateien.isEmpty()
+                    ? QString::fromUtf8("„--pruefen“ braucht eine Aufgabe und mindestens eine "
+                                        "Lösung")
+                    : QString::fromUtf8("„--pruefen“ nimmt nur eine Aufgabe"));
+            return Ergebnis;
+        }
+        Ergebnis.Aktion = TBefehlszeile::TAktion::Pruefen;
+        Ergebnis.Aufgabe = Parser.value(PruefenOption);
+        Ergebnis.Loesungen = Dateien;
+        Ergebnis.Csv = Parser.isSet(CsvOption);
+        return Ergebnis;
+    }
+    if (Dateien.size() > 1) {
+        Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+        Ergebnis.Text = Fehler(
+            QString::fromUtf8("zu viele Argumente (%1); erwartet wird höchstens eine Datei")
+                .arg(Dateien.size()));
+        return Ergebnis;
     }
     Ergebnis.Kontrast = Parser.isSet(KontrastOption);
     if (Parser.isSet(HilfeOption)) {

@@ -49,6 +49,14 @@ TEST_F(Dateityp, NameUndInhaltErgebenDenTyp)
         { "ohne-endung", Anfang, "text/x-brimlo" },
         { "ohne-endung", "\xEF\xBB\xBF" + Anfang, "text/x-brimlo" },
         { "ohne-endung", "Brimlo, ein Programm\n", "text/plain" },
+        { "addieren.brimlo-aufgabe", "Brimlo-Aufgabe 1\nTitel: Addieren\n",
+            "text/x-brimlo-aufgabe" },
+        { "addieren.brimlo-aufgabe", "", "text/x-brimlo-aufgabe" },
+        { "ohne-endung", "Brimlo-Aufgabe 1\nTitel: Addieren\n", "text/x-brimlo-aufgabe" },
+        { "ohne-endung",
+            "\xEF\xBB\xBF"
+            "Brimlo-Aufgabe 1\n",
+            "text/x-brimlo-aufgabe" },
     };
     for (const auto& Fall : Faelle) {
         const QString Typ
@@ -67,4 +75,15 @@ TEST_F(Dateityp, IstTextUndSprichtDeutsch)
     EXPECT_EQ(Typ.globPatterns(), QStringList { QStringLiteral("*.brimlo") });
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(Typ.comment().toStdString(), "Brimlo-Programm");
+}
+
+TEST_F(Dateityp, AufgabeIstTextUndSprichtDeutsch)
+{
+    QMimeDatabase Datenbank;
+    const QMimeType Typ = Datenbank.mimeTypeForName(QStringLiteral("text/x-brimlo-aufgabe"));
+    ASSERT_TRUE(Typ.isValid());
+    EXPECT_TRUE(Typ.inherits(QStringLiteral("text/plain")));
+    EXPECT_EQ(Typ.globPatterns(), QStringList { QStringLiteral("*.brimlo-aufgabe") });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(Typ.comment().toStdString(), "Brimlo-Aufgabe");
 }

@@ -82,4 +82,19 @@ quelle=$(cd "$quellen" && ls beispiele/*.brimlo 2>/dev/null | sort)
 ziel=$(cd "$p/share/brimlo" 2>/dev/null && ls beispiele/*.brimlo 2>/dev/null | sort)
 [ "$quelle" = "$ziel" ] || falsch "Beispiele: installiert „$ziel“, im Quellbaum „$quelle“"
 
+# The exercises: all of them, and no solution beside them.
+grep -qF "/share/brimlo/aufgaben" <<<"$text" || falsch "Handbuchseite nennt die Aufgaben nicht"
+quelle=$(cd "$quellen" && ls aufgaben/*.brimlo-aufgabe 2>/dev/null | sort)
+ziel=$(cd "$p/share/brimlo" 2>/dev/null && ls aufgaben/*.brimlo-aufgabe 2>/dev/null | sort)
+[ "$quelle" = "$ziel" ] || falsch "Aufgaben: installiert „$ziel“, im Quellbaum „$quelle“"
+[ -z "$(cd "$p/share/brimlo" && find . -path ./beispiele -prune -o -name '*.brimlo' -print)" ] ||
+    falsch "Lösungen installiert: $(cd "$p/share/brimlo" && find . -name '*.brimlo')"
+# Every installed exercise can be graded by the installed program.
+for aufgabe in "$p"/share/brimlo/aufgaben/*.brimlo-aufgabe; do
+    "${ohne_bildschirm[@]}" "$p/bin/brimlo" --pruefen "$aufgabe" "$p/share/brimlo/beispiele" \
+        >/dev/null 2>"$tmp/pruefen"
+    code=$?
+    [ "$code" = 1 ] || falsch "brimlo --pruefen ${aufgabe##*/}: Rückgabewert $code, $(cat "$tmp/pruefen")"
+done
+
 exit $fehler

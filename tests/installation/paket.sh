@@ -60,6 +60,9 @@ done
 for beispiel in "$quellen"/beispiele/*.brimlo; do
     [ -f "$beispiel" ] && erwartet+=$'\n'"./usr/share/brimlo/beispiele/$(basename "$beispiel")"
 done
+for aufgabe in "$quellen"/aufgaben/*.brimlo-aufgabe; do
+    [ -f "$aufgabe" ] && erwartet+=$'\n'"./usr/share/brimlo/aufgaben/$(basename "$aufgabe")"
+done
 [ "$dateien" = "$(sort <<<"$erwartet")" ] ||
     falsch "Inhalt weicht ab:"$'\n'"$(diff <(sort <<<"$erwartet") - <<<"$dateien")"
 
