@@ -116,6 +116,13 @@ private slots:
         QTest::newRow("Größe zu groß") << QStringList { "--zoom=300" } << Groesse("300");
         QTest::newRow("Größe keine Zahl") << QStringList { "--zoom", "groß" } << Groesse("groß");
         QTest::newRow("Größe leer") << QStringList { "--zoom=" } << Groesse("");
+        // One parser for every option: a wrong size is refused beside the grading too.
+        QTest::newRow("Größe neben --pruefen")
+            << QStringList { "--pruefen", "a.brimlo-aufgabe", "b.brimlo", "--zoom", "130" }
+            << Groesse("130");
+        QTest::newRow("--csv ohne --pruefen")
+            << QStringList { "--zoom", "150", "--csv" }
+            << S("brimlo: „--csv“ gilt nur zusammen mit „--pruefen“. Hilfe: brimlo --help\n");
         QTest::newRow("Größe fehlt")
             << QStringList { "--kontrast", "--zoom" }
             << S("brimlo: --zoom braucht eine Größe: 100, 125, 150, 175 oder 200. Hilfe: brimlo "
