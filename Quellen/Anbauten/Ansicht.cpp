@@ -10,6 +10,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMenu>
@@ -203,6 +204,9 @@ void TAnsicht::Erfassen(QWidget* Eltern, bool LageMitwachsen)
             Mass.Symbol = Knopf->icon();
             Mass.Lampe = IstLampe(W);
         }
+        if (auto* Rahmen = qobject_cast<QFrame*>(W); Rahmen
+            && (Rahmen->frameShape() == QFrame::Panel || Rahmen->frameShape() == QFrame::Box))
+            Mass.Linienbreite = Rahmen->lineWidth();
         Masse.push_back(Mass);
         if (auto* Tabelle = qobject_cast<QTableWidget*>(W)) {
             TTabelle T;
@@ -252,10 +256,7 @@ void TAnsicht::SetzeGroesse(int Neu, bool Behalten)
         A->setChecked(A->data().toInt() == Prozent);
     Anwenden();
     FensterGroesse();
-    if (Prozent == 100)
-        qApp->removeEventFilter(this);
-    else
-        qApp->installEventFilter(this);
+    Beobachten();
     emit Geaendert();
 }
 
@@ -285,6 +286,7 @@ void TAnsicht::SetzeKontrast(bool An, bool Behalten)
     if (AktionKontrast->isChecked() != An)
         AktionKontrast->setChecked(An);
     Anwenden();
+    Beobachten();
     emit Geaendert();
 }
 
@@ -375,6 +377,13 @@ void TAnsicht::Anwenden()
             if (W->geometry() != Lage)
                 W->setGeometry(Lage);
         }
+        // A panel's edge grows with it: 2 pixels from 150 % on.
+        if (Mass.Linienbreite > 0) {
+            auto* Rahmen = static_cast<QFrame*>(W);
+            const int Linie = Grund ? Mass.Linienbreite : std::max(1, qRound(Mass.Linienbreite * f));
+            if (Rahmen->lineWidth() != Linie)
+                Rahmen->setLineWidth(Linie);
+        }
         if (auto* Knopf = qobject_cast<QAbstractButton*>(W);
             Knopf && Mass.Symbolgroesse.isValid()) {
             const QSize Symbol = Grund ? Mass.Symbolgroesse
@@ -419,8 +428,9 @@ void TAnsicht::Anwenden()
         }
     }
 
+    // Hidden ones too: a menu kept for the next time is not made again.
     for (QWidget* Fenster : QApplication::topLevelWidgets())
-        if (Fenster != &Form && Fenster->isVisible())
+        if (Fenster != &Form)
             this->Fremdfenster(Fenster);
 
     Form.RahmenMassstab(f);
@@ -466,24 +476,43 @@ void TAnsicht::Fremdfenster(QWidget* Fenster)
     auto Eintrag = std::find_if(Fremde.begin(), Fremde.end(),
         [Fenster](const TFremdfenster& E) { return E.Fenster == Fenster; });
     if (Eintrag == Fremde.end()) {
-        if (Prozent == 100)
+        if (Prozent == 100 && !KontrastAn)
             return;
-        Fremde.push_back({ Fenster, Fenster->testAttribute(Qt::WA_SetFont), Fenster->font() });
+        bool Fremd = true;
+        for (const QWidget* W = Fenster->parentWidget(); W && Fremd; W = W->parentWidget())
+            Fremd = W != &Form;
+        Fremde.push_back({ Fenster, Fenster->testAttribute(Qt::WA_SetFont), Fenster->font(), Fremd,
+            Fenster->styleSheet() });
         Eintrag = Fremde.end() - 1;
     }
     if (Prozent == 100)
         Fenster->setFont(Eintrag->EigeneSchrift ? Eintrag->Schrift : QFont());
     else
         Fenster->setFont(Vergroessert(Eintrag->Schrift, Faktor()));
+    // A menu of its own, such as a submenu of the context menu, takes the high-contrast look
+    // too.
+    if (Eintrag->Fremd) {
+        const QString Stil = KontrastAn ? Stilvorlage() : Eintrag->Stil;
+        if (Fenster->styleSheet() != Stil)
+            Fenster->setStyleSheet(Stil);
+    }
     Fremde.erase(std::remove_if(Fremde.begin(), Fremde.end(),
                      [](const TFremdfenster& E) { return !E.Fenster; }),
         Fremde.end());
 }
 
+void TAnsicht::Beobachten()
+{
+    if (Prozent == 100 && !KontrastAn)
+        qApp->removeEventFilter(this);
+    else
+        qApp->installEventFilter(this);
+}
+
 bool TAnsicht::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
-    // Every other window, menu and hint grows with the main window while it is larger.
-    if (Ereignis->type() == QEvent::Polish && Prozent != 100) {
+    // Every other window, menu and hint grows with the main window and takes its look.
+    if (Ereignis->type() == QEvent::Polish) {
         auto* W = qobject_cast<QWidget*>(Ziel);
         if (W && W->isWindow() && W != &Form)
             Fremdfenster(W);

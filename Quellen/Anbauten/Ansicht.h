@@ -73,6 +73,7 @@ private:
         QSize Symbolgroesse;
         QIcon Symbol;
         bool Lampe = false;
+        int Linienbreite = 0; // a drawn panel's line; 0 for any other widget
     };
     struct TTabelle {
         QPointer<QTableWidget> Tabelle;
@@ -86,6 +87,9 @@ private:
         QPointer<QWidget> Fenster;
         bool EigeneSchrift = false;
         QFont Schrift;
+        // Not the window's child, so the window's style sheet does not reach it.
+        bool Fremd = false;
+        QString Stil;
     };
 
     static void Merken(const QString& Schluessel, const QVariant& Wert);
@@ -94,6 +98,8 @@ private:
     // The window's own size and place for the size chosen.
     void FensterGroesse();
     void Fremdfenster(QWidget* Fenster);
+    // Other windows are watched while the view is not the default one.
+    void Beobachten();
     QString Stilvorlage() const;
     qreal Faktor() const { return Prozent / 100.0; }
 

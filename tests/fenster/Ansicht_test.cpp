@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(Vorher.Status1, S("Wähle eine Zeilen-Nr.!"));
         const QImage Bild100 = Bild(Form.get());
 
-        auto* Panel = Finde<QWidget>(Form.get(), QStringLiteral("PanelComputer"));
+        auto* Panel = Finde<QFrame>(Form.get(), QStringLiteral("PanelComputer"));
         auto* Grid = Finde<QTableWidget>(Form.get(), QStringLiteral("StringGridComputer"));
         auto* Lampe = Finde<QPushButton>(Form.get(), QStringLiteral("BitBtnRegister101"));
         auto* Meldung = Finde<QLabel>(Form.get(), QStringLiteral("StatusBarPanel0"));
@@ -134,6 +134,7 @@ private slots:
             QCOMPARE(Zustand(Form.get()), Vorher);
             QCOMPARE(Panel->size(), QSize(qRound(464 * f), qRound(704 * f) - qRound(24 * f)));
             QCOMPARE(Panel->font().pixelSize(), qRound(13 * f));
+            QCOMPARE(Panel->lineWidth(), qRound(f));
             QCOMPARE(Grid->columnWidth(1), qRound(128 * f) - qRound(64 * f));
             QCOMPARE(Grid->rowHeight(0), qRound(24 * f));
             QCOMPARE(Lampe->iconSize(), QSize(qRound(24 * f), qRound(24 * f)));
@@ -212,8 +213,11 @@ private slots:
         Ansicht->SetzeKontrast(true);
         QApplication::processEvents();
         int Geprueft = 0;
-        auto Pruefe = [&Geprueft](const QString& Was, const QColor& Text, const QColor& Grund) {
+        double Kleinstes = 21.0;
+        auto Pruefe = [&Geprueft, &Kleinstes](
+                          const QString& Was, const QColor& Text, const QColor& Grund) {
             const double Verhaeltnis = Kontrast(Text, Grund);
+            Kleinstes = std::min(Kleinstes, Verhaeltnis);
             QVERIFY2(Verhaeltnis >= 7.0,
                 qPrintable(QStringLiteral("%1: %2 auf %3 ist %4:1")
                                .arg(Was, Text.name(), Grund.name())
@@ -261,8 +265,28 @@ private slots:
                     }
             }
         }
+        // Menus of their own, such as the submenu „Größe“, are not the window's children; they
+        // are drawn black with light text as well, and so is the item under the pointer.
+        int Menues = 0;
+        for (QWidget* Fenster : QApplication::topLevelWidgets()) {
+            auto* Menue = qobject_cast<QMenu*>(Fenster);
+            if (!Menue || Menue->actions().isEmpty())
+                continue;
+            ++Menues;
+            Menue->ensurePolished();
+            Menue->adjustSize();
+            const QPalette& P = Menue->palette();
+            Pruefe(Menue->title(), P.color(QPalette::WindowText), P.color(QPalette::Window));
+            Menue->setActiveAction(Menue->actions().front());
+            const QImage B = Menue->grab().toImage();
+            const QRect Zeile = Menue->actionGeometry(Menue->actions().front());
+            QCOMPARE(B.pixelColor(B.width() / 2, B.height() - 4), QColor(Qt::black));
+            QCOMPARE(B.pixelColor(Zeile.left() + 4, Zeile.center().y()), QColor(Qt::yellow));
+        }
+        QVERIFY(Menues >= 1);
         // The labels, buttons, fields, status panels and 104 cells.
         QVERIFY2(Geprueft > 150, qPrintable(QString::number(Geprueft)));
+        qInfo("kleinstes Kontrastverhältnis %.2f:1 bei %d Texten", Kleinstes, Geprueft);
         auto* Display = Finde<QLabel>(Form.get(), QStringLiteral("PanelDisplay"));
         QCOMPARE(Display->palette().color(QPalette::Window), QColor(Qt::black));
         QVERIFY(Leuchtdichte(Display->palette().color(QPalette::WindowText)) > 0.5);
