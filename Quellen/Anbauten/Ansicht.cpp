@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -451,6 +452,7 @@ void TAnsicht::FensterGroesse()
             const QSize Rahmen = Form.frameGeometry().size() - Form.size();
             Ziel = Ziel.boundedTo(Frei.size() - Rahmen);
             QPoint Ort = Form.pos();
+            Einpassen = !Form.isVisible();
             if (!Form.isVisible()) {
                 // At start-up: centred, as at 100 %.
                 Ort = QPoint(Frei.x() + (Frei.width() - Ziel.width() - Rahmen.width()) / 2,
@@ -511,6 +513,17 @@ void TAnsicht::Beobachten()
 
 bool TAnsicht::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
+    // The window manager's frame is known only once it has placed the window; then a window
+    // grown at start-up must still fit the screen, its status bar in sight.
+    if (Einpassen && Ziel == &Form
+        && (Ereignis->type() == QEvent::Move || Ereignis->type() == QEvent::Show)
+        && Form.frameGeometry().size() != Form.size()) {
+        Einpassen = false;
+        QTimer::singleShot(0, this, [this] {
+            if (Prozent != 100)
+                FensterGroesse();
+        });
+    }
     // Every other window, menu and hint grows with the main window and takes its look.
     if (Ereignis->type() == QEvent::Polish) {
         auto* W = qobject_cast<QWidget*>(Ziel);

@@ -108,6 +108,8 @@ private:
     bool KontrastAn = false;
     QSize Grundgroesse;
     QPoint Grundort;
+    // Grown before it was first shown: fitted to the screen again once its frame is known.
+    bool Einpassen = false;
     bool FensterEigeneSchrift = false;
     QFont Fensterschrift;
     QString FensterStil;
