@@ -117,6 +117,13 @@ QList<THilfe::TEintrag> THilfe::Eintraege(const TFormBrimlo& Form)
 
 bool THilfe::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
+    // The window grew or shrank while this one is open: its list is measured anew.
+    if (Ereignis->type() == QEvent::FontChange && Ziel == HilfeFenster && Liste) {
+        Fuellen();
+        if (HilfeFenster->isVisible())
+            HilfeFenster->adjustSize();
+        return false;
+    }
     if (Ereignis->type() == QEvent::ContextMenu && Ziel->isWidgetType()) {
         auto* W = static_cast<QWidget*>(Ziel);
         if (W->window() != &Form || EigenesMenue(W))
@@ -166,6 +173,11 @@ void THilfe::Zeigen()
         connect(Schliessen, &QPushButton::clicked, Fenster, &QDialog::reject);
         Spalte->addWidget(Schliessen, 0, Qt::AlignRight);
         HilfeFenster = Fenster;
+        // The window's keys work here too, so that the size can be changed with it open.
+        Fenster->addActions(Form.actions());
+        // Measured in the font it is shown with, also when the window has grown since.
+        Fenster->installEventFilter(this);
+        Fenster->ensurePolished();
     }
     Fuellen();
     HilfeFenster->show();
@@ -181,7 +193,10 @@ void THilfe::Fuellen()
         Liste->setItem(i, 0, new QTableWidgetItem(Alle[i].Aktion));
         Liste->setItem(i, 1, new QTableWidgetItem(Alle[i].Tasten));
     }
+    // The header has a font of its own from the desktop; it grows with the list.
+    Liste->horizontalHeader()->setFont(Liste->font());
     Liste->resizeColumnsToContents();
+    Liste->resizeRowsToContents();
     Liste->horizontalHeader()->setStretchLastSection(true);
     const int Breite = Liste->horizontalHeader()->length() + 2 * Liste->frameWidth() + 40;
     const int Hoehe = Liste->verticalHeader()->length() + Liste->horizontalHeader()->height()

@@ -337,8 +337,22 @@ private slots:
         QVERIFY(Fenster);
         const QFont Vorher = Fenster->font();
         const QPoint Ort = Form->pos();
+        auto* Liste = Finde<QTableWidget>(Fenster, QStringLiteral("HilfeListe"));
+        const int Spalte = Liste->columnWidth(0);
+        const int Zeile = Liste->rowHeight(0);
         Ansicht->SetzeGroesse(150);
         QCOMPARE(Fenster->font().pointSizeF(), Vorher.pointSizeF() * 1.5);
+        // Its list is measured anew, the header with it.
+        QVERIFY2(Liste->columnWidth(0) > Spalte * 1.3,
+            qPrintable(QStringLiteral("%1 %2").arg(Spalte).arg(Liste->columnWidth(0))));
+        QVERIFY(Liste->rowHeight(0) > Zeile * 1.3);
+        QCOMPARE(Liste->horizontalHeader()->font().pointSizeF(), Vorher.pointSizeF() * 1.5);
+        // The window's keys work in it too.
+        Fenster->activateWindow();
+        QTest::keySequence(Fenster, QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(Ansicht->Groesse(), 100);
+        QCOMPARE(Liste->columnWidth(0), Spalte);
+        Ansicht->SetzeGroesse(150);
         Form->KontextmenueZeigen(Form.get(), QPoint(5, 5));
         auto* Menue = Form->findChild<QMenu*>(QStringLiteral("Kontextmenue"));
         QVERIFY(Menue);
