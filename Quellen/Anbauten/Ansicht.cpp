@@ -325,7 +325,7 @@ QString TAnsicht::Stilvorlage() const
         "QPushButton:disabled { border: %1px solid #a0a0a0; }"
         "QLineEdit { background-color: #000000; color: #ffffff; border: %1px solid #ffffff;"
         " selection-background-color: #ffff00; selection-color: #000000; }"
-        "QPlainTextEdit, QTableWidget { background-color: #000000; color: #ffffff;"
+        "QPlainTextEdit, QAbstractItemView { background-color: #000000; color: #ffffff;"
         " gridline-color: #ffffff; selection-background-color: #ffff00;"
         " selection-color: #000000; }"
         "QLabel#PanelDisplay { background-color: #000000; color: #00ff00;"
@@ -335,7 +335,7 @@ QString TAnsicht::Stilvorlage() const
         "QMenu::item:selected { background-color: #ffff00; color: #000000; }"
         "QMenu::item:disabled { color: #a0a0a0; }"
         "QToolTip { background-color: #000000; color: #ffffff; border: %1px solid #ffffff; }"
-        "QPushButton:focus, QLineEdit:focus, QPlainTextEdit:focus, QTableWidget:focus"
+        "QPushButton:focus, QLineEdit:focus, QPlainTextEdit:focus, QAbstractItemView:focus"
         " { border: %2px solid #ffff00; }")
         .arg(Linie)
         .arg(Fokus);
