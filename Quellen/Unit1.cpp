@@ -76,6 +76,7 @@ TFormBrimlo::TFormBrimlo(QWidget* Eltern)
     M.SetzeEingabePort(this);
     // The creation event: after every widget exists and before the window is shown.
     Klick(QStringLiteral("Programmstart"), [this] { M.FormCreate(); });
+    StatusBar->Angesagt();
 }
 
 TFormBrimlo::~TFormBrimlo()
@@ -106,18 +107,34 @@ void TFormBrimlo::ErzeugeComputer()
     EditDisplayEingabe = Teil.EditDisplayEingabe;
     PanelDisplay = Teil.PanelDisplay;
     Verbinde(Teil.Start, QStringLiteral("Start"), [this] { M.BitBtnStartClick(); });
-    Verbinde(Teil.Einzelschritt, QStringLiteral("Einzelschritt"),
-        [this] { M.BitBtnEinzelschrittClick(); });
+    // Between two steps the pupil needs to hear where the run goes on.
+    Verbinde(
+        Teil.Einzelschritt, QStringLiteral("Einzelschritt"),
+        [this] { M.BitBtnEinzelschrittClick(); },
+        [this] {
+            if (!M.Einzelschrittschalter || M.Zeilennummer < 1
+                || M.Zeilennummer > TMaschine::LetzteZeile)
+                return QString();
+            return Zugang::Zeilensprache(M.Zeilennummer,
+                Q(M.Zelle(TMaschine::SpalteBefehl, M.Zeilennummer)),
+                Q(M.Zelle(TMaschine::SpalteOperand, M.Zeilennummer)));
+        });
     Verbinde(Teil.Reset, QStringLiteral("Reset"), [this] { M.BitBtnResetClick(); });
     static const std::array<const char*, 3> Reihennamen { "Register 1", "Register 2",
         "SpeicherRegister" };
     for (std::size_t r = 0; r < AlleReihen.size(); ++r) {
         const TReihe Reihe = AlleReihen[r];
         const QString Name = QString::fromUtf8(Reihennamen[r]);
-        Verbinde(Teil.Plus[r], QStringLiteral("Lampe dazu (%1)").arg(Name),
-            [this, Reihe] { M.PlusClick(Reihe); });
-        Verbinde(Teil.Minus[r], QStringLiteral("Lampe weg (%1)").arg(Name),
-            [this, Reihe] { M.MinusClick(Reihe); });
+        // The message names the count; a screen reader's user also hears the row as the
+        // lamps show it.
+        const auto Stand
+            = [this, Reihe, Name] { return Zugang::Lampenstand(Name, M.Zaehler(Reihe)); };
+        Verbinde(
+            Teil.Plus[r], QStringLiteral("Lampe dazu (%1)").arg(Name),
+            [this, Reihe] { M.PlusClick(Reihe); }, Stand);
+        Verbinde(
+            Teil.Minus[r], QStringLiteral("Lampe weg (%1)").arg(Name),
+            [this, Reihe] { M.MinusClick(Reihe); }, Stand);
     }
     connect(EditDisplayEingabe, &QLineEdit::textEdited, this, &TFormBrimlo::EingabeBearbeitet);
 }
@@ -156,7 +173,8 @@ void TFormBrimlo::SetzeTabReihenfolge()
     }
 }
 
-void TFormBrimlo::Klick(const QString& Name, const std::function<void()>& Handler)
+void TFormBrimlo::Klick(const QString& Name, const std::function<void()>& Handler,
+    const std::function<QString()>& Nachsatz)
 {
     const TMaschine Vorher = M;
     emit AktionBeginnt(Name);
@@ -174,6 +192,9 @@ void TFormBrimlo::Klick(const QString& Name, const std::function<void()>& Handle
         FehlerZeigen(this, QStringLiteral("Unbekannter Fehler."));
     }
     Neuzeichnen();
+    // Only a shown window has a reader listening; the creation event's texts are met with it.
+    if (isVisible())
+        StatusBar->Ansagen(Nachsatz ? Nachsatz() : QString());
     emit Geaendert(Unterschiede(Vorher, M), Name);
 }
 
@@ -182,10 +203,13 @@ void TFormBrimlo::Ausfuehren(const QString& Name, const std::function<void()>& H
     Klick(Name, Handler);
 }
 
-void TFormBrimlo::Verbinde(QPushButton* Knopf, const QString& Name, std::function<void()> Handler)
+void TFormBrimlo::Verbinde(QPushButton* Knopf, const QString& Name, std::function<void()> Handler,
+    std::function<QString()> Nachsatz)
 {
     connect(Knopf, &QPushButton::clicked, this,
-        [this, Name, Handler = std::move(Handler)] { Klick(Name, Handler); });
+        [this, Name, Handler = std::move(Handler), Nachsatz = std::move(Nachsatz)] {
+            Klick(Name, Handler, Nachsatz);
+        });
 }
 
 TAenderungen TFormBrimlo::Unterschiede(const TMaschine& Vorher, const TMaschine& Nachher)
@@ -342,6 +366,10 @@ std::string TFormBrimlo::Eingabe(
     // pasted megabyte before the field lays it out, which froze the window for seconds.
     if (auto* Feld = Box.findChild<QLineEdit*>())
         Feld->setMaxLength(IdsFeldGrenze);
+    // A screen reader would spell out the title's smiley and the prompt's quotes.
+    Box.setAccessibleName(Zugang::Sprechform(Q(Titel)));
+    if (auto* Frage = Box.findChild<QLabel*>())
+        Frage->setAccessibleName(Zugang::Sprechform(Frage->text()));
     OffeneBox = &Box;
     const int Ergebnis = Box.exec();
     OffeneBox = nullptr;

@@ -109,8 +109,12 @@ private:
 
     // Runs a handler of the machine; an error that escapes it is shown in the error box, and
     // the window shows the state the handler left.
-    void Klick(const QString& Name, const std::function<void()>& Handler);
-    void Verbinde(QPushButton* Knopf, const QString& Name, std::function<void()> Handler);
+    // Nachsatz, when given, says after the status texts what a screen reader's user needs to
+    // hear besides.
+    void Klick(const QString& Name, const std::function<void()>& Handler,
+        const std::function<QString()>& Nachsatz = {});
+    void Verbinde(QPushButton* Knopf, const QString& Name, std::function<void()> Handler,
+        std::function<QString()> Nachsatz = {});
     void EingabeBearbeitet(const QString& Neu);
 
     void ErzeugeRahmen();

@@ -3,6 +3,7 @@
 #include "Ansicht.h"
 #include "Anwendung.h"
 #include "Befehlszeile.h"
+#include "Dateiarbeit.h"
 #include "Dateien.h"
 #include "Pruefen.h"
 #include "Unit1.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -23,16 +25,18 @@ const char* Umgebung(const char* Name)
     return Wert && *Wert ? Wert : nullptr;
 }
 
-bool HatBildschirm()
+// Toolkit: -platform NAME and -display NAME from the command line.
+bool HatBildschirm(const QStringList& Toolkit)
 {
     // A platform chosen by hand (offscreen, xcb on another display, ...) is the user's call.
-    return Umgebung("QT_QPA_PLATFORM") || Umgebung("DISPLAY") || Umgebung("WAYLAND_DISPLAY");
+    return !Toolkit.isEmpty() || Umgebung("QT_QPA_PLATFORM") || Umgebung("DISPLAY")
+        || Umgebung("WAYLAND_DISPLAY");
 }
 
 // Which display the toolkit was pointed at, as the user set it.
-QByteArray GesetzterBildschirm()
+QByteArray GesetzterBildschirm(const QStringList& Toolkit)
 {
-    QByteArray Liste;
+    QByteArray Liste = Toolkit.join(u' ').toLocal8Bit();
     for (const char* Name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
         if (const char* Wert = Umgebung(Name)) {
             if (!Liste.isEmpty())
@@ -43,6 +47,7 @@ QByteArray GesetzterBildschirm()
 }
 
 QtMessageHandler VorigeAusgabe = nullptr;
+QByteArray Bildschirm;
 
 // While the application object connects to the display, the platform plugins explain a failure
 // in English over several lines and then abort. A pupil gets one German line and exit code 2
@@ -53,7 +58,7 @@ void AusgabeBeimVerbinden(QtMsgType Art, const QMessageLogContext& Ort, const QS
         std::fprintf(stderr,
             "Brimlo: die grafische Oberfläche ist nicht erreichbar (%s); ohne Bildschirm "
             "starte es so: xvfb-run -a brimlo\n",
-            GesetzterBildschirm().constData());
+            Bildschirm.constData());
         std::fflush(stderr);
         std::_Exit(2);
     }
@@ -71,7 +76,8 @@ int main(int argc, char** argv)
 {
     QStringList Argumente;
     for (int i = 0; i < argc; ++i)
-        Argumente << QString::fromLocal8Bit(argv[i]);
+        // Every byte kept: a file name need not be UTF-8.
+        Argumente << Dateiarbeit::NameAusBytes(QByteArray(argv[i]));
     const TBefehlszeile Befehlszeile = BefehlszeileLesen(Argumente);
     switch (Befehlszeile.Aktion) {
     case TBefehlszeile::TAktion::Hilfe:
@@ -98,18 +104,26 @@ int main(int argc, char** argv)
         break;
     }
 
-    if (!HatBildschirm()) {
+    if (!HatBildschirm(Befehlszeile.Toolkit)) {
         std::fputs("Brimlo braucht eine grafische Oberfläche (weder DISPLAY noch WAYLAND_DISPLAY "
                    "ist gesetzt); ohne Bildschirm starte es so: xvfb-run -a brimlo\n",
             stderr);
         return 2;
     }
-    // The toolkit sees only the program's name: the command line is read above, and a file
-    // named like one of the toolkit's own options ("-reverse") must stay a file.
-    int QtArgc = 1;
-    char* QtArgv[] = { argv[0], nullptr };
+    // The toolkit sees the program's name and only those of its options that choose the
+    // display, as every Qt program takes them: the rest of the command line is read above, and
+    // a file named like another of the toolkit's options ("-reverse") must stay a file.
+    std::vector<QByteArray> Toolkit;
+    for (const QString& Teil : Befehlszeile.Toolkit)
+        Toolkit.push_back(Teil.toLocal8Bit());
+    std::vector<char*> QtArgv { argv[0] };
+    for (QByteArray& Teil : Toolkit)
+        QtArgv.push_back(Teil.data());
+    QtArgv.push_back(nullptr);
+    int QtArgc = static_cast<int>(QtArgv.size()) - 1;
+    Bildschirm = GesetzterBildschirm(Befehlszeile.Toolkit);
     VorigeAusgabe = qInstallMessageHandler(AusgabeBeimVerbinden);
-    TAnwendung Anwendung(QtArgc, QtArgv);
+    TAnwendung Anwendung(QtArgc, QtArgv.data());
     qInstallMessageHandler(VorigeAusgabe);
 
     TFormBrimlo Fenster;

@@ -364,7 +364,7 @@ void KlickMitSicherung(benchmark::State& State)
     Zeigen();
     QPushButton* Plus = Knopf(*Form, QStringLiteral("ButtonRegister1Plus"));
     QPushButton* Minus = Knopf(*Form, QStringLiteral("ButtonRegister1Minus"));
-    const QString Kopie = TDateien::Sicherungspfad();
+    const QString Kopie = Dateien(*Form).Sicherungspfad();
     long long Gemalt = 0;
     std::size_t i = 0;
     for (auto _ : State)
@@ -487,12 +487,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TAnwendung Anwendung(argc, argv);
-    // The recovery copies of the clicks go there too, never into the real home.
+    // The recovery copies of the clicks go there too, and the additions' settings are read
+    // there: never from the real home.
     QTemporaryDir Ordner;
     if (!Ordner.isValid())
         return 1;
     Dateiordner = &Ordner;
     qputenv("XDG_STATE_HOME", QFile::encodeName(Ordner.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Ordner.path()));
     TMalZaehler Zaehler;
     MalZaehler = &Zaehler;
     Anwendung.installEventFilter(&Zaehler);

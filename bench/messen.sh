@@ -53,6 +53,8 @@ echo
 echo
 "$dir/bench/brimlo_bench_fenster" "${args[@]}"
 echo
+"$dir/bench/brimlo_bench_unterricht" "${args[@]}"
+echo
 "$dir/bench/brimlo_bench_pruefen" "${args[@]}"
 echo
 echo "Rechner: $(nproc) Kerne, $(sed -n 's/^model name\t*: //p' /proc/cpuinfo | head -n 1)"

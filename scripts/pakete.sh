@@ -22,9 +22,10 @@ brimlo_pakete() {
     "${als[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${fehlend[@]}" || return 1
 }
 
-BRIMLO_BAU_PAKETE=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
+BRIMLO_BAU_PAKETE=(g++ cmake ninja-build qt6-base-dev fonts-liberation2 fonts-dejavu-core)
+BRIMLO_BAU_PAKETE+=(dpkg-dev)   # dpkg-buildflags: Debian's hardening flags
 BRIMLO_TEST_PAKETE=(libgtest-dev libbenchmark-dev)
-BRIMLO_TEST_PAKETE+=(python3-pyatspi at-spi2-core xvfb xauth dbus-daemon dbus-bin)   # screen-reader checks over AT-SPI
+BRIMLO_TEST_PAKETE+=(python3-pyatspi at-spi2-core xvfb xauth dbus-daemon dbus-bin openbox x11-utils)   # screen-reader checks over AT-SPI
 BRIMLO_TEST_PAKETE+=(appstream desktop-file-utils lintian dpkg-dev file man-db shared-mime-info)   # install and package checks
 BRIMLO_BAU_PAKETE+=(qt6-translations-l10n)   # the toolkit's German buttons and menus
 BRIMLO_TEST_PAKETE+=(clang libclang-rt-14-dev)   # fuzz targets: libFuzzer and the sanitizer runtimes

@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace Dateiarbeit {
@@ -21,12 +22,67 @@ QString Q(std::string_view Text)
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
+QString NameAusBytes(const QByteArray& Bytes)
+{
+    QString Name;
+    Name.reserve(Bytes.size());
+    qsizetype i = 0;
+    while (i < Bytes.size()) {
+        const auto B = static_cast<unsigned char>(Bytes[i]);
+        // The length of a well-formed UTF-8 sequence starting here, or 0.
+        qsizetype Laenge = 0;
+        if (B < 0x80)
+            Laenge = 1;
+        else if (B >= 0xC2 && B <= 0xDF)
+            Laenge = 2;
+        else if (B >= 0xE0 && B <= 0xEF)
+            Laenge = 3;
+        else if (B >= 0xF0 && B <= 0xF4)
+            Laenge = 4;
+        if (Laenge > 1 && i + Laenge <= Bytes.size()) {
+            const QString Stueck = QString::fromUtf8(Bytes.constData() + i, Laenge);
+            // Overlong forms, surrogates and the like come back as "�" or not as these bytes.
+            if (Stueck.toUtf8() != QByteArray(Bytes.constData() + i, Laenge))
+                Laenge = 0;
+            else {
+                Name += Stueck;
+                i += Laenge;
+                continue;
+            }
+        }
+        if (Laenge == 1)
+            Name += QChar(B);
+        else
+            Name += QChar(static_cast<char16_t>(0xDC00 + B));
+        ++i;
+    }
+    return Name;
+}
+
+QByteArray BytesAusName(const QString& Name)
+{
+    QByteArray Bytes;
+    qsizetype Anfang = 0;
+    for (qsizetype i = 0; i <= Name.size(); ++i) {
+        const bool Byte = i < Name.size() && Name[i].unicode() >= 0xDC80
+            && Name[i].unicode() <= 0xDCFF && (i == 0 || !Name[i - 1].isHighSurrogate());
+        if (i < Name.size() && !Byte)
+            continue;
+        Bytes += Name.mid(Anfang, i - Anfang).toUtf8();
+        if (Byte)
+            Bytes += static_cast<char>(Name[i].unicode() - 0xDC00);
+        Anfang = i + 1;
+    }
+    return Bytes;
+}
+
+bool QtTauglich(const QString& Name) { return BytesAusName(Name) == QFile::encodeName(Name); }
+
 // The file's name as the status bar shows it: one line, cut when very long, whatever bytes the
 // file system allows in it.
 QString Anzeigename(const QString& Pfad)
 {
-    return Q(
-        Programmdatei::Harmlos(QFile::encodeName(QFileInfo(Pfad).fileName()).toStdString(), 60));
+    return Q(Programmdatei::Harmlos(BytesAusName(QFileInfo(Pfad).fileName()).toStdString(), 60));
 }
 
 QString LeseGrund(int Fehlernummer)
@@ -58,7 +114,7 @@ QString LeseGrund(int Fehlernummer)
 TGelesen DateiLesen(const QString& Pfad)
 {
     TGelesen Ergebnis;
-    const QByteArray Name = QFile::encodeName(Pfad);
+    const QByteArray Name = BytesAusName(Pfad);
     const int Fd = ::open(Name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (Fd < 0) {
         Ergebnis.Fehlernummer = errno;
@@ -102,6 +158,12 @@ QString SpeicherGrund(const QString& Pfad, int Fehlernummer, qint64 Groesse)
         return QStringLiteral("den Ordner gibt es nicht");
     if (!Ordner.isDir())
         return QStringLiteral("ein Teil des Pfads ist kein Ordner");
+    // A read-only mount makes every file in it read-only too; that is what the pupil must know.
+    struct statvfs Datentraeger { };
+    if (Fehlernummer == EROFS
+        || (::statvfs(QFile::encodeName(Ordner.absoluteFilePath()).constData(), &Datentraeger) == 0
+            && (Datentraeger.f_flag & ST_RDONLY)))
+        return QStringLiteral("der Datenträger ist schreibgeschützt");
     // QSaveFile refuses to replace a read-only file of its own accord.
     if (Ziel.exists() && !Ziel.isWritable())
         return QStringLiteral("die Datei ist schreibgeschützt");
@@ -186,15 +248,29 @@ QString BeispielTitel(const QString& Pfad)
     return Name.isEmpty() ? QFileInfo(Pfad).fileName() : Name;
 }
 
-bool KopieSchreiben(const QString& Pfad, const std::string& Text)
+int PrivatenOrdnerAnlegen(const QString& Ordner)
 {
-    const QString Ordner = QFileInfo(Pfad).absolutePath();
-    if (!QFileInfo(Ordner).isDir()) {
-        QDir().mkpath(QFileInfo(Ordner).absolutePath());
-        // The XDG rule for a state folder that is made: for the user alone.
-        QDir().mkdir(Ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return Schreiben(Pfad, Text).Gelungen;
+    const QByteArray Name = QFile::encodeName(Ordner);
+    struct stat Status { };
+    if (::stat(Name.constData(), &Status) == 0)
+        return S_ISDIR(Status.st_mode) ? 0 : ENOTDIR;
+    const QString Oben = QFileInfo(Ordner).absolutePath();
+    if (Oben != Ordner)
+        if (const int Fehler = PrivatenOrdnerAnlegen(Oben))
+            return Fehler;
+    if (::mkdir(Name.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
+}
+
+TGeschrieben KopieSchreiben(const QString& Pfad, const std::string& Text)
+{
+    if (const int Fehler = PrivatenOrdnerAnlegen(QFileInfo(Pfad).absolutePath()))
+        return { false, Fehler };
+    TGeschrieben Ergebnis = Schreiben(Pfad, Text);
+    if (!Ergebnis.Gelungen && Ergebnis.Fehlernummer == 0)
+        Ergebnis.Fehlernummer = -1;
+    return Ergebnis;
 }
 
 }

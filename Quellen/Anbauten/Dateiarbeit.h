@@ -12,6 +12,15 @@ namespace Dateiarbeit {
 
 QString Q(std::string_view Text);
 
+// File names as the file system has them, bytes that need not be UTF-8 (a name from an old
+// stick in Latin-1). NameAusBytes keeps every byte: a byte that is no UTF-8 becomes one of the
+// characters U+DC80 to U+DCFF, which BytesAusName turns back into that byte. Qt's own
+// conversion would put "�" in its place and so name another file.
+QString NameAusBytes(const QByteArray& Bytes);
+QByteArray BytesAusName(const QString& Name);
+// Whether Qt's file classes reach the file of this name (not for such a byte).
+bool QtTauglich(const QString& Name);
+
 // The file's name as the status bar shows it: one line, cut when very long, whatever bytes the
 // file system allows in it.
 QString Anzeigename(const QString& Pfad);
@@ -43,8 +52,12 @@ TGeschrieben Schreiben(const QString& Pfad, const std::string& Text);
 // without its number and extension.
 QString BeispielTitel(const QString& Pfad);
 
-// The recovery copy: its folder made for the user alone when missing, then written as Schreiben
-// does.
-bool KopieSchreiben(const QString& Pfad, const std::string& Text);
+// The recovery copy: its folders made for the user alone when missing, then written as
+// Schreiben does.
+TGeschrieben KopieSchreiben(const QString& Pfad, const std::string& Text);
+
+// Makes the folder and those above it that are missing, each for the user alone (the XDG rule
+// for a state folder); errno of the failure, 0 when the folder is there.
+int PrivatenOrdnerAnlegen(const QString& Ordner);
 
 }

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QStorageInfo>
@@ -54,6 +55,7 @@ using namespace Dateiarbeit;
 TDateien::TDateien(TFormBrimlo& Form)
     : QObject(&Form)
     , Form(Form)
+    , Sitzung(std::make_unique<Sicherung::TSitzung>())
     , Schreiber(std::make_unique<TSicherungsschreiber>())
 {
     setObjectName(QStringLiteral("Dateien"));
@@ -72,6 +74,10 @@ TDateien::TDateien(TFormBrimlo& Form)
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TDateien::SpeichernUnter);
     AktionWiederherstellen = Aktion("AktionWiederherstellen", "Letztes Programm wiederherstellen",
         QKeySequence(), &TDateien::LetztesWiederherstellen);
+    AktionSicherungAus = new QAction(this);
+    AktionSicherungAus->setObjectName(QStringLiteral("AktionSicherungAus"));
+    AktionSicherungAus->setEnabled(false);
+    AktionSicherungAus->setVisible(false);
 
     // No child of the window: it is shown only inside the context menu.
     Beispielmenue = new QMenu(QStringLiteral("Beispiele"));
@@ -85,6 +91,7 @@ TDateien::TDateien(TFormBrimlo& Form)
     Form.AktionAnmelden(AktionSpeichernUnter, TBereich::Datei);
     Form.AktionAnmelden(Beispielmenue->menuAction(), TBereich::Vorlagen);
     Form.AktionAnmelden(AktionWiederherstellen, TBereich::Vorlagen);
+    Form.AktionAnmelden(AktionSicherungAus, TBereich::Vorlagen);
 
     // Every widget that takes drops of its own, and the window for the rest of its area.
     Form.setAcceptDrops(true);
@@ -93,28 +100,20 @@ TDateien::TDateien(TFormBrimlo& Form)
         if (Kind->acceptDrops())
             Kind->installEventFilter(this);
 
-    // The start-up state is no program worth keeping: the copy of the last session stays until
-    // the user changes something.
+    // Copies of ended sessions beyond the newest few, and what a cut write left of theirs.
+    try {
+        Sicherung::Aufraeumen();
+    } catch (...) {
+    }
+    // The start-up state is no program worth keeping: nothing is written until the user changes
+    // something.
     LetzteKopie = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
     connect(&Form, &TFormBrimlo::Geaendert, this, [this] { NachKlick(); });
 }
 
 TDateien::~TDateien() { delete Beispielmenue; }
 
-QString TDateien::Sicherungspfad()
-{
-    // Qt 6.4 has no QStandardPaths::StateLocation, so the XDG rule is spelled out: only an
-    // absolute XDG_STATE_HOME counts, otherwise ~/.local/state.
-    QString Basis = qEnvironmentVariable("XDG_STATE_HOME");
-    if (Basis.isEmpty() || QDir::isRelativePath(Basis))
-        Basis = QDir::homePath() + QStringLiteral("/.local/state");
-    return QDir::cleanPath(Basis) + QStringLiteral("/brimlo/letztes.brimlo");
-}
-
-QString TDateien::VorigeSicherungspfad()
-{
-    return QFileInfo(Sicherungspfad()).absolutePath() + QStringLiteral("/voriges.brimlo");
-}
+QString TDateien::Sicherungspfad() const { return Sitzung->Kopiepfad(); }
 
 QString TDateien::BeispielOrdner()
 {
@@ -141,10 +140,16 @@ QString TDateien::BrimloDatei(const QMimeData* Daten)
 {
     if (!Daten || !Daten->hasUrls())
         return {};
-    for (const QUrl& Url : Daten->urls())
-        if (Url.isLocalFile()
-            && Url.toLocalFile().endsWith(Q(Programmdatei::Endung), Qt::CaseInsensitive))
-            return Url.toLocalFile();
+    for (const QUrl& Url : Daten->urls()) {
+        if (!Url.isLocalFile())
+            continue;
+        // The url carries the name's bytes percent-encoded; toLocalFile would decode them as
+        // UTF-8 and lose those that are not.
+        const QString Pfad = NameAusBytes(
+            QByteArray::fromPercentEncoding(Url.path(QUrl::FullyEncoded).toLatin1()));
+        if (Pfad.endsWith(Q(Programmdatei::Endung), Qt::CaseInsensitive))
+            return Pfad;
+    }
     return {};
 }
 
@@ -252,8 +257,11 @@ bool TDateien::Laden(const QString& Pfad, TArt Art)
         });
     // Strg+S writes back only to a file the user chose: an example lies in a folder of the
     // system, the recovery copy is rewritten at every click.
-    if (Art == TArt::Datei) {
+    // Qt's save writes by a name Qt can spell: a name with bytes that are no UTF-8 is saved
+    // under a name the user chooses.
+    if (Art == TArt::Datei && QtTauglich(Pfad)) {
         Gemerkt = QFileInfo(Pfad).absoluteFilePath();
+        GemerkterInhalt = Gelesen.Bytes;
         LetzterOrdner = QFileInfo(Gemerkt).absolutePath();
     } else {
         Gemerkt.clear();
@@ -268,8 +276,23 @@ bool TDateien::BeispielOeffnen(const QString& Pfad) { return Laden(Pfad, TArt::B
 void TDateien::LetztesWiederherstellen()
 {
     SicherungAbwarten();
-    // The program of last time: the session before is what a crash or a closed window left.
-    Laden(EigeneKopie ? VorigeSicherungspfad() : Sicherungspfad(), TArt::Sicherung);
+    // The program of last time: the newest copy a crash or a closed window left, never that of
+    // a window still open. A copy that cannot be read gives way to the one before it.
+    const QStringList Kopien = Sicherung::BeendeteKopien();
+    for (const QString& Kopie : Kopien) {
+        const TGelesen Gelesen = DateiLesen(Kopie);
+        Programmdatei::TProgramm Programm;
+        Programmdatei::TFehler Fehler;
+        if (Gelesen.Grund.isEmpty()
+            && Programmdatei::Lesen(std::string_view(Gelesen.Bytes.constData(),
+                                        static_cast<std::size_t>(Gelesen.Bytes.size())),
+                Programm, Fehler))
+            return void(Laden(Kopie, TArt::Sicherung));
+    }
+    if (Kopien.isEmpty())
+        Melden(QStringLiteral("Datei: Es gibt kein gespeichertes letztes Programm."));
+    else
+        Laden(Kopien.front(), TArt::Sicherung);
 }
 
 void TDateien::OeffnenMitDialog()
@@ -304,8 +327,26 @@ void TDateien::Speichern()
 {
     if (Gemerkt.isEmpty())
         SpeichernUnter();
-    else
+    else if (DarfUeberschreiben())
         SpeichernNach(Gemerkt);
+}
+
+bool TDateien::DarfUeberschreiben()
+{
+    // Another program (an editor, a second window, a copy from a stick) may have written the
+    // file since: compared by content, since a copy keeps its time and an editor may keep it
+    // the same. A file that is gone or cannot be read is left to the save to report.
+    const TGelesen Jetzt = DateiLesen(Gemerkt);
+    if (!Jetzt.Grund.isEmpty() || Jetzt.Bytes == GemerkterInhalt)
+        return true;
+    QMessageBox Frage(QMessageBox::Question, QApplication::applicationName(),
+        QStringLiteral("Die Datei „%1“ wurde inzwischen geändert. Trotzdem überschreiben?")
+            .arg(Anzeigename(Gemerkt)),
+        QMessageBox::Yes | QMessageBox::No, &Form);
+    Frage.setObjectName(QStringLiteral("UeberschreibenFrage"));
+    Frage.setDefaultButton(QMessageBox::No);
+    Frage.setEscapeButton(QMessageBox::No);
+    return Frage.exec() == QMessageBox::Yes;
 }
 
 void TDateien::SpeichernUnter()
@@ -328,6 +369,7 @@ bool TDateien::SpeichernNach(const QString& Pfad)
         return false;
     }
     Gemerkt = QFileInfo(Pfad).absoluteFilePath();
+    GemerkterInhalt = QByteArray::fromStdString(Text);
     LetzterOrdner = QFileInfo(Gemerkt).absolutePath();
     Melden(QStringLiteral("Datei: Programm in „%1“ gespeichert.").arg(Name));
     return true;
@@ -338,23 +380,71 @@ void TDateien::NachKlick()
     // Never in the user's way: a copy that could not be written is tried again at the next
     // click.
     try {
+        if (const std::optional<int> Ergebnis = Schreiber->Ergebnis()) {
+            SicherungErgebnis(*Ergebnis);
+            if (*Ergebnis != 0)
+                LetzteKopie.clear();
+        }
         std::string Text = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
-        if (Schreiber->Gescheitert())
-            LetzteKopie.clear();
         if (Text == LetzteKopie)
             return;
-        LetzteKopie = Text;
-        if (!EigeneKopie) {
-            // A pupil who clicks once before restoring must not lose the program of last time:
-            // the first copy of a session moves the one before aside. Nothing is being written
-            // yet, so the rename races with no write of the copy.
-            EigeneKopie = true;
-            std::rename(QFile::encodeName(Sicherungspfad()).constData(),
-                QFile::encodeName(VorigeSicherungspfad()).constData());
+        // The lock comes before the first copy: no other window may take it for an ended
+        // session's.
+        if (const int Fehler = Sitzung->Sperren()) {
+            SicherungErgebnis(Fehler);
+            return;
         }
+        LetzteKopie = Text;
         Schreiber->Schreiben(Sicherungspfad(), std::move(Text));
     } catch (...) {
     }
 }
 
-void TDateien::SicherungAbwarten() { Schreiber->Abwarten(); }
+void TDateien::SicherungAbwarten()
+{
+    Schreiber->Abwarten();
+    if (const std::optional<int> Ergebnis = Schreiber->Ergebnis()) {
+        SicherungErgebnis(*Ergebnis);
+        if (*Ergebnis != 0)
+            LetzteKopie.clear();
+    }
+}
+
+void TDateien::SicherungErgebnis(int Fehlernummer)
+{
+    AktionSicherungAus->setVisible(Fehlernummer != 0);
+    if (Fehlernummer == 0)
+        return;
+    // The window's texts stay as they are: the context menu says it while it lasts, and stderr
+    // once, for whoever looks after the machine.
+    // The folder may be missing, so the plain error numbers come first.
+    QString Grund;
+    switch (Fehlernummer) {
+    case ENOTDIR:
+        Grund = QStringLiteral("ein Teil des Pfads ist kein Ordner");
+        break;
+    case EROFS:
+        Grund = QStringLiteral("der Datenträger ist schreibgeschützt");
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        Grund = QStringLiteral("der Datenträger ist voll");
+        break;
+    case EACCES:
+    case EPERM:
+        Grund = QStringLiteral("keine Berechtigung zum Schreiben in diesen Ordner");
+        break;
+    default:
+        Grund = SpeicherGrund(Sicherungspfad(), Fehlernummer, 0);
+    }
+    AktionSicherungAus->setText(
+        QStringLiteral("Keine Sicherungskopie: %1").arg(Grund).replace(u'&', QStringLiteral("&&")));
+    if (!SicherungGemeldet) {
+        SicherungGemeldet = true;
+        std::fprintf(stderr,
+            "Brimlo: die Sicherungskopie kann nicht geschrieben werden (%s): %s; bei einem "
+            "Absturz geht das Programm verloren.\n",
+            Grund.toUtf8().constData(), QFile::encodeName(Sicherungspfad()).constData());
+        std::fflush(stderr);
+    }
+}

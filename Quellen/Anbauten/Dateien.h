@@ -17,6 +17,9 @@ class QMimeData;
 class QPoint;
 class TFormBrimlo;
 class TSicherungsschreiber;
+namespace Sicherung {
+class TSitzung;
+}
 
 class TDateien : public QObject {
     Q_OBJECT
@@ -30,6 +33,9 @@ public:
     QAction* AktionSpeichern = nullptr;
     QAction* AktionSpeichernUnter = nullptr;
     QAction* AktionWiederherstellen = nullptr;
+    // Shown in the context menu, disabled, while the recovery copy cannot be written, and says
+    // why.
+    QAction* AktionSicherungAus = nullptr;
 
     void OeffnenMitDialog();
     // Saves to the file the program came from or was last saved as; asks the first time.
@@ -52,11 +58,9 @@ public:
     // Returns once the copy handed over last is on the disk (or has failed).
     void SicherungAbwarten();
 
-    // $XDG_STATE_HOME/brimlo/letztes.brimlo, by default ~/.local/state/brimlo/letztes.brimlo.
-    static QString Sicherungspfad();
-    // Where the copy of the session before lies once this session has written its own: beside
-    // it, voriges.brimlo.
-    static QString VorigeSicherungspfad();
+    // This window's own recovery copy, in the folder of all sessions' copies:
+    // $XDG_STATE_HOME/brimlo/sitzungen/<id>.brimlo.
+    QString Sicherungspfad() const;
 
     struct TBeispiel {
         QString Titel;
@@ -82,14 +86,19 @@ private:
     void Melden(const QString& Text);
     QString Startordner() const;
     void BeispielmenueFuellen();
+    void SicherungErgebnis(int Fehlernummer);
+    bool DarfUeberschreiben();
 
     TFormBrimlo& Form;
     QMenu* Beispielmenue = nullptr;
     QString Gemerkt;
+    // What Gemerkt held when this window last read or wrote it: Strg+S asks before it replaces
+    // anything else.
+    QByteArray GemerkterInhalt;
     QString LetzterOrdner;
     std::string LetzteKopie;
-    // Whether this session has written a copy of its own; "Letztes Programm wiederherstellen"
-    // then opens the one of the session before.
-    bool EigeneKopie = false;
+    std::unique_ptr<Sicherung::TSitzung> Sitzung;
+    // Whether stderr was told that the copy cannot be written: once a session.
+    bool SicherungGemeldet = false;
     std::unique_ptr<TSicherungsschreiber> Schreiber;
 };

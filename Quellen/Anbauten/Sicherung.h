@@ -1,9 +1,11 @@
-// The recovery copy's writer: a thread of its own, so that a click never waits for the disk.
+// The recovery copies: one per running instance, each guarded by a lock its owner holds while
+// it runs, and the writer, a thread of its own, so that a click never waits for the disk.
 #pragma once
 
 #include "Dateiarbeit.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 
@@ -14,6 +16,44 @@
 #include <string>
 #include <thread>
 #include <utility>
+
+namespace Sicherung {
+
+// $XDG_STATE_HOME/brimlo/sitzungen, by default ~/.local/state/brimlo/sitzungen: <id>.brimlo is
+// the copy of session <id>, <id>.sperre the lock its owner holds while it runs.
+QString Ordner();
+
+// How many copies of ended sessions start-up keeps, the newest.
+constexpr int Behalten = 10;
+
+// Start-up: brings the copies of the one-file layout (brimlo/letztes.brimlo and voriges.brimlo)
+// into the folder as ended sessions of their time, removes the temporary files of ended owners
+// and all but the newest ended copies. Touches nothing of a live session.
+void Aufraeumen();
+
+// The copies of ended sessions, newest first; never a live one.
+QStringList BeendeteKopien();
+
+// This instance's session. The lock is taken with the first copy, so that a start-up without a
+// change writes nothing.
+class TSitzung {
+public:
+    TSitzung();
+    ~TSitzung();
+    TSitzung(const TSitzung&) = delete;
+    TSitzung& operator=(const TSitzung&) = delete;
+
+    QString Kopiepfad() const;
+    // Makes the folder and takes the lock unless held; errno of the failure, 0 when held.
+    int Sperren();
+    bool Gesperrt() const { return Sperre >= 0; }
+
+private:
+    QString Id;
+    int Sperre = -1;
+};
+
+}
 
 // Writes the recovery copy beside the window's thread, so that a click never waits for the
 // disk: syncing a file takes a good part of a millisecond on a fast disk and far longer on a
@@ -59,8 +99,7 @@ public:
             }
         }
         if (!Faden.joinable()) {
-            if (!Dateiarbeit::KopieSchreiben(Pfad, Text))
-                Z->Gescheitert = true;
+            Z->Ergebnis = Dateiarbeit::KopieSchreiben(Pfad, Text).Fehlernummer;
             return;
         }
         {
@@ -76,11 +115,12 @@ public:
         Z->Bedingung.wait(Sperre, [this] { return !Z->Auftrag && !Z->Schreibt; });
     }
 
-    // Whether a copy failed since the last question.
-    bool Gescheitert()
+    // How the last copy written since the last question went: 0 written, else the error
+    // number of its failure (-1 when none is known); empty when none was written since.
+    std::optional<int> Ergebnis()
     {
         std::lock_guard Sperre(Z->M);
-        return std::exchange(Z->Gescheitert, false);
+        return std::exchange(Z->Ergebnis, std::nullopt);
     }
 
 private:
@@ -90,7 +130,7 @@ private:
         std::optional<std::pair<QString, std::string>> Auftrag;
         bool Schreibt = false;
         bool Ende = false;
-        bool Gescheitert = false;
+        std::optional<int> Ergebnis;
     };
 
     static void Arbeiten(TZustand& Z)
@@ -104,15 +144,14 @@ private:
             Z.Auftrag.reset();
             Z.Schreibt = true;
             Sperre.unlock();
-            bool Gelungen = false;
+            int Fehlernummer = -1;
             try {
-                Gelungen = Dateiarbeit::KopieSchreiben(Pfad, Text);
+                Fehlernummer = Dateiarbeit::KopieSchreiben(Pfad, Text).Fehlernummer;
             } catch (...) {
             }
             Sperre.lock();
             Z.Schreibt = false;
-            if (!Gelungen)
-                Z.Gescheitert = true;
+            Z.Ergebnis = Fehlernummer;
             Z.Bedingung.notify_all();
         }
     }

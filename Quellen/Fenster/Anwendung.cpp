@@ -33,9 +33,9 @@ void BeiSignal(int)
     errno = Fehler;
 }
 
-// A desktop session ends its programs with SIGTERM, a terminal with SIGINT: both leave every
-// event loop, an open ids box's included, so that the program ends as if its window had been
-// closed, with exit code 0.
+// A desktop session ends its programs with SIGTERM, a terminal with SIGINT, and a terminal that
+// is closed with SIGHUP: each leaves every event loop, an open ids box's included, so that the
+// program ends as if its window had been closed, with exit code 0 and its recovery copy written.
 void SignaleEinrichten(QObject* Eltern)
 {
     if (Signalrohr[0] >= 0 || pipe2(Signalrohr, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -53,6 +53,7 @@ void SignaleEinrichten(QObject* Eltern)
     Aktion.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &Aktion, nullptr);
     sigaction(SIGINT, &Aktion, nullptr);
+    sigaction(SIGHUP, &Aktion, nullptr);
 }
 
 }

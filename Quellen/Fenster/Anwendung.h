@@ -19,7 +19,7 @@ void FehlerZeigen(QWidget* Eltern, const QString& Text);
 // The same look for the program and its window tests.
 void AnwendungEinrichten();
 
-// True once the program has been asked to end (SIGTERM, SIGINT) and its event loops are
+// True once the program has been asked to end (SIGTERM, SIGINT, SIGHUP) and its event loops are
 // leaving: nothing may open another dialog then.
 bool BeendenAngefordert();
 

@@ -3,6 +3,7 @@
 #include "Bausteine.h"
 #include "Bilder.h"
 #include "Maschine.h"
+#include "Tabellenzugang.h"
 #include "Zeichen.h"
 
 #include <QFrame>
@@ -55,7 +56,7 @@ const std::array<TReihenLage, 3> Reihen { {
 TComputerteil ComputerteilErzeugen(QFrame* PanelComputer)
 {
     TComputerteil Teil;
-    auto* Grid = new QTableWidget(TMaschine::RowCount, TMaschine::SpaltenAnzahl, PanelComputer);
+    auto* Grid = new TProgrammTabelle(TMaschine::RowCount, TMaschine::SpaltenAnzahl, PanelComputer);
     Teil.StringGridComputer = Grid;
     Grid->setObjectName(QStringLiteral("StringGridComputer"));
     Grid->setGeometry(16, 8, 256, 624);
@@ -123,11 +124,11 @@ TComputerteil ComputerteilErzeugen(QFrame* PanelComputer)
         const QString Vorlesename = QString::fromUtf8(Reihe.Vorlesename);
         QPushButton* Plus = Knopf(PanelComputer, QLatin1String(Reihe.PlusName), QStringLiteral("+"),
             { 416, Reihe.ObenOben, 17, 17 });
-        Plus->setAccessibleName(Vorlesename + QStringLiteral(": Lampe dazu"));
+        Plus->setAccessibleName(Vorlesename + QStringLiteral(", Lampe dazu"));
         Teil.Plus[r] = Plus;
         QPushButton* Minus = Knopf(PanelComputer, QLatin1String(Reihe.MinusName),
             QStringLiteral("-"), { 432, Reihe.ObenOben, 17, 17 });
-        Minus->setAccessibleName(Vorlesename + QStringLiteral(": Lampe weg"));
+        Minus->setAccessibleName(Vorlesename + QStringLiteral(", Lampe weg"));
         Teil.Minus[r] = Minus;
     }
 

@@ -39,6 +39,19 @@ void TStatusBar::SetzeMassstab(qreal Faktor)
     resizeEvent(nullptr);
 }
 
+void TStatusBar::Ansagen(const QString& Nachsatz)
+{
+    Zugang::Ansagen(this, Panels[0]->text());
+    const QString Seite = Panels[1]->text();
+    if (Seite != GesagteSeite && !Seite.isEmpty())
+        Zugang::Ansagen(this, Seite);
+    GesagteSeite = Seite;
+    if (!Nachsatz.isEmpty())
+        Zugang::Ansagen(this, Nachsatz);
+}
+
+void TStatusBar::Angesagt() { GesagteSeite = Panels[1]->text(); }
+
 void TStatusBar::resizeEvent(QResizeEvent*)
 {
     const int Meldung = qRound(MeldungsBreite * Massstab);

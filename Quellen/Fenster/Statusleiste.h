@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <QString>
+
 #include <array>
 
 class QLabel;
@@ -19,6 +21,14 @@ public:
     // Its panels' widths at a scale; 1 as it was made.
     void SetzeMassstab(qreal Faktor);
 
+    // Has a screen reader say what the panels show after an action: the message each time,
+    // also when the panel showed it already, so that pressing a button twice is not met with
+    // silence; the side panel's text when it is new. Then Nachsatz, if any.
+    void Ansagen(const QString& Nachsatz = {});
+    // The panels as they are now count as said: the start-up texts, which a reader meets
+    // with the window.
+    void Angesagt();
+
 protected:
     void resizeEvent(QResizeEvent*) override;
 
@@ -27,4 +37,5 @@ private:
     qreal Massstab = 1.0;
     std::array<QLabel*, 2> Panels {};
     QSizeGrip* Griff = nullptr;
+    QString GesagteSeite;
 };

@@ -1,22 +1,29 @@
 #include "Zugang.h"
 
 #include "Maschine.h"
+#include "Tabellenzugang.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
+#include <deque>
 #include <optional>
+#include <vector>
 
 namespace {
 
-enum class TArt { Fenster, Gruppe, Lampe, Statuszeile, Anzeige };
+enum class TArt { Fenster, Gruppe, Lampe, Statuszeile, Anzeige, Tabelle };
 
 // Which widgets get an interface of their own, by objectName: these exist before any of them
 // is named, so the factory can tell them apart while the window is still being built.
@@ -44,24 +51,26 @@ std::optional<TArt> ArtVon(const QWidget* W)
         return TArt::Anzeige;
     if (qobject_cast<const QPushButton*>(W) && IstLampe(Name))
         return TArt::Lampe;
+    if (qobject_cast<const QTableWidget*>(W) && Name == QLatin1String("StringGridComputer"))
+        return TArt::Tabelle;
     return std::nullopt;
 }
 
-// A lamp is a button that is enabled exactly while it is lit. A screen reader hears it as a
-// check box, checked while lit, with "an" or "aus" as its description; the enabled state stays
-// as it is, so an out lamp is also reported as unavailable, as it takes no focus.
+// A lamp is a button that is enabled exactly while it is lit, and pressing it does nothing. A
+// screen reader hears it as a picture, named by its row and number, with "an" or "aus" as its
+// description: a check box or a button would offer Space, and Space changes nothing. The
+// enabled state stays as it is, so an out lamp is also reported as unavailable, as it takes
+// no focus.
 class TLampenZugang : public QAccessibleWidget {
 public:
     explicit TLampenZugang(QWidget* Lampe)
-        : QAccessibleWidget(Lampe, QAccessible::CheckBox)
+        : QAccessibleWidget(Lampe, QAccessible::Graphic)
     {
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State Zustand = QAccessibleWidget::state();
-        Zustand.checkable = true;
-        Zustand.checked = widget()->isEnabled();
         // The toolkit calls every button focusable; an out lamp takes no focus.
         Zustand.focusable = Zustand.focusable && widget()->isEnabled();
         return Zustand;
@@ -76,7 +85,8 @@ public:
 };
 
 // A label read as text: its name is its accessible name or, without one, its text; its value
-// and its text (the text interface a screen reader reads a label through) are the text.
+// and its text (the text interface a screen reader reads a label through) are the text, each
+// character where the label draws it, so that a reader's review of the screen finds them.
 class TAnzeigeZugang : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TAnzeigeZugang(QLabel* Label)
@@ -120,8 +130,26 @@ public:
         return T.mid(Anfang, Ende - Anfang);
     }
     int characterCount() const override { return static_cast<int>(Text().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+
+    QRect characterRect(int Stelle) const override
+    {
+        const std::vector<QRectF> Lagen = Zeichenlagen();
+        if (Stelle < 0 || Stelle >= static_cast<int>(Lagen.size()))
+            return {};
+        const QRect Lokal = Lagen[static_cast<std::size_t>(Stelle)].toAlignedRect();
+        return QRect(widget()->mapToGlobal(Lokal.topLeft()), Lokal.size());
+    }
+
+    int offsetAtPoint(const QPoint& Punkt) const override
+    {
+        const QPointF Lokal = widget()->mapFromGlobal(Punkt);
+        const std::vector<QRectF> Lagen = Zeichenlagen();
+        for (std::size_t i = 0; i < Lagen.size(); ++i)
+            if (Lagen[i].contains(Lokal))
+                return static_cast<int>(i);
+        return -1;
+    }
+
     void scrollToSubstring(int, int) override { }
     QString attributes(int Stelle, int* Anfang, int* Ende) const override
     {
@@ -130,8 +158,86 @@ public:
     }
 
 private:
-    QString Text() const { return static_cast<const QLabel*>(widget())->text(); }
+    const QLabel* Label() const { return static_cast<const QLabel*>(widget()); }
+    QString Text() const { return Label()->text(); }
+
+    // Where the label draws each UTF-16 unit of its one line, in its own coordinates: the
+    // line laid out in the label's font and placed by its alignment inside the frame, as
+    // the label paints it. Both halves of a surrogate pair get the character's box.
+    std::vector<QRectF> Zeichenlagen() const
+    {
+        const QString T = Text();
+        const QFontMetricsF Masse(Label()->font());
+        const QRectF Innen = Label()->contentsRect().adjusted(
+            Label()->margin(), Label()->margin(), -Label()->margin(), -Label()->margin());
+        const qreal Breite = Masse.horizontalAdvance(T);
+        const Qt::Alignment Ausrichtung = Label()->alignment();
+        qreal x = Innen.left();
+        if (Ausrichtung & Qt::AlignHCenter)
+            x += (Innen.width() - Breite) / 2;
+        else if (Ausrichtung & Qt::AlignRight)
+            x += Innen.width() - Breite;
+        qreal y = Innen.top();
+        if (Ausrichtung & Qt::AlignVCenter)
+            y += (Innen.height() - Masse.height()) / 2;
+        else if (Ausrichtung & Qt::AlignBottom)
+            y += Innen.height() - Masse.height();
+        std::vector<QRectF> Lagen(static_cast<std::size_t>(T.size()));
+        for (qsizetype i = 0; i < T.size();) {
+            const qsizetype Laenge = T[i].isHighSurrogate() && i + 1 < T.size() ? 2 : 1;
+            const qreal Links = x + Masse.horizontalAdvance(T.left(i));
+            const qreal Rechts = x + Masse.horizontalAdvance(T.left(i + Laenge));
+            for (qsizetype k = 0; k < Laenge; ++k)
+                Lagen[static_cast<std::size_t>(i + k)]
+                    = QRectF(Links, y, std::max<qreal>(Rechts - Links, 1), Masse.height());
+            i += Laenge;
+        }
+        return Lagen;
+    }
 };
+
+// An announcement: a notification of the status bar, one for each message, so that a reader
+// presents it wherever the focus is; it takes no place on the screen.
+class TAnsageZugang : public QAccessibleInterface {
+public:
+    TAnsageZugang(QWidget* Statuszeile, const QString& Text)
+        : Statuszeile(Statuszeile)
+        , Text(Text)
+    {
+    }
+
+    bool isValid() const override { return Statuszeile; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        return Statuszeile ? Statuszeile->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(Statuszeile);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text Art) const override
+    {
+        return Art == QAccessible::Name ? Text : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> Statuszeile;
+    QString Text;
+};
+
+// Announcements a reader may still be reading: it asks for an announcement's name a moment
+// after it is shown, so the last few stay.
+std::deque<QAccessible::Id> Gezeigte;
+constexpr std::size_t AnsagenBehalten = 16;
 
 QAccessibleInterface* Fabrik(const QString&, QObject* Objekt)
 {
@@ -155,12 +261,14 @@ QAccessibleInterface* Fabrik(const QString&, QObject* Objekt)
         return new TLampenZugang(W);
     case TArt::Anzeige:
         return new TAnzeigeZugang(static_cast<QLabel*>(W));
+    case TArt::Tabelle:
+        return Tabellenzugang::Erzeugen(static_cast<QTableWidget*>(W));
     }
     return nullptr;
 }
 
-// Tells a screen reader that a lamp went on or out: its checked state and its description
-// follow the enabled state, which the toolkit reports on its own only as such.
+// Tells a screen reader that a lamp went on or out: its description follows the enabled
+// state, which the toolkit reports on its own only as such.
 class TLampenWaechter : public QObject {
 public:
     using QObject::QObject;
@@ -169,10 +277,6 @@ protected:
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override
     {
         if (Ereignis->type() == QEvent::EnabledChange && QAccessible::isActive()) {
-            QAccessible::State Geaendert;
-            Geaendert.checked = true;
-            QAccessibleStateChangeEvent Zustand(Objekt, Geaendert);
-            QAccessible::updateAccessibility(&Zustand);
             QAccessibleEvent Beschreibung(Objekt, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&Beschreibung);
         }
@@ -193,12 +297,20 @@ void Benenne(QWidget* Fenster, const QString& Name, const QString& Vorlesename)
         W->setAccessibleName(Vorlesename);
 }
 
+void Beschreibe(QWidget* Fenster, const QString& Name, const QString& Beschreibung)
+{
+    if (QWidget* W = Finde(Fenster, Name))
+        W->setAccessibleDescription(Beschreibung);
+}
+
 }
 
 void Zugang::Vorbereiten() { QAccessible::installFactory(Fabrik); }
 
 void Zugang::Einrichten(QWidget* Fenster)
 {
+    // The title's brackets and version dots would be spelt out.
+    Fenster->setAccessibleName(QStringLiteral("Vemo's Brimlo, Version 2 Punkt 3"));
     Benenne(Fenster, QStringLiteral("PanelComputer"), QStringLiteral("Computer"));
     Benenne(Fenster, QStringLiteral("PanelBefehle"), QStringLiteral("Auswahl"));
     Benenne(Fenster, QStringLiteral("PanelAnleitung"), QStringLiteral("Anleitung"));
@@ -213,13 +325,36 @@ void Zugang::Einrichten(QWidget* Fenster)
     Benenne(Fenster, QStringLiteral("PanelDisplay"), QStringLiteral("DisplayStore"));
     Benenne(Fenster, QStringLiteral("MemoAnleitung"), QStringLiteral("Anleitung"));
 
+    // The hints as they are said; the tooltips keep their symbols.
+    Beschreibe(Fenster, QStringLiteral("EditDisplayEingabe"),
+        QStringLiteral("Eingabe Zeichen für DisplayStore, höchstens 7"));
+    Beschreibe(Fenster, QStringLiteral("PanelDisplay"), QStringLiteral("höchstens 21 Zeichen"));
+    Beschreibe(Fenster, QStringLiteral("ButtonJmp"),
+        QStringLiteral("Sprung in Zeile. Achtung! Zeile wählen"));
+    Beschreibe(Fenster, QStringLiteral("ButtonIsz"),
+        QStringLiteral("Abfrage Register, bei ungleich 0 nächste Zeile, bei gleich 0 "
+                       "übernächste Zeile"));
+    Beschreibe(Fenster, QStringLiteral("ButtonIse"),
+        QStringLiteral("Vergleich Register, bei ungleich nächste Zeile, bei gleich "
+                       "übernächste Zeile"));
+    Beschreibe(Fenster, QStringLiteral("ButtonRex"), QStringLiteral("Tausch Register 1 und 2"));
+    Beschreibe(Fenster, QStringLiteral("ButtonLds"),
+        QStringLiteral("Laden DisplayStore. Achtung! Zeile als Position wählen"));
+    Beschreibe(Fenster, QStringLiteral("ButtonIds"), QStringLiteral("Eingabe höchstens 7 Zeichen"));
+    for (const char* Name :
+        { "LabelRegister1", "LabelRegister2", "LabelSpeicherRegisterRegister3" })
+        Beschreibe(Fenster, QLatin1String(Name),
+            QStringLiteral("1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte"));
+
     if (auto* Grid = Finde<QTableWidget>(Fenster, QStringLiteral("StringGridComputer"))) {
+        Tabellenzugang::Einsetzen(Grid);
         Grid->setAccessibleName(QStringLiteral("Programm"));
         // The header stays hidden (row 0 is the table's visible header); the labels are only
         // what a screen reader names the columns by.
         QStringList Koepfe;
         for (const std::string_view Kopf : Texte::Kopfzeile)
-            Koepfe << QString::fromUtf8(Kopf.data(), static_cast<qsizetype>(Kopf.size()));
+            Koepfe << Sprechform(
+                QString::fromUtf8(Kopf.data(), static_cast<qsizetype>(Kopf.size())));
         Grid->setHorizontalHeaderLabels(Koepfe);
     }
 }
@@ -234,4 +369,85 @@ void Zugang::SetzeText(QLabel* Label, const QString& Text)
     Label->setText(Text);
     QAccessibleTextUpdateEvent Ereignis(Label, 0, Alt, Text);
     QAccessible::updateAccessibility(&Ereignis);
+}
+
+void Zugang::Ansagen(QWidget* Statuszeile, const QString& Text)
+{
+    if (!QAccessible::isActive() || !Statuszeile)
+        return;
+    const QString Gesagt = Sprechform(Text);
+    if (Gesagt.isEmpty())
+        return;
+    auto* Neu = new TAnsageZugang(Statuszeile, Gesagt);
+    const QAccessible::Id Id = QAccessible::registerAccessibleInterface(Neu);
+    Gezeigte.push_back(Id);
+    QAccessibleEvent Gezeigt(Neu, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&Gezeigt);
+    while (Gezeigte.size() > AnsagenBehalten) {
+        QAccessible::deleteAccessibleInterface(Gezeigte.front());
+        Gezeigte.pop_front();
+    }
+}
+
+QString Zugang::Sprechform(const QString& Text)
+{
+    QString S = Text;
+    // Smileys and the fish are decoration.
+    S.replace(QStringLiteral(":)"), QString());
+    S.replace(QStringLiteral("><>"), QString());
+    S.replace(QStringLiteral("<>"), QStringLiteral(" ungleich "));
+    S.replace(QLatin1Char('/'), QStringLiteral(" oder "));
+    S.replace(QLatin1Char('&'), QStringLiteral(" und "));
+    S.replace(QLatin1Char('"'), QString());
+    S.replace(QStringLiteral(" - "), QStringLiteral(", "));
+    S.replace(QLatin1Char('('), QStringLiteral(", "));
+    S.replace(QLatin1Char(')'), QStringLiteral(", "));
+    S.replace(QLatin1Char(';'), QLatin1Char(','));
+    // A colon before a number is no pause ("Zeile: 01"), before a word or at the end it is.
+    static const QRegularExpression VorZahl(QStringLiteral(":\\s+(?=\\d)"));
+    S.replace(VorZahl, QStringLiteral(" "));
+    static const QRegularExpression Doppelpunkt(QStringLiteral(":(\\s|$)"));
+    S.replace(Doppelpunkt, QStringLiteral(",\\1"));
+    // An abbreviation's full stop before "!" or "?" would be read as "Punkt" ("Zeilen-Nr.!").
+    static const QRegularExpression PunktVorSatzzeichen(QStringLiteral("\\.(?=[!?])"));
+    S.remove(PunktVorSatzzeichen);
+    static const QRegularExpression Leerraum(QStringLiteral("\\s+"));
+    S.replace(Leerraum, QStringLiteral(" "));
+    static const QRegularExpression Kommas(QStringLiteral("\\s*,(\\s*,)*"));
+    S.replace(Kommas, QStringLiteral(","));
+    static const QRegularExpression KommaVorSatzende(QStringLiteral(",\\s*([.!?]|$)"));
+    S.replace(KommaVorSatzende, QStringLiteral("\\1"));
+    S.replace(QStringLiteral(","), QStringLiteral(", "));
+    S.replace(QStringLiteral(",  "), QStringLiteral(", "));
+    return S.trimmed();
+}
+
+QString Zugang::Zellensprache(const QString& Zelltext)
+{
+    const auto Q = [](std::string_view T) {
+        return QString::fromUtf8(T.data(), static_cast<qsizetype>(T.size()));
+    };
+    if (Zelltext == Q(Texte::Pfeil))
+        return QStringLiteral("aktuelle Zeile");
+    if (Zelltext == Q(Texte::Ausgefuehrt))
+        return QStringLiteral("ausgeführt");
+    return Sprechform(Zelltext);
+}
+
+QString Zugang::Lampenstand(const QString& Reihe, int An)
+{
+    return QStringLiteral("%1, %2 von 8 Lampen an").arg(Reihe).arg(An);
+}
+
+QString Zugang::Zeilensprache(int Zeile, const QString& Befehl, const QString& Operand)
+{
+    QString Text = QStringLiteral("Nächste Zeile %1, ").arg(Zeile, 2, 10, QLatin1Char('0'));
+    const QString B = Zellensprache(Befehl);
+    if (B.isEmpty())
+        return Text + QStringLiteral("ohne Befehl");
+    Text += B;
+    const QString O = Zellensprache(Operand);
+    if (!O.isEmpty())
+        Text += QLatin1Char(' ') + O;
+    return Text;
 }

@@ -1,7 +1,8 @@
 // What a screen reader hears of the main window: a German name for every widget whose look
-// alone says what it is, the roles of the window, panels, lamps and status bar, the lamps'
-// lit or out state, and the events that tell the reader when a lamp or a message changes.
-// None of it changes what the window shows.
+// alone says what it is, the roles of the window, panels, lamps and status bar, the program
+// table with its lines as rows, the display store's characters where they are drawn, and the
+// announcements that tell the reader what an action did. None of it changes what the window
+// shows.
 #pragma once
 
 class QLabel;
@@ -16,13 +17,31 @@ namespace Zugang {
 void Vorbereiten();
 
 // Names for assistive technology the widgets of the main window that are not named where they
-// are made (the lamps, the plus and minus and the line buttons are). Called once, after every
-// widget of the window exists.
+// are made (the lamps, the plus and minus and the line buttons are), and spoken forms of the
+// hints a reader would otherwise spell out as symbols. Called once, after every widget of the
+// window exists.
 void Einrichten(QWidget* Fenster);
 
-// Sets a label's text and, while a screen reader listens, reports the change as a text change,
-// so that a status message is spoken when it appears.
+// Sets a label's text and, while a screen reader listens, reports the change as a text change.
 void SetzeText(QLabel* Label, const QString& Text);
+
+// Has a screen reader speak Text now, in its spoken form, wherever the focus is. Statuszeile
+// is the status bar the announcement belongs to: a reader presents it as that bar's message.
+void Ansagen(QWidget* Statuszeile, const QString& Text);
+
+// Text as a speech synthesiser should get it: the punctuation it would read out as symbols
+// ("Doppelpunkt", "Schrägstrich", brackets, smileys) turned into pauses or words.
+QString Sprechform(const QString& Text);
+
+// What a reader hears of a program-table cell: its value without the leading spaces, the
+// pointer and executed marks as words.
+QString Zellensprache(const QString& Zelltext);
+
+// The state of a lamp row after plus or minus, e.g. "Register 1, 2 von 8 Lampen an".
+QString Lampenstand(const QString& Reihe, int An);
+
+// The line a single-step run goes on with, e.g. "Nächste Zeile 02, isz 1".
+QString Zeilensprache(int Zeile, const QString& Befehl, const QString& Operand);
 
 // What a screen reader gives as a lamp's description.
 inline constexpr const char* LampeAn = "an";

@@ -116,6 +116,15 @@ public:
     void EingabeBeantworten(std::string_view Antwort);
     void EingabeAbbrechen() { EingabeBeantworten({}); }
 
+    // The whole state in a few hundred bytes, for undo: a copy of the machine takes kilobytes,
+    // most of them the loop records of a continuous run, which every run begins afresh and so
+    // are kept only while a run waits for its ids answer. A machine that loads a stand shows
+    // and does from then on exactly what the one it was taken from did; the port stays its own.
+    // Two stands are equal exactly when the states are.
+    std::string Stand() const;
+    // Throws std::invalid_argument for bytes that Stand did not give.
+    void StandLaden(std::string_view Bytes);
+
     // Start-up and Reset.
     void FormCreate();
     void BitBtnResetClick();

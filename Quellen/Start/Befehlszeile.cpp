@@ -14,6 +14,8 @@ const QString Hilfe = QString::fromUtf8(
     "  -v, --version  zeigt die Version\n"
     "  --zoom N       Fenstergröße für diesen Start: 100, 125, 150, 175 oder 200 %\n"
     "  --kontrast     hoher Kontrast für diesen Start\n"
+    "  -platform NAME, -display NAME\n"
+    "                 wählen die grafische Oberfläche, wie in jedem Qt-Programm\n"
     "  --pruefen AUFGABE LÖSUNG...\n"
     "                 prüft jede LÖSUNG (ein Brimlo-Programm oder ein Ordner: alle\n"
     "                 *.brimlo darin) mit den Fällen der AUFGABE (.brimlo-aufgabe) und\n"
@@ -62,8 +64,36 @@ QString Unbekannt(const QStringList& Argumente)
 
 }
 
-TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
+TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
 {
+    // The toolkit's own two options that choose the display, taken out here, since the parser
+    // would read "-platform" as letters. Any other single-dash word stays unknown, after "--"
+    // everything is a file name, and the word after "--pruefen" or "--zoom" is always its value.
+    TBefehlszeile Ergebnis;
+    QStringList Argumente;
+    for (qsizetype i = 0; i < Alle.size(); ++i) {
+        const QString& A = Alle[i];
+        if (A == QLatin1String("--")) {
+            Argumente << Alle.mid(i);
+            break;
+        }
+        if (i > 0 && (A == QLatin1String("--pruefen") || A == QLatin1String("--zoom"))) {
+            Argumente << Alle.mid(i, 2);
+            ++i;
+            continue;
+        }
+        if (i == 0 || (A != QLatin1String("-platform") && A != QLatin1String("-display"))) {
+            Argumente << A;
+            continue;
+        }
+        if (i + 1 == Alle.size()) {
+            Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+            Ergebnis.Text = Fehler(QString::fromUtf8("„%1“ braucht einen Namen").arg(A));
+            return Ergebnis;
+        }
+        Ergebnis.Toolkit << A << Alle[++i];
+    }
+
     QCommandLineParser Parser;
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     const QCommandLineOption HilfeOption(
@@ -82,7 +112,6 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
     Parser.addOption(PruefenOption);
     Parser.addOption(CsvOption);
 
-    TBefehlszeile Ergebnis;
     const QString Groessen = QStringLiteral("100, 125, 150, 175 oder 200");
     if (!Parser.parse(Argumente)) {
         Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
@@ -92,7 +121,6 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Argumente)
                 = Fehler(QString::fromUtf8("--zoom braucht eine Größe: %1").arg(Groessen));
             return Ergebnis;
         }
-        Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
         const QString Option = Unbekannt(Argumente);
         Ergebnis.Text
             = Fehler(Option.isEmpty() ? QStringLiteral("ungültige Befehlszeile")

@@ -16,6 +16,7 @@ struct TBefehlszeile {
     QStringList Loesungen;
     bool Csv = false;
     QString Text; // what Hilfe, Version and Fehler print, ending with a newline
+    QStringList Toolkit; // -platform NAME and -display NAME, in order, for the toolkit
 };
 
 // Arguments as main receives them, the program's own name first.

@@ -6,12 +6,16 @@ class TAnsicht;
 class TDateien;
 class THilfe;
 class TFormBrimlo;
+class TLangsam;
+class TRueckgaengig;
 
 // The additions live as children of the window and go with it.
 struct TAnbauten {
     TDateien* Dateien = nullptr;
     TAnsicht* Ansicht = nullptr;
     THilfe* Hilfe = nullptr;
+    TRueckgaengig* Rueckgaengig = nullptr;
+    TLangsam* Langsam = nullptr;
 };
 
 TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster);

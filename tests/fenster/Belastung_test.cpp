@@ -120,7 +120,10 @@ private slots:
             { "emoji_kette", Mann.repeated(150000), Mann.repeated(7 * 16) },
             { "emoji", S("😀").repeated(10), S("😀").repeated(7) },
             { "rechts_nach_links", S("שלום עולם"), S("שלום עו") },
-            { "steuerzeichen", QString::fromLatin1("A\0B\nC\tD\x1B" "E", 9),
+            { "steuerzeichen",
+                QString::fromLatin1("A\0B\nC\tD\x1B"
+                                    "E",
+                    9),
                 QString::fromLatin1("A\0B\nC\tD", 7) },
             { "escape_folge", QStringLiteral("\x1B[31mrot"), QStringLiteral("\x1B[31mro") },
             { "umkehrung", S("\u202Eabc\u202C"), S("\u202Eabc\u202C") },
@@ -205,7 +208,8 @@ private slots:
         QCOMPARE(Zeigerspalte(F), Zeiger(".<"));
     }
 
-    // The signals a session or a terminal sends end the program cleanly, also while the ids box
+    // The signals a session or a terminal sends (SIGHUP when the terminal is closed) end the
+    // program cleanly, also while the ids box
     // is open and a run waits for it: exit code 0, no further box, no error output. Closing the
     // window while the box is open, or between two single steps, ends it the same way.
     void beenden_data()
@@ -219,6 +223,8 @@ private slots:
         QTest::newRow("sigterm_in_der_box") << "start" << 0 << SIGTERM << 1;
         QTest::newRow("sigterm_in_der_box_vor_weiteren") << "start" << 1 << SIGTERM << 1;
         QTest::newRow("sigint_in_der_box") << "start" << 1 << SIGINT << 1;
+        QTest::newRow("sighup_ohne_box") << "warten" << 0 << SIGHUP << 0;
+        QTest::newRow("sighup_in_der_box") << "start" << 1 << SIGHUP << 1;
         QTest::newRow("schliessen_in_der_box") << "start_schliessen" << 1 << 0 << 1;
         QTest::newRow("schliessen_zwischen_schritten") << "schritt" << 2 << 0 << 0;
     }

@@ -1,8 +1,10 @@
 // The file actions through the real window: the shortcuts and the real file dialog, the table's
 // context menu, a dropped file, the command line, failing disks, and the recovery copy, also
 // after the process has been killed.
+#include "Dateiarbeit.h"
 #include "Dateien.h"
 #include "FensterHilfe.h"
+#include "Sicherung.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -13,10 +15,12 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -180,12 +184,19 @@ QMenu* KontextmenueOeffnen(QWidget* F)
     return nullptr;
 }
 
+// The entries of a menu, without undo, redo and the slow run: their texts follow what was done
+// last, and their own tests check them.
 QStringList Eintraege(const QMenu* Menue)
 {
+    static const QStringList Unterricht { QStringLiteral("AktionRueckgaengig"),
+        QStringLiteral("AktionWiederholen"), QStringLiteral("AktionLangsam"),
+        QStringLiteral("Tempomenue") };
     QStringList Texte;
-    for (const QAction* A : Menue->actions())
-        if (!A->isSeparator())
+    for (const QAction* A : Menue->actions()) {
+        const QString Name = A->menu() ? A->menu()->objectName() : A->objectName();
+        if (!A->isSeparator() && !Unterricht.contains(Name))
             Texte << A->text();
+    }
     return Texte;
 }
 
@@ -245,6 +256,76 @@ struct TAufraeumen {
     }
 };
 
+// The recovery copies of all sessions in the state folder, by name.
+QStringList Kopien()
+{
+    QStringList Pfade;
+    const QDir Ordner(Sicherung::Ordner());
+    for (const QString& Name : Ordner.entryList({ QStringLiteral("*.brimlo") }, QDir::Files))
+        Pfade << Ordner.filePath(Name);
+    return Pfade;
+}
+
+QByteArray Programm(int Lampen)
+{
+    return QByteArray("Brimlo-Programm 1\nRegister 1: ") + QByteArray::number(Lampen)
+        + "\n01 inc 1\n02 stp\n";
+}
+
+// A copy of an ended session, written Vor seconds ago.
+QString EndeteKopie(const QString& Id, const QByteArray& Inhalt, int Vor)
+{
+    QDir().mkpath(Sicherung::Ordner());
+    const QString Pfad = Sicherung::Ordner() + u'/' + Id + QStringLiteral(".brimlo");
+    QFile Datei(Pfad);
+    if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Inhalt) != Inhalt.size() || !Datei.flush())
+        return {};
+    // After the last write, which would set the time anew.
+    Datei.setFileTime(
+        QDateTime::currentDateTime().addSecs(-Vor), QFileDevice::FileModificationTime);
+    return Pfad;
+}
+
+// The real program, started with its own program file, as a pupil starts it: its copy shows
+// that program once it is up.
+struct TProgramm {
+    std::unique_ptr<QProcess> P = std::make_unique<QProcess>();
+    QString Kopie;
+};
+
+TProgramm Starten(const QString& Arbeitsordner, const QString& Datei)
+{
+    TProgramm Programm;
+    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+    Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    Umgebung.insert(QStringLiteral("XDG_STATE_HOME"), qEnvironmentVariable("XDG_STATE_HOME"));
+    Programm.P->setProcessEnvironment(Umgebung);
+    Programm.P->setWorkingDirectory(Arbeitsordner);
+    Programm.P->start(QStringLiteral(BRIMLO_PROGRAMM), { Datei });
+    return Programm;
+}
+
+// The copy holding Teil, waited for up to ten seconds; empty when none came.
+QString KopieMit(const QByteArray& Teil)
+{
+    QString Gefunden;
+    [[maybe_unused]] const bool Da = QTest::qWaitFor(
+        [&] {
+            for (const QString& Kopie : Kopien())
+                if (Lies(Kopie).contains(Teil))
+                    Gefunden = Kopie;
+            return !Gefunden.isEmpty();
+        },
+        10000);
+    return Gefunden;
+}
+
+// What the copy of Programm(Lampen) holds.
+QByteArray Lampenzahl(int Lampen)
+{
+    return QByteArray("Register 1: ") + QByteArray::number(Lampen) + '\n';
+}
+
 // The child of the crash test: clicks a program in, reports, and waits to be killed.
 int Kind()
 {
@@ -272,6 +353,9 @@ private slots:
         Zustandsordner = std::make_unique<QTemporaryDir>();
         QVERIFY(Zustandsordner->isValid());
         qputenv("XDG_STATE_HOME", QFile::encodeName(Zustandsordner->path()));
+        // The real programs this test starts get settings of their own too.
+        qputenv("XDG_CONFIG_HOME",
+            QFile::encodeName(Zustandsordner->filePath(QStringLiteral("konfig"))));
     }
 
     // Strg+S asks for a name the first time, adds the extension and then saves there without
@@ -465,7 +549,8 @@ private slots:
         const QList<TDateien::TBeispiel> Beispiele = TDateien::Beispiele();
         QVERIFY(Beispiele.size() >= 6);
         for (const TDateien::TBeispiel& B : Beispiele) {
-            QVERIFY2(Fenster::Dateien(*Form).BeispielOeffnen(B.Pfad), qPrintable(Status(Form.get(), 0)));
+            QVERIFY2(
+                Fenster::Dateien(*Form).BeispielOeffnen(B.Pfad), qPrintable(Status(Form.get(), 0)));
             QVERIFY(!B.Titel.isEmpty());
         }
     }
@@ -536,6 +621,183 @@ private slots:
         QCOMPARE(Zustand(Form.get()), Vorher);
     }
 
+    // A name that is no UTF-8 (Latin-1 from an old stick) opens by its bytes, from the command
+    // line of the real program, dropped and directly; the status bar shows what it cannot as
+    // "�". Strg+S then asks for a name, since the toolkit's save cannot spell it.
+    void fremdeNamen_data()
+    {
+        QTest::addColumn<QString>("Weg");
+        QTest::addColumn<QByteArray>("Name");
+        QTest::addColumn<QString>("Angezeigt");
+        QTest::newRow("Latin-1, direkt") << "direkt"
+                                         << QByteArray("\xDC"
+                                                       "bung.brimlo")
+                                         << S("�bung.brimlo");
+        QTest::newRow("Latin-1, fallen gelassen") << "fallen"
+                                                  << QByteArray("\xDC"
+                                                                "bung.brimlo")
+                                                  << S("�bung.brimlo");
+        QTest::newRow("Latin-1, Befehlszeile") << "befehlszeile"
+                                               << QByteArray("\xDC"
+                                                             "bung.brimlo")
+                                               << QString();
+        QTest::newRow("UTF-8, fallen gelassen") << "fallen"
+                                                << QByteArray("\xC3\x9C"
+                                                              "bung.brimlo")
+                                                << S("Übung.brimlo");
+        QTest::newRow("halbes UTF-8, direkt")
+            << "direkt" << QByteArray("a\xC3.brimlo") << S("a�.brimlo");
+    }
+
+    void fremdeNamen()
+    {
+        QFETCH(QString, Weg);
+        QFETCH(QByteArray, Name);
+        QFETCH(QString, Angezeigt);
+        const QByteArray Pfad = QFile::encodeName(Ordner->path()) + '/' + Name;
+        const int Fd = ::open(Pfad.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(Fd >= 0);
+        QCOMPARE(::write(Fd, Herunterzaehlen.constData(), Herunterzaehlen.size()),
+            ssize_t(Herunterzaehlen.size()));
+        ::close(Fd);
+        // QTemporaryDir cannot spell the name either.
+        TAufraeumen Loeschen { [Pfad] { ::unlink(Pfad.constData()); } };
+
+        if (Weg == QLatin1String("befehlszeile")) {
+            QProcess Programm;
+            QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+            Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            Umgebung.insert(QStringLiteral("XDG_STATE_HOME"), Zustandsordner->path());
+            // The bytes as printf's octal escapes, so that the shell hands them over untouched
+            // by any conversion.
+            QString Oktal;
+            for (const char Byte : Name)
+                Oktal += QStringLiteral("\\%1").arg(
+                    static_cast<unsigned char>(Byte), 3, 8, QLatin1Char('0'));
+            Umgebung.insert(QStringLiteral("BRIMLO_NAME"), Oktal);
+            Programm.setProcessEnvironment(Umgebung);
+            Programm.setWorkingDirectory(Ordner->path());
+            Programm.start(QStringLiteral("sh"),
+                { QStringLiteral("-c"),
+                    QStringLiteral("exec \"$0\" \"$(printf \"$BRIMLO_NAME\")\""),
+                    QStringLiteral(BRIMLO_PROGRAMM) });
+            QVERIFY(Programm.waitForStarted());
+            const QString Kopie = KopieMit("03 jmp 01\n");
+            Programm.terminate();
+            QVERIFY(Programm.waitForFinished());
+            QVERIFY2(!Kopie.isEmpty(), Programm.readAllStandardError().constData());
+            QCOMPARE(Programm.exitCode(), 0);
+            return;
+        }
+
+        auto Form = Fenster::NeuesFenster();
+        QWidget* F = Form.get();
+        if (Weg == QLatin1String("fallen")) {
+            const QUrl Url = QUrl::fromEncoded("file://" + Pfad.toPercentEncoding("/"));
+            QCOMPARE(Fallenlassen(F, QString(), { Url }), Qt::CopyAction);
+        } else {
+            QVERIFY(Fenster::Dateien(*Form).Oeffnen(Dateiarbeit::NameAusBytes(Pfad)));
+        }
+        QCOMPARE(Status(F, 0), S("Datei: Programm „%1“ geöffnet.").arg(Angezeigt));
+        QCOMPARE(Zustand(F), HerunterzaehlenZustand());
+        const bool Utf8 = QString::fromUtf8(Name).toUtf8() == Name
+            && !QString::fromUtf8(Name).contains(QChar::ReplacementCharacter);
+        QCOMPARE(Fenster::Dateien(*Form).Dateipfad().isEmpty(), !Utf8);
+    }
+
+    // Strg+S over a file another program changed since this window opened or saved it asks
+    // first, decided by content: a new time alone asks nothing, nor does a file that is gone.
+    // „Nein“ saves nothing and leaves the window as it is.
+    void speichernUeberGeaendertes_data()
+    {
+        QTest::addColumn<QString>("Aenderung");
+        QTest::addColumn<QString>("Antwort"); // empty: no question expected
+        QTest::addColumn<bool>("Gespeichert");
+        QTest::newRow("unverändert") << "keine"
+                                     << "" << true;
+        QTest::newRow("nur die Zeit") << "zeit"
+                                      << "" << true;
+        QTest::newRow("gelöscht") << "geloescht"
+                                  << "" << true;
+        QTest::newRow("Inhalt, Größe und Zeit wie vorher, Nein") << "gleich-gross"
+                                                                 << "nein" << false;
+        QTest::newRow("anderer Inhalt, Nein") << "inhalt"
+                                              << "nein" << false;
+        QTest::newRow("anderer Inhalt, Ja") << "inhalt"
+                                            << "ja" << true;
+        QTest::newRow("nach dem eigenen Speichern geändert") << "nach-speichern"
+                                                             << "nein" << false;
+    }
+
+    void speichernUeberGeaendertes()
+    {
+        QFETCH(QString, Aenderung);
+        QFETCH(QString, Antwort);
+        QFETCH(bool, Gespeichert);
+        const QString Datei = Ordner->filePath(QStringLiteral("x.brimlo"));
+        QVERIFY(Schreibe(Datei, Herunterzaehlen));
+        auto Form = Fenster::NeuesFenster();
+        QWidget* F = Form.get();
+        QVERIFY(Fenster::Dateien(*Form).Oeffnen(Datei));
+        if (Aenderung == QLatin1String("nach-speichern")) {
+            QVERIFY(Fenster::Dateien(*Form).SpeichernNach(Datei));
+            Aenderung = QStringLiteral("inhalt");
+        }
+        Klicke(F, QStringLiteral("ButtonSpeicherRegisterPlus"));
+        const QString Vorher = Zustand(F);
+        const QString StatusVorher = Status(F, 0);
+
+        QByteArray Fremd = Lies(Datei);
+        const QDateTime Zeit = QFileInfo(Datei).lastModified();
+        if (Aenderung == QLatin1String("zeit")) {
+            QFile Beruehrt(Datei);
+            QVERIFY(Beruehrt.open(QIODevice::ReadWrite));
+            QVERIFY(Beruehrt.setFileTime(Zeit.addSecs(30), QFileDevice::FileModificationTime));
+        } else if (Aenderung == QLatin1String("geloescht")) {
+            QVERIFY(QFile::remove(Datei));
+        } else if (Aenderung == QLatin1String("inhalt")) {
+            Fremd += "# von einem anderen Programm\n";
+            QVERIFY(Schreibe(Datei, Fremd));
+        } else if (Aenderung == QLatin1String("gleich-gross")) {
+            Fremd.replace("01 dec 1", "01 inc 1");
+            QVERIFY(Schreibe(Datei, Fremd));
+            QFile Zurueck(Datei);
+            QVERIFY(Zurueck.open(QIODevice::ReadWrite));
+            QVERIFY(Zurueck.setFileTime(Zeit, QFileDevice::FileModificationTime));
+        }
+
+        QString Frage;
+        bool Gefragt = false;
+        Fenster::BeimNaechstenDialog(
+            [&](QWidget* Dialog) {
+                auto* Box = qobject_cast<QMessageBox*>(Dialog);
+                Gefragt = true;
+                if (!Box) {
+                    Dialog->close();
+                    return;
+                }
+                Frage = Box->text();
+                Box->button(Antwort == QLatin1String("ja") ? QMessageBox::Yes : QMessageBox::No)
+                    ->click();
+            },
+            Antwort.isEmpty() ? 300 : 5000);
+        Taste(F, Qt::Key_S, Qt::ControlModifier);
+        if (Antwort.isEmpty())
+            QTest::qWait(400); // a question would have come by now
+        QCOMPARE(Gefragt, !Antwort.isEmpty());
+        if (Gefragt)
+            QCOMPARE(Frage,
+                S("Die Datei „x.brimlo“ wurde inzwischen geändert. Trotzdem überschreiben?"));
+        QCOMPARE(Zustand(F), Vorher);
+        if (Gespeichert) {
+            QVERIFY(Lies(Datei).contains("SpeicherRegister: 1\n"));
+            QCOMPARE(Status(F, 0), S("Datei: Programm in „x.brimlo“ gespeichert."));
+        } else {
+            QCOMPARE(Lies(Datei), Fremd);
+            QCOMPARE(Status(F, 0), StatusVorher);
+        }
+    }
+
     // The call main makes for `brimlo datei.brimlo`, with a path relative to the working
     // folder.
     void kommandozeile()
@@ -548,13 +810,24 @@ private slots:
         QVERIFY(Fenster::Dateien(*Form).Oeffnen(QStringLiteral("start.brimlo")));
         QCOMPARE(Zustand(Form.get()), HerunterzaehlenZustand());
         QCOMPARE(Status(Form.get(), 0), S("Datei: Programm „start.brimlo“ geöffnet."));
-        QCOMPARE(Fenster::Dateien(*Form).Dateipfad(), Ordner->filePath(QStringLiteral("start.brimlo")));
+        QCOMPARE(
+            Fenster::Dateien(*Form).Dateipfad(), Ordner->filePath(QStringLiteral("start.brimlo")));
     }
 
     // `brimlo aufgabe.brimlo`, the real program: the file is open right after start-up (its
-    // recovery copy shows it), and killed, the program leaves a whole copy behind.
+    // recovery copy shows it). Killed, the program leaves a whole copy behind; ended by the
+    // session (SIGTERM) or by a closed terminal (SIGHUP), it ends with exit code 0.
+    void kommandozeileImProgramm_data()
+    {
+        QTest::addColumn<int>("Signal");
+        QTest::newRow("kill -9") << int(SIGKILL);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
     void kommandozeileImProgramm()
     {
+        QFETCH(int, Signal);
         QVERIFY(Schreibe(Ordner->filePath(QStringLiteral("aufgabe.brimlo")), Herunterzaehlen));
         QProcess Programm;
         QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
@@ -564,11 +837,18 @@ private slots:
         Programm.setWorkingDirectory(Ordner->path());
         Programm.start(QStringLiteral(BRIMLO_PROGRAMM), { QStringLiteral("aufgabe.brimlo") });
         QVERIFY(Programm.waitForStarted());
-        const QString Kopie = TDateien::Sicherungspfad();
-        QTRY_VERIFY_WITH_TIMEOUT(Lies(Kopie).endsWith("04 stp\n"), 10000);
-        Programm.kill();
+        QString Kopie;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Kopien().size() == 1 && Lies(Kopie = Kopien().constFirst()).endsWith("04 stp\n"),
+            10000);
+        QVERIFY(::kill(static_cast<pid_t>(Programm.processId()), Signal) == 0);
         QVERIFY(Programm.waitForFinished());
-        QCOMPARE(Programm.exitStatus(), QProcess::CrashExit);
+        if (Signal == SIGKILL) {
+            QCOMPARE(Programm.exitStatus(), QProcess::CrashExit);
+        } else {
+            QCOMPARE(Programm.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(Programm.exitCode(), 0);
+        }
         const QByteArray Inhalt = Lies(Kopie);
         QVERIFY(Inhalt.startsWith("Brimlo-Programm 1\n"));
         QVERIFY(Inhalt.contains("Register 1: 2\n"));
@@ -702,6 +982,8 @@ private slots:
         QTest::newRow("schreibgeschützte Datei")
             << "datei-geschuetzt" << S("die Datei ist schreibgeschützt");
         QTest::newRow("voller Datenträger") << "voll" << S("der Datenträger ist voll");
+        QTest::newRow("schreibgeschützter Datenträger")
+            << "nur-lesen" << S("der Datenträger ist schreibgeschützt");
         QTest::newRow("Grenze der Dateigröße") << "grenze" << S("die Datei wird zu groß");
         QTest::newRow("/proc") << "proc" << S("in diesem Ordner lassen sich keine Dateien anlegen");
     }
@@ -773,6 +1055,19 @@ private slots:
             QVERIFY(Fuellung.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
             const QByteArray Block(512, 'x');
             while (Fuellung.write(Block) == Block.size()) { }
+        } else if (Art == QLatin1String("nur-lesen")) {
+            // A stick mounted read-only: the file in it is read-only too, but that is not why.
+            const QString Stick = Ordner->filePath(QStringLiteral("stick"));
+            QVERIFY(QDir(Ordner->path()).mkdir(QStringLiteral("stick")));
+            const QByteArray Name = QFile::encodeName(Stick);
+            if (::mount("tmpfs", Name.constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP("kein eigenes tmpfs (mount braucht root)");
+            Aufraeumen.Tun = [Name] { ::umount2(Name.constData(), MNT_DETACH); };
+            Ziel = Stick + QStringLiteral("/alt.brimlo");
+            Pfad = Ziel;
+            QVERIFY(Schreibe(Ziel, Herunterzaehlen));
+            QCOMPARE(
+                ::mount("tmpfs", Name.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
         } else if (Art == QLatin1String("grenze")) {
             // The process may write no file larger than a few bytes: the write breaks off in
             // the middle.
@@ -816,29 +1111,41 @@ private slots:
     }
 
     // The copy is written at the first real change and then only when the program or the lamps
-    // change; the start-up state never replaces the copy of the last session, and restoring
-    // brings it back.
+    // change, into this window's own file; the start-up state writes nothing. A copy of the
+    // one-file layout is found once, as the newest ended session's.
     void sicherungskopie()
     {
-        const QString Kopie = TDateien::Sicherungspfad();
-        QCOMPARE(Kopie, Zustandsordner->filePath(QStringLiteral("brimlo/letztes.brimlo")));
-        QVERIFY(QDir().mkpath(QFileInfo(Kopie).absolutePath()));
-        QVERIFY(Schreibe(Kopie, Herunterzaehlen));
+        const QString Alt = Zustandsordner->filePath(QStringLiteral("brimlo/letztes.brimlo"));
+        QVERIFY(QDir().mkpath(QFileInfo(Alt).absolutePath()));
+        const QString AltVoriges
+            = QFileInfo(Alt).absolutePath() + QStringLiteral("/voriges.brimlo");
+        QVERIFY(Schreibe(AltVoriges, Programm(5)));
+        QVERIFY(Schreibe(Alt, Herunterzaehlen));
+        QFile Voriges(AltVoriges);
+        QVERIFY(Voriges.open(QIODevice::ReadWrite));
+        QVERIFY(Voriges.setFileTime(
+            QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        Voriges.close();
 
         auto Form = Fenster::NeuesFenster();
         QWidget* F = Form.get();
+        const QString Kopie = Fenster::Dateien(*Form).Sicherungspfad();
+        QCOMPARE(QFileInfo(Kopie).absolutePath(),
+            Zustandsordner->filePath(QStringLiteral("brimlo/sitzungen")));
+        QVERIFY(!QFile::exists(Alt));
+        QCOMPARE(Kopien().size(), 2);
         Klicke(F, QStringLiteral("BitBtnReset"));
         Klicke(F, QStringLiteral("ButtonZeile05"));
         Fenster::Dateien(*Form).SicherungAbwarten();
-        QCOMPARE(Lies(Kopie), Herunterzaehlen);
-        QCOMPARE(Fenster::Zelle(F, TMaschine::SpalteBefehl, 1), QString());
+        QVERIFY(!QFile::exists(Kopie));
         Fenster::Dateien(*Form).LetztesWiederherstellen();
         QCOMPARE(Status(F, 0), S("Datei: Letztes Programm wiederhergestellt."));
         QCOMPARE(Zustand(F), HerunterzaehlenZustand());
         QCOMPARE(Fenster::Dateien(*Form).Dateipfad(), QString());
+        Fenster::Dateien(*Form).SicherungAbwarten();
+        QVERIFY(Lies(Kopie).contains("03 jmp 01\n"));
 
         // A click that changes neither program nor lamps writes nothing.
-        Fenster::Dateien(*Form).SicherungAbwarten();
         QVERIFY(QFile::remove(Kopie));
         Klicke(F, QStringLiteral("ButtonZeile04"));
         QTest::keyClicks(Fenster::Eingabefeld(F), QStringLiteral("abc"));
@@ -858,33 +1165,31 @@ private slots:
         QVERIFY(Lies(Kopie).contains("Register 1: 0"));
     }
 
-    // A click before restoring must not cost the program of last time: restoring brings back
-    // what the session before left, also after this session has written copies of its own.
+    // A click before restoring must not cost the program of last time, and a window never
+    // restores its own copy: the next session finds this one's last state.
     void letztesProgrammNachEinemKlick()
     {
-        const QString Kopie = TDateien::Sicherungspfad();
-        QVERIFY(QDir().mkpath(QFileInfo(Kopie).absolutePath()));
-        QVERIFY(Schreibe(Kopie, Herunterzaehlen));
-
+        EndeteKopie(QStringLiteral("1-1-1"), Herunterzaehlen, 60);
         auto Form = Fenster::NeuesFenster();
         QWidget* F = Form.get();
         Klicke(F, QStringLiteral("ButtonRegister2Plus"));
         Klicke(F, QStringLiteral("ButtonZeile03"));
         Klicke(F, QStringLiteral("ButtonNop"));
         Fenster::Dateien(*Form).SicherungAbwarten();
-        QVERIFY(Lies(Kopie).contains("03 nop"));
-        QCOMPARE(Lies(TDateien::VorigeSicherungspfad()), Herunterzaehlen);
+        QVERIFY(Lies(Fenster::Dateien(*Form).Sicherungspfad()).contains("03 nop"));
         Fenster::Dateien(*Form).LetztesWiederherstellen();
         QCOMPARE(Status(F, 0), S("Datei: Letztes Programm wiederhergestellt."));
         QCOMPARE(Zustand(F), HerunterzaehlenZustand());
+        Klicke(F, QStringLiteral("ButtonRegister1Plus"));
+        Fenster::Dateien(*Form).SicherungAbwarten();
 
-        // The next session finds this one's last state, and the one before is moved aside again.
         Form.reset();
         auto Neu = Fenster::NeuesFenster();
-        Klicke(Neu.get(), QStringLiteral("ButtonRegister1Plus"));
+        Klicke(Neu.get(), QStringLiteral("ButtonRegister2Plus"));
         Fenster::Dateien(*Neu).SicherungAbwarten();
         Fenster::Dateien(*Neu).LetztesWiederherstellen();
-        QCOMPARE(Zustand(Neu.get()), HerunterzaehlenZustand());
+        QCOMPARE(Lampenreihe(Neu.get(), "BitBtnRegister10"), Lampen(3));
+        QCOMPARE(Fenster::Zelle(Neu.get(), TMaschine::SpalteBefehl, 4).trimmed(), S("stp"));
     }
 
     void keinLetztesProgramm()
@@ -892,29 +1197,226 @@ private slots:
         auto Form = Fenster::NeuesFenster();
         Klicke(Form.get(), QStringLiteral("ButtonRegister1Plus"));
         Fenster::Dateien(*Form).SicherungAbwarten();
-        // The state folder the window made is the user's alone.
-        const QString Kopie = TDateien::Sicherungspfad();
-        QCOMPARE(QFileInfo(QFileInfo(Kopie).absolutePath()).permissions()
-                & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
-            QFile::Permissions());
-        QVERIFY(QFile::remove(Kopie));
+        // The state folders the window made are the user's alone.
+        const QString Kopie = Fenster::Dateien(*Form).Sicherungspfad();
+        for (const QString& Ordner : { QFileInfo(Kopie).absolutePath(),
+                 QFileInfo(QFileInfo(Kopie).absolutePath()).absolutePath() })
+            QCOMPARE(QFileInfo(Ordner).permissions()
+                    & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+                QFile::Permissions());
+        // The window's own copy is a live one: not the program of last time.
+        QVERIFY(QFile::exists(Kopie));
         const QString Vorher = Zustand(Form.get());
         Fenster::Dateien(*Form).LetztesWiederherstellen();
         QCOMPARE(Status(Form.get(), 0), S("Datei: Es gibt kein gespeichertes letztes Programm."));
         QCOMPARE(Zustand(Form.get()), Vorher);
     }
 
-    // A state folder that cannot be made costs the copy, never the click.
-    void sicherungScheitertStill()
+    // Restore takes the newest copy it can read: a damaged or unreadable newest copy gives way
+    // to the one before, whatever step of writing was cut.
+    void wiederherstellenNimmtDieNeuesteLesbare_data()
     {
-        QVERIFY(Schreibe(Ordner->filePath(QStringLiteral("keinordner")), "x"));
-        qputenv(
-            "XDG_STATE_HOME", QFile::encodeName(Ordner->filePath(QStringLiteral("keinordner"))));
+        QTest::addColumn<QByteArray>("Neueste");
+        QTest::newRow("leer") << QByteArray();
+        QTest::newRow("halb geschrieben") << QByteArray("Brimlo-Programm 1\nRegister 1: ");
+        QTest::newRow("kein Programm") << QByteArray("\x7f"
+                                                     "ELF");
+    }
+
+    void wiederherstellenNimmtDieNeuesteLesbare()
+    {
+        QFETCH(QByteArray, Neueste);
+        EndeteKopie(QStringLiteral("1-1-1"), Herunterzaehlen, 300);
+        EndeteKopie(QStringLiteral("2-1-1"), Neueste, 10);
         auto Form = Fenster::NeuesFenster();
-        Klicke(Form.get(), QStringLiteral("ButtonRegister1Plus"));
-        QCOMPARE(Status(Form.get(), 0), S("Register: Im Register 1 sind 01 Lampen gezündet."));
-        QCOMPARE(Lampenreihe(Form.get(), "BitBtnRegister10"), Lampen(1));
+        Fenster::Dateien(*Form).LetztesWiederherstellen();
+        QCOMPARE(Status(Form.get(), 0), S("Datei: Letztes Programm wiederhergestellt."));
+        QCOMPARE(Zustand(Form.get()), HerunterzaehlenZustand());
+    }
+
+    // A copy of the one-file layout in a state folder that start-up cannot write to (a
+    // read-only medium stopped the move) is restored from where it lies.
+    void altesLayoutAufSchreibgeschuetztem()
+    {
+        const QString Wurzel = Ordner->filePath(QStringLiteral("zustand"));
+        QVERIFY(QDir().mkpath(Wurzel));
+        const QByteArray Name = QFile::encodeName(Wurzel);
+        if (::mount("tmpfs", Name.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("kein eigenes tmpfs (mount braucht root)");
+        TAufraeumen Aufraeumen { [Name] { ::umount2(Name.constData(), MNT_DETACH); } };
+        QVERIFY(QDir().mkpath(Wurzel + QStringLiteral("/brimlo")));
+        QVERIFY(Schreibe(Wurzel + QStringLiteral("/brimlo/voriges.brimlo"), Herunterzaehlen));
+        QCOMPARE(::mount("tmpfs", Name.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        qputenv("XDG_STATE_HOME", Name);
+        auto Form = Fenster::NeuesFenster();
+        Fenster::Dateien(*Form).LetztesWiederherstellen();
+        QCOMPARE(Status(Form.get(), 0), S("Datei: Letztes Programm wiederhergestellt."));
+        QCOMPARE(Zustand(Form.get()), HerunterzaehlenZustand());
+    }
+
+    // A copy that cannot be written is not silent, but leaves the window's texts alone: the
+    // context menu says why while it lasts, stderr once. The click still works.
+    void sicherungScheitertNichtStill_data()
+    {
+        QTest::addColumn<QString>("Art");
+        QTest::addColumn<QString>("Grund");
+        QTest::newRow("Datei statt Ordner") << "datei" << S("ein Teil des Pfads ist kein Ordner");
+        QTest::newRow("voller Datenträger") << "voll" << S("der Datenträger ist voll");
+        QTest::newRow("schreibgeschützter Datenträger")
+            << "nur-lesen" << S("der Datenträger ist schreibgeschützt");
+    }
+
+    void sicherungScheitertNichtStill()
+    {
+        QFETCH(QString, Art);
+        QFETCH(QString, Grund);
+        const QString Zustand = Ordner->filePath(QStringLiteral("zustand"));
+        TAufraeumen Aufraeumen;
+        if (Art == QLatin1String("datei")) {
+            QVERIFY(Schreibe(Zustand, "x"));
+        } else {
+            QVERIFY(QDir().mkpath(Zustand));
+            const QByteArray Name = QFile::encodeName(Zustand);
+            if (::mount("tmpfs", Name.constData(), "tmpfs", 0, "size=16k") != 0)
+                QSKIP("kein eigenes tmpfs (mount braucht root)");
+            Aufraeumen.Tun = [Name] { ::umount2(Name.constData(), MNT_DETACH); };
+            if (Art == QLatin1String("voll")) {
+                QVERIFY(QDir().mkpath(Zustand + QStringLiteral("/brimlo/sitzungen")));
+                QFile Fuellung(Zustand + QStringLiteral("/fuellung"));
+                QVERIFY(Fuellung.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+                const QByteArray Block(512, 'x');
+                while (Fuellung.write(Block) == Block.size()) { }
+            } else {
+                QCOMPARE(
+                    ::mount("tmpfs", Name.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr),
+                    0);
+            }
+        }
+        qputenv("XDG_STATE_HOME", QFile::encodeName(Zustand));
+
+        // What the window writes to stderr, caught in a file.
+        QTemporaryFile Fehlerausgabe;
+        QVERIFY(Fehlerausgabe.open());
+        std::fflush(stderr);
+        const int Alt = ::dup(2);
+        ::dup2(Fehlerausgabe.handle(), 2);
+        auto Form = Fenster::NeuesFenster();
+        QWidget* F = Form.get();
+        for (int i = 0; i < 3; ++i) {
+            Klicke(F, QStringLiteral("ButtonRegister1Plus"));
+            Fenster::Dateien(*Form).SicherungAbwarten();
+        }
+        std::fflush(stderr);
+        ::dup2(Alt, 2);
+        ::close(Alt);
+
+        QCOMPARE(Status(F, 0), S("Register: Im Register 1 sind 03 Lampen gezündet."));
+        QCOMPARE(Lampenreihe(F, "BitBtnRegister10"), Lampen(3));
         QVERIFY(!QApplication::activeModalWidget());
+        QAction* Aus = Fenster::Dateien(*Form).AktionSicherungAus;
+        QVERIFY(Aus->isVisible());
+        QVERIFY(!Aus->isEnabled());
+        QCOMPARE(Aus->text(), S("Keine Sicherungskopie: ") + Grund);
+        const QByteArray Ausgabe = Lies(Fehlerausgabe.fileName());
+        QCOMPARE(Ausgabe.count("Sicherungskopie"), 1);
+        QVERIFY2(
+            Ausgabe.contains(S("Brimlo: die Sicherungskopie kann nicht geschrieben werden (%1)")
+                                 .arg(Grund)
+                                 .toUtf8()),
+            Ausgabe.constData());
+        QVERIFY(Ausgabe.endsWith("bei einem Absturz geht das Programm verloren.\n"));
+    }
+
+    // Two windows of two real programs: neither moves, overwrites or restores the other's
+    // copy while it runs; once one is killed, the other restores its program.
+    void zweiFensterTeilenKeineKopie()
+    {
+        QVERIFY(Schreibe(Ordner->filePath(QStringLiteral("a.brimlo")), Programm(1)));
+        EndeteKopie(QStringLiteral("1-1-1"), Herunterzaehlen, 3600);
+        TProgramm A = Starten(Ordner->path(), QStringLiteral("a.brimlo"));
+        A.Kopie = KopieMit(Lampenzahl(1));
+        QVERIFY(!A.Kopie.isEmpty());
+
+        auto Form = Fenster::NeuesFenster();
+        QWidget* F = Form.get();
+        Klicke(F, QStringLiteral("ButtonRegister2Plus"));
+        Fenster::Dateien(*Form).SicherungAbwarten();
+        Fenster::Dateien(*Form).LetztesWiederherstellen();
+        QCOMPARE(Zustand(F), HerunterzaehlenZustand());
+        QVERIFY(Lies(A.Kopie).contains(Lampenzahl(1)));
+
+        A.P->kill();
+        QVERIFY(A.P->waitForFinished());
+        Fenster::Dateien(*Form).LetztesWiederherstellen();
+        QCOMPARE(Lampenreihe(F, "BitBtnRegister10"), Lampen(1));
+        QVERIFY(Lies(A.Kopie).contains(Lampenzahl(1)));
+    }
+
+    // Three real programs with three programs, started together and killed together with
+    // kill -9, leave all three; a start-up meanwhile removes none of them.
+    void dreiFensterGetoetet()
+    {
+        std::vector<TProgramm> Laufend;
+        for (int i = 1; i <= 3; ++i) {
+            const QString Name = QStringLiteral("p%1.brimlo").arg(i);
+            QVERIFY(Schreibe(Ordner->filePath(Name), Programm(i)));
+            Laufend.push_back(Starten(Ordner->path(), Name));
+        }
+        for (TProgramm& P : Laufend)
+            QVERIFY(P.P->waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(Kopien().size(), 3, 10000);
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(!KopieMit(Lampenzahl(i)).isEmpty());
+        {
+            auto Dazwischen = Fenster::NeuesFenster();
+            Fenster::Dateien(*Dazwischen).LetztesWiederherstellen();
+            QCOMPARE(Status(Dazwischen.get(), 0),
+                S("Datei: Es gibt kein gespeichertes letztes Programm."));
+        }
+        for (TProgramm& P : Laufend)
+            ::kill(static_cast<pid_t>(P.P->processId()), SIGKILL);
+        for (TProgramm& P : Laufend)
+            QVERIFY(P.P->waitForFinished());
+        QCOMPARE(Kopien().size(), 3);
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(!KopieMit(Lampenzahl(i)).isEmpty());
+        auto Form = Fenster::NeuesFenster();
+        Fenster::Dateien(*Form).LetztesWiederherstellen();
+        QCOMPARE(Status(Form.get(), 0), S("Datei: Letztes Programm wiederhergestellt."));
+    }
+
+    // Start-up keeps the ten newest ended copies and removes the older ones and the temporary
+    // files of ended owners; a live program's copy and its temporary file stay.
+    void aufraeumenBeimStart()
+    {
+        QVERIFY(Schreibe(Ordner->filePath(QStringLiteral("a.brimlo")), Programm(7)));
+        TProgramm A = Starten(Ordner->path(), QStringLiteral("a.brimlo"));
+        A.Kopie = KopieMit(Lampenzahl(7));
+        QVERIFY(!A.Kopie.isEmpty());
+        const QString LebendRest = A.Kopie + QStringLiteral(".Xy12Ab");
+        QVERIFY(Schreibe(LebendRest, "halb"));
+        QStringList Ende;
+        for (int i = 1; i <= 12; ++i)
+            Ende << EndeteKopie(QStringLiteral("%1-1-1").arg(i), Programm(i % 8), 1000 - i);
+        const QString EndeRest = Ende.constFirst() + QStringLiteral(".Qw34Er");
+        QVERIFY(Schreibe(EndeRest, "halb"));
+        const QString Fremd = Sicherung::Ordner() + QStringLiteral("/liesmich");
+        QVERIFY(Schreibe(Fremd, "x"));
+        const QString HalbeSperre = Sicherung::Ordner() + QStringLiteral("/.13-1-1.sperre");
+        QVERIFY(Schreibe(HalbeSperre, ""));
+
+        auto Form = Fenster::NeuesFenster();
+        QVERIFY(!QFile::exists(Ende[0]));
+        QVERIFY(!QFile::exists(Ende[1]));
+        for (int i = 2; i < 12; ++i)
+            QVERIFY2(QFile::exists(Ende[i]), qPrintable(Ende[i]));
+        QVERIFY(!QFile::exists(EndeRest));
+        QVERIFY(!QFile::exists(HalbeSperre));
+        QVERIFY(QFile::exists(A.Kopie));
+        QVERIFY(QFile::exists(LebendRest));
+        QVERIFY(QFile::exists(Fremd));
+        A.P->kill();
+        QVERIFY(A.P->waitForFinished());
     }
 
     // Killed without warning, the window leaves the program it had; the next start is empty
@@ -933,14 +1435,18 @@ private slots:
             Ausgabe += Kindprozess.readAllStandardOutput();
         QVERIFY2(Ausgabe.contains("bereit"), Ausgabe.constData());
         // The copy follows the clicks within moments; then the process is killed.
-        const QString Kopie = TDateien::Sicherungspfad();
-        QTRY_VERIFY_WITH_TIMEOUT(Lies(Kopie).contains("Register 1: 2\n"), 10000);
+        QString Kopie;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Kopien().size() == 1 && Lies(Kopie = Kopien().constFirst()).contains("Register 1: 2\n"),
+            10000);
         Kindprozess.kill();
         QVERIFY(Kindprozess.waitForFinished());
         QCOMPARE(Kindprozess.exitStatus(), QProcess::CrashExit);
 
-        QCOMPARE(QDir(QFileInfo(Kopie).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-            QStringList { QStringLiteral("letztes.brimlo") });
+        // The copy and the lock of its session, nothing else.
+        const QString Id = QFileInfo(Kopie).completeBaseName();
+        QCOMPARE(QDir(Sicherung::Ordner()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            QStringList({ Id + QStringLiteral(".brimlo"), Id + QStringLiteral(".sperre") }));
         auto Form = Fenster::NeuesFenster();
         QCOMPARE(Status(Form.get(), 0), S("Brimlo gestartet."));
         Fenster::Dateien(*Form).LetztesWiederherstellen();

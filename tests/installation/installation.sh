@@ -21,7 +21,8 @@ desktop=$p/share/applications/de.brimlo.Brimlo.desktop
 metainfo=$p/share/metainfo/de.brimlo.Brimlo.metainfo.xml
 mime=$p/share/mime/packages/de.brimlo.Brimlo.xml
 man=$p/share/man/man1/brimlo.1.gz
-for datei in "$desktop" "$metainfo" "$mime" "$man" "$p/share/doc/brimlo/copyright" \
+man_de=$p/share/man/de/man1/brimlo.1.gz
+for datei in "$desktop" "$metainfo" "$mime" "$man" "$man_de" "$p/share/doc/brimlo/copyright" \
     "$p/share/doc/brimlo/changelog.Debian.gz"; do
     [ -f "$datei" ] || falsch "nicht installiert: ${datei#"$p"/}"
 done
@@ -57,33 +58,53 @@ done
 [ "$gefunden" = "$(tr ' ' '\n' <<<"$erwartet" | sed '/^$/d' | sort | tr '\n' ' ')" ] ||
     falsch "Symbole: $gefunden"
 
-# The manual page: gzip -9n as Debian wants it, no warnings from man, a whatis line, and every
-# option the program offers.
-art=$(file -b "$man")
-[[ $art == "gzip compressed data, max compression"* && $art != *was* && $art != *modified* ]] ||
-    falsch "Handbuchseite nicht mit gzip -9n gepackt: $art"
-ausgabe=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$man" 2>&1 >/dev/null)
-[ -z "$ausgabe" ] || falsch "man --warnings: $ausgabe"
-[[ $(lexgrog "$man" 2>&1) == *'"brimlo - '* ]] || falsch "lexgrog: $(lexgrog "$man" 2>&1)"
-text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E ascii -l "$man" 2>/dev/null)
+# The manual pages, English in man1 and German in de/man1, each with the headings of its
+# language: gzip -9n as Debian wants it, no warnings from man, a whatis line, every option the
+# program offers, its version and where the examples and exercises lie.
 ohne_bildschirm=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-if hilfe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --help 2>&1); then
-    for option in $(grep -E '^[[:space:]]+-' <<<"$hilfe" | grep -oE -- '--?[a-z][a-z-]*' | sort -u); do
-        grep -qF -- "$option" <<<"$text" || falsch "Handbuchseite nennt $option nicht"
+hilfe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --help 2>&1) || falsch "brimlo --help: $hilfe"
+ausgabe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --version 2>&1)
+[ "$ausgabe" = "Brimlo $version" ] || falsch "brimlo --version: $ausgabe"
+seite_pruefen() {
+    local seite=$1 titel=$2
+    shift 2
+    local art text option kopf
+    art=$(file -b "$seite")
+    [[ $art == "gzip compressed data, max compression"* && $art != *was* && $art != *modified* ]] ||
+        falsch "${seite#"$p"/} nicht mit gzip -9n gepackt: $art"
+    ausgabe=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$seite" 2>&1 >/dev/null)
+    [ -z "$ausgabe" ] || falsch "man --warnings ${seite#"$p"/}: $ausgabe"
+    [[ $(lexgrog "$seite" 2>&1) == *"\"brimlo - $titel"* ]] ||
+        falsch "lexgrog ${seite#"$p"/}: $(lexgrog "$seite" 2>&1)"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$seite" 2>/dev/null)
+    for kopf in "$@"; do
+        grep -qx "$kopf" <<<"$text" || falsch "${seite#"$p"/} ohne Überschrift $kopf"
     done
-    ausgabe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --version 2>&1)
-    [ "$ausgabe" = "Brimlo $version" ] || falsch "brimlo --version: $ausgabe"
-    grep -qF "Brimlo $version" <<<"$text" || falsch "Handbuchseite nennt Brimlo $version nicht"
-fi
+    for option in $(grep -E '^[[:space:]]+-' <<<"$hilfe" | grep -oE -- '--?[a-z][a-z-]*' | sort -u); do
+        grep -qF -- "$option" <<<"$text" || falsch "${seite#"$p"/} nennt $option nicht"
+    done
+    grep -qF "Brimlo $version" <<<"$text" || falsch "${seite#"$p"/} nennt Brimlo $version nicht"
+    grep -qF "/share/brimlo/beispiele" <<<"$text" || falsch "${seite#"$p"/} nennt die Beispiele nicht"
+    grep -qF "/share/brimlo/aufgaben" <<<"$text" || falsch "${seite#"$p"/} nennt die Aufgaben nicht"
+}
+seite_pruefen "$man" "a small register machine" NAME SYNOPSIS DESCRIPTION OPTIONS FILES \
+    ENVIRONMENT "EXIT STATUS" "SEE ALSO"
+seite_pruefen "$man_de" "eine kleine Registermaschine" BEZEICHNUNG ÜBERSICHT BESCHREIBUNG \
+    OPTIONEN DATEIEN UMGEBUNG EXIT-STATUS "SIEHE AUCH"
+# man finds the German page for German and the English one for any other language (LANGUAGE
+# counts even where no German locale is installed).
+for paar in "de:$man_de" "de_AT:$man_de" ":$man" "en:$man" "fr:$man"; do
+    gefunden=$(env -u LANG -u LC_MESSAGES LC_ALL=C.UTF-8 LANGUAGE="${paar%%:*}" \
+        MANPATH="$p/share/man" man -w brimlo 2>&1)
+    [ "$gefunden" = "${paar#*:}" ] || falsch "man mit LANGUAGE=${paar%%:*} findet „$gefunden“"
+done
 
 # The examples: all of them, wherever the manual page says.
-grep -qF "/share/brimlo/beispiele" <<<"$text" || falsch "Handbuchseite nennt die Beispiele nicht"
 quelle=$(cd "$quellen" && ls beispiele/*.brimlo 2>/dev/null | sort)
 ziel=$(cd "$p/share/brimlo" 2>/dev/null && ls beispiele/*.brimlo 2>/dev/null | sort)
 [ "$quelle" = "$ziel" ] || falsch "Beispiele: installiert „$ziel“, im Quellbaum „$quelle“"
 
 # The exercises: all of them, and no solution beside them.
-grep -qF "/share/brimlo/aufgaben" <<<"$text" || falsch "Handbuchseite nennt die Aufgaben nicht"
 quelle=$(cd "$quellen" && ls aufgaben/*.brimlo-aufgabe 2>/dev/null | sort)
 ziel=$(cd "$p/share/brimlo" 2>/dev/null && ls aufgaben/*.brimlo-aufgabe 2>/dev/null | sort)
 [ "$quelle" = "$ziel" ] || falsch "Aufgaben: installiert „$ziel“, im Quellbaum „$quelle“"

@@ -31,7 +31,7 @@ done
 # The libraries come from dpkg-shlibdeps, with versions; fonts and translations are named.
 abh=$(feld Depends)
 for paket in 'libc6 (>= ' 'libqt6core6 (>= ' 'libqt6gui6 (>= ' 'libqt6widgets6 (>= ' \
-    'libstdc++6 (>= ' 'fonts-liberation2' 'qt6-translations-l10n'; do
+    'libstdc++6 (>= ' 'fonts-dejavu-core' 'fonts-liberation2' 'qt6-translations-l10n'; do
     [[ ", $abh" == *", $paket"* ]] || falsch "Depends ohne $paket: $abh"
 done
 beschreibung=$(feld Description)
@@ -51,6 +51,7 @@ erwartet="./usr/bin/brimlo
 ./usr/share/doc/brimlo/changelog.Debian.gz
 ./usr/share/doc/brimlo/copyright
 ./usr/share/lintian/overrides/brimlo
+./usr/share/man/de/man1/brimlo.1.gz
 ./usr/share/man/man1/brimlo.1.gz
 ./usr/share/metainfo/de.brimlo.Brimlo.metainfo.xml
 ./usr/share/mime/packages/de.brimlo.Brimlo.xml"
@@ -69,10 +70,13 @@ done
 dpkg-deb -x "$deb" "$tmp/inhalt"
 [[ $(file -b "$tmp/inhalt/usr/bin/brimlo") == *", stripped"* ]] || falsch "brimlo nicht gestrippt"
 
-# lintian: no errors, no warnings (its notes are printed for the log).
-ausgabe=$(lintian --info --pedantic --fail-on error,warning "$deb" 2>&1)
+# lintian: no errors, no warnings (its notes are printed for the log). The hardening tags are
+# notes (I:), shown only with --display-info; --info would explain tags, not show more of them.
+ausgabe=$(lintian --display-info --pedantic --fail-on error,warning "$deb" 2>&1)
 status=$?
 grep -v 'running with root privileges' <<<"$ausgabe"
 [ $status -eq 0 ] || falsch "lintian meldet Fehler oder Warnungen"
+# Built with Debian's hardening flags: fortify, stack protector, relro, bindnow.
+grep -E ' hardening-' <<<"$ausgabe" && falsch "lintian vermisst Härtung"
 
 exit $fehler

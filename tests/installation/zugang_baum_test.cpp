@@ -1,5 +1,6 @@
 // The window as a screen reader sees it through the toolkit's accessibility tree: names and
-// roles, the lamps' state, the status panels' texts, the events a reader is told of. Runs on a
+// roles, the lamps' state, the status panels' texts, the program table's rows, the display
+// store's characters, the announcements and the other events a reader is told of. Runs on a
 // real platform whose accessibility bridge is active (zugang_sitzung.sh), as the toolkit hands
 // out its events only then; they come here instead of going to the bus.
 #include "FensterHilfe.h"
@@ -7,6 +8,7 @@
 
 #include <QAccessible>
 #include <QHeaderView>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -21,6 +23,10 @@ struct TEreignis {
     bool Angehakt = false; // StateChanged: the checked state is among the changes
     QString Weg; // TextUpdated: the text removed and inserted
     QString Neu;
+    // The object's role and name when the event came: for the announcements, which have no
+    // object, and for the cell a table's focus event is about.
+    QAccessible::Role Rolle = QAccessible::NoRole;
+    QString Name;
 };
 
 std::vector<TEreignis> Ereignisse;
@@ -37,8 +43,39 @@ void Merken(QAccessibleEvent* Ereignis)
         E.Weg = T->textRemoved();
         E.Neu = T->textInserted();
     }
+    if (QAccessibleInterface* I = Ereignis->accessibleInterface()) {
+        E.Rolle = I->role();
+        E.Name = I->text(QAccessible::Name);
+    }
     Ereignisse.push_back(E);
 }
+
+// What a reader was told to announce, in order.
+QStringList Angesagt()
+{
+    QStringList Texte;
+    for (const TEreignis& E : Ereignisse)
+        if (E.Art == QAccessible::ObjectShow && E.Rolle == QAccessible::Notification)
+            Texte << E.Name;
+    return Texte;
+}
+
+// The cells a reader was told got the focus, by name.
+QStringList Fokussiert(QObject* Tabelle)
+{
+    QStringList Namen;
+    for (const TEreignis& E : Ereignisse)
+        if (E.Art == QAccessible::Focus && E.Objekt == Tabelle
+            && (E.Rolle == QAccessible::Cell || E.Rolle == QAccessible::ColumnHeader))
+            Namen << E.Name;
+    return Namen;
+}
+
+// Punctuation a speech synthesiser reads out as a word at the screen reader's usual setting
+// ("Doppelpunkt", "Runde Klammer auf", "Schrägstrich", "kleiner als", ...), and a full stop
+// before "!" or "?", which is read as "Punkt".
+const QRegularExpression GesprocheneZeichen(
+    QStringLiteral("[:;()\\[\\]{}/\\\\<>\"|~^_`*#%@=+]|\\s-\\s|\\.[!?]"));
 
 int Anzahl(QObject* Objekt, QAccessible::Event Art)
 {
@@ -62,7 +99,7 @@ QString Lampenname(int Reihe, int k)
 }
 
 // The lamps of a row as a screen reader hears them: "an" or "aus" for each, from its
-// description, checked only together with "an".
+// description; none of them can be checked.
 QString Gehoert(QWidget* Form, int Reihe)
 {
     QStringList Lampen;
@@ -71,9 +108,7 @@ QString Gehoert(QWidget* Form, int Reihe)
         if (!I)
             return {};
         const QString Text = I->text(QAccessible::Description);
-        Lampen << (I->state().checked == (Text == QLatin1String(Zugang::LampeAn))
-                ? Text
-                : QStringLiteral("?"));
+        Lampen << (I->state().checkable || I->state().checked ? QStringLiteral("?") : Text);
     }
     return Lampen.join(QLatin1Char(' '));
 }
@@ -114,7 +149,7 @@ private slots:
         const auto Zeile = [](const QString& Objekt, QAccessible::Role Rolle, const QString& Name) {
             QTest::newRow(qPrintable(Objekt)) << Objekt << int(Rolle) << Name;
         };
-        Zeile("FormBrimlo", QAccessible::Window, "   Vemo's Brimlo   (V. 2.3)");
+        Zeile("FormBrimlo", QAccessible::Window, "Vemo's Brimlo, Version 2 Punkt 3");
         Zeile("PanelComputer", QAccessible::Grouping, "Computer");
         Zeile("PanelBefehle", QAccessible::Grouping, "Auswahl");
         Zeile("PanelAnleitung", QAccessible::Grouping, "Anleitung");
@@ -127,15 +162,16 @@ private slots:
         Zeile("StatusBarPanel1", QAccessible::StaticText, "Achte auf die StatusZeile!");
         Zeile("ButtonZeile01", QAccessible::Button, "Zeile 01");
         Zeile("ButtonZeile25", QAccessible::Button, "Zeile 25");
-        Zeile("ButtonRegister1Plus", QAccessible::Button, "Register 1: Lampe dazu");
-        Zeile("ButtonRegister1Minus", QAccessible::Button, "Register 1: Lampe weg");
-        Zeile("ButtonRegister2Plus", QAccessible::Button, "Register 2: Lampe dazu");
-        Zeile("ButtonRegister2Minus", QAccessible::Button, "Register 2: Lampe weg");
-        Zeile("ButtonSpeicherRegisterPlus", QAccessible::Button, "SpeicherRegister: Lampe dazu");
-        Zeile("ButtonSpeicherRegisterMinus", QAccessible::Button, "SpeicherRegister: Lampe weg");
-        Zeile("BitBtnRegister101", QAccessible::CheckBox, "Register 1, Lampe 1");
-        Zeile("BitBtnRegister208", QAccessible::CheckBox, "Register 2, Lampe 8");
-        Zeile("BitBtnSpeicherRegister03", QAccessible::CheckBox, "SpeicherRegister, Lampe 3");
+        Zeile("ButtonRegister1Plus", QAccessible::Button, "Register 1, Lampe dazu");
+        Zeile("ButtonRegister1Minus", QAccessible::Button, "Register 1, Lampe weg");
+        Zeile("ButtonRegister2Plus", QAccessible::Button, "Register 2, Lampe dazu");
+        Zeile("ButtonRegister2Minus", QAccessible::Button, "Register 2, Lampe weg");
+        Zeile("ButtonSpeicherRegisterPlus", QAccessible::Button, "SpeicherRegister, Lampe dazu");
+        Zeile("ButtonSpeicherRegisterMinus", QAccessible::Button, "SpeicherRegister, Lampe weg");
+        // A picture: a check box or a button would offer Space, which does nothing to a lamp.
+        Zeile("BitBtnRegister101", QAccessible::Graphic, "Register 1, Lampe 1");
+        Zeile("BitBtnRegister208", QAccessible::Graphic, "Register 2, Lampe 8");
+        Zeile("BitBtnSpeicherRegister03", QAccessible::Graphic, "SpeicherRegister, Lampe 3");
         // What the toolkit already names well stays as it was.
         Zeile("ButtonJmp", QAccessible::Button, "jmp");
         Zeile("LabelDisplayStore", QAccessible::StaticText, "DisplayStore");
@@ -172,33 +208,98 @@ private slots:
             }
     }
 
-    // The table names its columns while its header stays hidden, and reads its cells.
+    // The table's rows are the program lines 01 to 25 and its first row is its column header;
+    // the cells read their values, the marks as words. What the table shows stays as it was.
     void tabelle()
     {
         auto Form = NeuesFenster();
         auto* Grid = Finde<QTableWidget>(Form.get(), QStringLiteral("StringGridComputer"));
         QVERIFY(Grid);
-        QAccessibleTableInterface* T = Zugriff(Form.get(), Grid->objectName())->tableInterface();
+        QAccessibleInterface* Tabelle = Zugriff(Form.get(), Grid->objectName());
+        QAccessibleTableInterface* T = Tabelle->tableInterface();
         QVERIFY(T);
         QStringList Koepfe;
         for (int s = 0; s < T->columnCount(); ++s)
             Koepfe << T->columnDescription(s);
-        QCOMPARE(Koepfe, QStringList({ "Zeilen-Nr.", "Befehl", "Reg./Zeile", "Zeiger" }));
-        QCOMPARE(T->rowCount(), TMaschine::RowCount);
+        QCOMPARE(Koepfe, QStringList({ "Zeilen-Nr.", "Befehl", "Reg. oder Zeile", "Zeiger" }));
+        QCOMPARE(T->rowCount(), TMaschine::LetzteZeile);
 
-        Programmiere(Form.get(), { { 1, "Jmp", 0, 12 } });
-        const QStringList Erwartet { "   01", "   jmp", "   12", "<---" };
-        for (int s = 0; s < 4; ++s) {
-            QAccessibleInterface* Zelle = T->cellAt(1, s);
-            QVERIFY(Zelle);
-            QCOMPARE(Zelle->text(QAccessible::Name), Erwartet[s]);
-        }
+        Programmiere(Form.get(), { { 1, "Jmp", 0, 12 }, { 2, "Dec", 1 } });
+        Klicke(Form.get(), QStringLiteral("BitBtnEinzelschritt"));
+        const QList<QStringList> Erwartet { { "Zeile 01", "jmp", "12", "ausgeführt" },
+            { "Zeile 02", "dec", "1", "" }, { "Zeile 12", "", "", "aktuelle Zeile" } };
+        const int Zeilen[] = { 0, 1, 11 };
+        for (int z = 0; z < 3; ++z)
+            for (int s = 0; s < 4; ++s) {
+                QAccessibleInterface* Zelle = T->cellAt(Zeilen[z], s);
+                QVERIFY(Zelle);
+                QCOMPARE(Zelle->text(QAccessible::Name), Erwartet[z][s]);
+                QAccessibleTableCellInterface* Z = Zelle->tableCellInterface();
+                QVERIFY(Z);
+                QCOMPARE(Z->rowIndex(), Zeilen[z]);
+                QCOMPARE(Z->columnIndex(), s);
+                const QList<QAccessibleInterface*> Kopf = Z->columnHeaderCells();
+                QCOMPARE(Kopf.size(), 1);
+                QCOMPARE(Kopf[0]->role(), QAccessible::ColumnHeader);
+                QCOMPARE(Kopf[0]->text(QAccessible::Name), Koepfe[s]);
+                QCOMPARE(Zelle->parent(), Tabelle);
+                QCOMPARE(Tabelle->child(Tabelle->indexOfChild(Zelle)), Zelle);
+                // The cell less its grid line.
+                QCOMPARE(Zelle->rect().size(), QSize(63, 23));
+            }
+        QVERIFY(!T->cellAt(TMaschine::LetzteZeile, 0));
 
         QVERIFY(Grid->horizontalHeader()->isHidden());
         QVERIFY(Grid->verticalHeader()->isHidden());
         for (int s = 0; s < 4; ++s)
             QCOMPARE(Grid->columnWidth(s), 64);
         QCOMPARE(Zelle(Form.get(), 1, 0), QStringLiteral("Befehl"));
+    }
+
+    // The reader is told of the current cell as it moves, with the reader's own numbering of
+    // the cells. The table starts on its header row, as it is drawn, and the reader on line 01
+    // below it; Space moves nothing.
+    void tabellenFokus()
+    {
+        auto Form = NeuesFenster();
+        auto* Grid = Finde<QTableWidget>(Form.get(), QStringLiteral("StringGridComputer"));
+        QVERIFY(Grid);
+        Programmiere(Form.get(), { { 1, "Dec", 1 }, { 2, "Isz", 1 }, { 3, "Stp" } });
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        Grid->setFocus();
+        QTRY_VERIFY(Grid->hasFocus());
+        QTRY_VERIFY(Fokussiert(Grid).contains(QStringLiteral("Zeile 01")));
+        QCOMPARE(Grid->currentRow(), 0);
+        QTest::qWait(50);
+        Ereignisse.clear();
+        Grid->clearFocus();
+        Grid->setFocus();
+        QTRY_COMPARE(Fokussiert(Grid), QStringList({ "Zeile 01" }));
+        QAccessibleInterface* Tabelle = Zugriff(Form.get(), Grid->objectName());
+        QCOMPARE(Tabelle->focusChild()->text(QAccessible::Name), QStringLiteral("Zeile 01"));
+        QVERIFY(Tabelle->focusChild()->state().focused);
+
+        Ereignisse.clear();
+        QTest::keyClick(Grid, Qt::Key_Down);
+        QTest::keyClick(Grid, Qt::Key_Down);
+        QTest::keyClick(Grid, Qt::Key_Right);
+        QCOMPARE(Fokussiert(Grid), QStringList({ "Zeile 01", "Zeile 02", "isz" }));
+        QCOMPARE(Grid->currentRow(), 2);
+
+        QTest::keyClick(Grid, Qt::Key_Up);
+        QTest::keyClick(Grid, Qt::Key_Up);
+        QCOMPARE(Grid->currentRow(), 0);
+        QCOMPARE(Fokussiert(Grid).mid(3), QStringList({ "dec", "dec" }));
+        QTest::keyClick(Grid, Qt::Key_Down);
+        QTest::keyClick(Grid, Qt::Key_Down);
+
+        // Every cell begins with spaces, so a keyboard search would go to the next line.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(Grid, Qt::Key_Space);
+        QTest::keyClicks(Grid, QStringLiteral("   st"));
+        QCOMPARE(Grid->currentRow(), 2);
+        QCOMPARE(Grid->currentColumn(), 1);
     }
 
     // Plus and minus change what a reader hears of exactly the lamp that changes, and tell
@@ -235,7 +336,6 @@ private slots:
         QVERIFY(Zugriff(F, Lampenname(Reihe, 3))->state().focusable);
         for (int k = 1; k <= 8; ++k) {
             QObject* Lampe = Finde(F, Lampenname(Reihe, k));
-            QCOMPARE(Anzahl(Lampe, QAccessible::StateChanged), k <= 3 ? 1 : 0);
             QCOMPARE(Anzahl(Lampe, QAccessible::DescriptionChanged), k <= 3 ? 1 : 0);
         }
         for (int Andere = 0; Andere < 3; ++Andere)
@@ -245,15 +345,21 @@ private slots:
         Ereignisse.clear();
         Klicke(F, Minus);
         QCOMPARE(Gehoert(F, Reihe), Gehoert(2));
-        QCOMPARE(Anzahl(Finde(F, Lampenname(Reihe, 3)), QAccessible::StateChanged), 1);
-        QCOMPARE(Anzahl(Finde(F, Lampenname(Reihe, 2)), QAccessible::StateChanged), 0);
+        QCOMPARE(Anzahl(Finde(F, Lampenname(Reihe, 3)), QAccessible::DescriptionChanged), 1);
+        QCOMPARE(Anzahl(Finde(F, Lampenname(Reihe, 2)), QAccessible::DescriptionChanged), 0);
+        QVERIFY(!Zugriff(F, Lampenname(Reihe, 1))->actionInterface()
+            || !Zugriff(F, Lampenname(Reihe, 1))
+                    ->actionInterface()
+                    ->actionNames()
+                    .contains(QAccessibleActionInterface::toggleAction()));
 
         Klicke(F, QStringLiteral("BitBtnReset"));
         QCOMPARE(Gehoert(F, Reihe), Gehoert(0));
     }
 
     // Each new message is told as a text change and a name change of its panel; a write of
-    // the text a panel already shows tells nothing.
+    // the text a panel already shows tells nothing of the panel, but the message is announced
+    // all the same.
     void statusmeldung()
     {
         auto Form = NeuesFenster();
@@ -287,6 +393,149 @@ private slots:
         QCOMPARE(Anzahl(Meldung, QAccessible::TextUpdated), 0);
         QCOMPARE(Anzahl(Meldung, QAccessible::NameChanged), 0);
         QCOMPARE(Anzahl(Seite, QAccessible::TextUpdated), 0);
+        QCOMPARE(Angesagt(),
+            QStringList({ S("Register, Im Register 2 sind 08 Lampen gezündet."),
+                S("Register 2, 8 von 8 Lampen an") }));
+    }
+
+    // What a reader announces after each action: the message, the side panel's text when it
+    // is new, and for plus and minus the row, for a single step the line it goes on with.
+    // The announcement is a status-bar notification, so the reader says it wherever the focus
+    // is, without naming its role.
+    void ansagen_data()
+    {
+        QTest::addColumn<QStringList>("Knoepfe");
+        QTest::addColumn<QStringList>("Erwartet");
+        const auto Zeile = [](const char* Name, QStringList Knoepfe, QStringList Erwartet) {
+            QTest::newRow(Name) << Knoepfe << Erwartet;
+        };
+        Zeile("Lampe dazu", { "ButtonRegister1Plus" },
+            { S("Register, Im Register 1 sind 01 Lampen gezündet."),
+                S("Register 1, 1 von 8 Lampen an") });
+        Zeile("Lampe weg bei 0", { "ButtonSpeicherRegisterMinus" },
+            { S("Register, Im SpeicherRegister sind 00 Lampen gezündet."),
+                S("SpeicherRegister, 0 von 8 Lampen an") });
+        Zeile("Zeile", { "ButtonZeile05" }, { S("Auswahl, Zeilen-Nr. 05 gewählt.") });
+        Zeile("jmp", { "ButtonZeile05", "ButtonJmp" },
+            { S("Auswahl, Zeilen-Nr. 05 gewählt."),
+                S("Auswahl, Befehl, jmp gewählt. Wichtig! Die nächste Auswahl der Zeilen-Nr. wird "
+                  "als Sprung in aktueller Zeile eingetragen."),
+                S("Wähle eine Zeilen-Nr!") });
+        Zeile("Register", { "ButtonZeile01", "ButtonDec", "ButtonRegister1" },
+            { S("Auswahl, Zeilen-Nr. 01 gewählt."), S("Auswahl, Befehl, dec gewählt."),
+                S("Auswahl, Register 1 gewählt.") });
+        Zeile("Start ohne Programm", { "BitBtnStart" },
+            { S("Computer, Fehler, Kein Befehl in Zeile 01!") });
+        Zeile("zweimal dasselbe", { "BitBtnReset", "BitBtnReset" },
+            { S("Computer, Reset ausgeführt."), S("Computer, Reset ausgeführt.") });
+        Zeile("Start mit stp", { "ButtonZeile01", "ButtonStp", "BitBtnStart" },
+            { S("Auswahl, Zeilen-Nr. 01 gewählt."), S("Auswahl, Befehl, stp gewählt."),
+                S("Computer, Programm erfolgreich ausgeführt."), S("Gratuliere!") });
+        Zeile("Einzelschritt",
+            { "ButtonZeile01", "ButtonNop", "ButtonZeile02", "ButtonJmp", "ButtonZeile01",
+                "BitBtnEinzelschritt" },
+            { S("Auswahl, Zeilen-Nr. 01 gewählt."), S("Auswahl, Befehl, nop gewählt."),
+                S("Auswahl, Zeilen-Nr. 02 gewählt."),
+                S("Auswahl, Befehl, jmp gewählt. Wichtig! Die nächste Auswahl der Zeilen-Nr. wird "
+                  "als Sprung in aktueller Zeile eingetragen."),
+                S("Wähle eine Zeilen-Nr!"),
+                S("Auswahl, Zeilen-Nr. 02 für jmp oder lds-Befehl gewählt."),
+                S("Computer, Befehl Nr 01 nop abgearbeitet."), S("Nächste Zeile 02, jmp 01") });
+    }
+
+    void ansagen()
+    {
+        QFETCH(QStringList, Knoepfe);
+        QFETCH(QStringList, Erwartet);
+        auto Form = NeuesFenster();
+        Ereignisse.clear();
+        for (const QString& Knopf : Knoepfe)
+            Klicke(Form.get(), Knopf);
+        QCOMPARE(Angesagt(), Erwartet);
+        for (const TEreignis& E : Ereignisse)
+            if (E.Rolle == QAccessible::Notification) {
+                QVERIFY(!E.Objekt);
+                QVERIFY2(!E.Name.contains(GesprocheneZeichen), qPrintable(E.Name));
+            }
+    }
+
+    // The ids box's answer is announced when the run it belongs to has ended.
+    void ansageNachIdsBox()
+    {
+        auto Form = NeuesFenster();
+        QWidget* F = Form.get();
+        Programmiere(F, { { 1, "Ids" }, { 2, "Stp" } });
+        Ereignisse.clear();
+        IdsBeantworten(QStringLiteral("Hallo"));
+        Klicke(F, QStringLiteral("BitBtnStart"));
+        QCOMPARE(Angesagt(),
+            QStringList({ S("Computer, Programm erfolgreich ausgeführt."), S("Gratuliere!") }));
+    }
+
+    // No name or description a reader speaks is read out as symbols; the tooltips and the
+    // texts on screen keep theirs.
+    void ohneGesprocheneZeichen()
+    {
+        auto Form = NeuesFenster();
+        QList<QWidget*> Alle = Form->findChildren<QWidget*>();
+        Alle << Form.get();
+        int Geprueft = 0;
+        for (QWidget* W : Alle) {
+            QAccessibleInterface* I = QAccessible::queryAccessibleInterface(W);
+            if (!I || !W->isVisible() || W->objectName().isEmpty())
+                continue;
+            for (const QAccessible::Text Art : { QAccessible::Name, QAccessible::Description }) {
+                const QString Text = I->text(Art);
+                QVERIFY2(!Text.contains(GesprocheneZeichen),
+                    qPrintable(W->objectName() + QStringLiteral(": ") + Text));
+            }
+            ++Geprueft;
+        }
+        QVERIFY2(Geprueft > 80, qPrintable(QString::number(Geprueft)));
+        QAccessibleTableInterface* T
+            = Zugriff(Form.get(), QStringLiteral("StringGridComputer"))->tableInterface();
+        for (int s = 0; s < T->columnCount(); ++s)
+            QVERIFY2(!T->columnDescription(s).contains(GesprocheneZeichen),
+                qPrintable(T->columnDescription(s)));
+        QCOMPARE(Form->windowTitle(), QStringLiteral("   Vemo's Brimlo   (V. 2.3)"));
+        QCOMPARE(Finde(Form.get(), QStringLiteral("ButtonIsz"))->toolTip(),
+            S("Abfrage Register (bei <>0 nächste Zeile; bei =0 übernächste Zeile)"));
+        QCOMPARE(Finde<QPushButton>(Form.get(), QStringLiteral("ButtonRegister1Plus"))->text(),
+            QStringLiteral("+"));
+    }
+
+    // The spoken form of the texts the program writes.
+    void sprechform_data()
+    {
+        QTest::addColumn<QString>("Text");
+        QTest::addColumn<QString>("Gesprochen");
+        const auto Zeile = [](const char* Text, const char* Gesprochen) {
+            QTest::newRow(Text) << S(Text) << S(Gesprochen);
+        };
+        Zeile("Brimlo gestartet.", "Brimlo gestartet.");
+        Zeile("Computer: Fehler: Kein Befehl in Zeile: 07!",
+            "Computer, Fehler, Kein Befehl in Zeile 07!");
+        Zeile("Computer: Fehler: Zeilenüberlauf - Programmende nicht erreicht!",
+            "Computer, Fehler, Zeilenüberlauf, Programmende nicht erreicht!");
+        Zeile("Computer: Gib in \"Eingabe Display\" max. 7 Zeichen ein!",
+            "Computer, Gib in Eingabe Display max. 7 Zeichen ein!");
+        Zeile("Gratuliere!   :)   ><>", "Gratuliere!");
+        Zeile("Notwendige Unterbrechung im Start-Betrieb   :)",
+            "Notwendige Unterbrechung im Start-Betrieb");
+        Zeile("Auswahl: Zeilen-Nr.: 03 für jmp/lds-Befehl gewählt.",
+            "Auswahl, Zeilen-Nr. 03 für jmp oder lds-Befehl gewählt.");
+        Zeile("Im Start-Betrieb: Input-Box.", "Im Start-Betrieb, Input-Box.");
+        Zeile("Wähle eine Zeilen-Nr.!", "Wähle eine Zeilen-Nr!");
+        Zeile("Reg./Zeile", "Reg. oder Zeile");
+        Zeile("", "");
+    }
+
+    void sprechform()
+    {
+        QFETCH(QString, Text);
+        QFETCH(QString, Gesprochen);
+        QCOMPARE(Zugang::Sprechform(Text), Gesprochen);
+        QVERIFY(!Zugang::Sprechform(Text).contains(GesprocheneZeichen));
     }
 
     // The display store keeps its name and reads its 21 places as text and value.
@@ -309,6 +558,27 @@ private slots:
         QCOMPARE(Lesen(I), Neu);
         QCOMPARE(I->textInterface()->text(0, 2), QStringLiteral("XY"));
         QCOMPARE(Anzahl(Display, QAccessible::TextUpdated), 1);
+
+        // Each character where the label draws it: side by side, inside the display, and
+        // found again at its own centre, so that a reader's review of the screen reads them.
+        QAccessibleTextInterface* T = I->textInterface();
+        const QRect Flaeche = I->rect();
+        QRect Vorige;
+        for (int i = 0; i < T->characterCount(); ++i) {
+            const QRect Z = T->characterRect(i);
+            QVERIFY2(Z.width() > 0 && Z.height() > 0, qPrintable(QString::number(i)));
+            QVERIFY2(Flaeche.contains(Z), qPrintable(QString::number(i)));
+            if (i > 0)
+                QVERIFY(Z.left() >= Vorige.left() + Vorige.width() - 1);
+            QCOMPARE(T->offsetAtPoint(Z.center()), i);
+            Vorige = Z;
+        }
+        // The text is centred: as much room to its left as to its right.
+        const int Links = T->characterRect(0).left() - Flaeche.left();
+        const int Rechts = Flaeche.right() - T->characterRect(20).right();
+        QVERIFY2(std::abs(Links - Rechts) <= 2,
+            qPrintable(QStringLiteral("%1 %2").arg(Links).arg(Rechts)));
+        QCOMPARE(T->offsetAtPoint(Flaeche.topLeft() - QPoint(5, 5)), -1);
     }
 };
 

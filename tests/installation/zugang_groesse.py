@@ -16,7 +16,7 @@ import time
 import pyatspi
 
 FRIST = 20.0  # seconds to wait for the application
-NAMEN = {"Register 1, Lampe 1": "check box", "SpeicherRegister, Lampe 8": "check box",
+NAMEN = {"Register 1, Lampe 1": "image", "SpeicherRegister, Lampe 8": "image",
          "Zeile 25": "push button", "Eingabe Display": "text"}
 
 fehler = []

@@ -1,7 +1,12 @@
 // Starts the installed program's binary with a controlled environment and checks exit code and
 // output. None of these cases may open a window, so none needs a display.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -13,7 +18,8 @@ struct TLauf {
 
 // Env: the display variables to set; all others of them are removed, so that the result does
 // not depend on the desktop the test runs on.
-TLauf Starte(const QStringList& Argumente, const QStringList& Env = {})
+TLauf Starte(
+    const QStringList& Argumente, const QStringList& Env = {}, const QString& Ordner = {})
 {
     QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
     for (const char* Name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL" })
@@ -25,6 +31,7 @@ TLauf Starte(const QStringList& Argumente, const QStringList& Env = {})
 
     QProcess Prozess;
     Prozess.setProcessEnvironment(Umgebung);
+    Prozess.setWorkingDirectory(Ordner);
     Prozess.start(QStringLiteral(BRIMLO_PROGRAMM), Argumente);
     TLauf Lauf;
     if (!Prozess.waitForFinished(30000)) {
@@ -63,6 +70,9 @@ private slots:
         QTest::newRow("Größe mit =") << QStringList { "--zoom=200", "-v" } << Version;
         QTest::newRow("Größe mit %") << QStringList { "--zoom", "125%", "-v" } << Version;
         QTest::newRow("mit Kontrast") << QStringList { "--kontrast", "--version" } << Version;
+        QTest::newRow("mit -platform")
+            << QStringList { "-platform", "xcb", "--version" } << Version;
+        QTest::newRow("mit -display") << QStringList { "-display", ":59", "-h" } << Hilfe;
     }
 
     void hilfeUndVersion()
@@ -99,8 +109,17 @@ private slots:
         QTest::newRow("lang") << QStringList { "--x" } << Unbekannt("--x");
         QTest::newRow("kurz") << QStringList { "-x" } << Unbekannt("-x");
         QTest::newRow("kurz mit gueltiger") << QStringList { "-hx" } << Unbekannt("-hx");
-        QTest::newRow("Option des Toolkits")
-            << QStringList { "-platform", "offscreen" } << Unbekannt("-platform");
+        // The toolkit takes -platform and -display; its other options stay unknown here, so
+        // that a file named like one of them is never taken for it.
+        QTest::newRow("andere Option des Toolkits")
+            << QStringList { "-reverse" } << Unbekannt("-reverse");
+        QTest::newRow("-platform ohne Namen") << QStringList { "a.brimlo",
+            "-platform" } << S("brimlo: „-platform“ braucht einen Namen. Hilfe: brimlo --help\n");
+        QTest::newRow("-display ohne Namen")
+            << QStringList { "-display" }
+            << S("brimlo: „-display“ braucht einen Namen. Hilfe: brimlo --help\n");
+        QTest::newRow("-platform neben unbekannter")
+            << QStringList { "-platform", "offscreen", "-x" } << Unbekannt("-x");
         QTest::newRow("Wert an Schalter")
             << QStringList { "--version=3" } << Unbekannt("--version=3");
         QTest::newRow("neben --help")
@@ -131,6 +150,10 @@ private slots:
             << QStringList { "--kontrast=1" } << Unbekannt("--kontrast=1");
         QTest::newRow("zwei Dateien")
             << QStringList { "a.brimlo", "b.brimlo" }
+            << S("brimlo: zu viele Argumente (2); erwartet wird höchstens eine Datei. Hilfe: "
+                 "brimlo --help\n");
+        QTest::newRow("-platform nach --")
+            << QStringList { "--", "-platform", "offscreen" }
             << S("brimlo: zu viele Argumente (2); erwartet wird höchstens eine Datei. Hilfe: "
                  "brimlo --help\n");
         QTest::newRow("nach --") << QStringList { "--", "-a", "-b" }
@@ -173,6 +196,18 @@ private slots:
             << S("Brimlo: die grafische Oberfläche ist nicht erreichbar (QT_QPA_PLATFORM=wayland, "
                  "WAYLAND_DISPLAY=wayland-59)")
                 + Hinweis;
+        QTest::newRow("-platform xcb ohne X")
+            << QStringList { "-platform", "xcb" } << QStringList {}
+            << S("Brimlo: die grafische Oberfläche ist nicht erreichbar (-platform xcb)") + Hinweis;
+        QTest::newRow("-display nicht erreichbar")
+            << QStringList { "-platform", "xcb", "-display", ":59" } << QStringList {}
+            << S("Brimlo: die grafische Oberfläche ist nicht erreichbar (-platform xcb -display "
+                 ":59)")
+                + Hinweis;
+        QTest::newRow("unbekannte Plattform")
+            << QStringList { "-platform", "gibtsnicht" } << QStringList {}
+            << S("Brimlo: die grafische Oberfläche ist nicht erreichbar (-platform gibtsnicht)")
+                + Hinweis;
         // A file argument does not change how a missing display is reported.
         QTest::newRow("mit Datei")
             << QStringList { "aufgabe.brimlo" } << QStringList { "DISPLAY=:59" }
@@ -191,6 +226,102 @@ private slots:
         QCOMPARE(Lauf.Fehler, Meldung);
         QCOMPARE(Lauf.Code, 2);
         QCOMPARE(Lauf.Aus, QString());
+    }
+
+    // Grading needs no display, whatever display options stand beside it; after "--" and after
+    // "--pruefen" a word like an option is a file.
+    void pruefenNebenAnzeigeoptionen_data()
+    {
+        QTest::addColumn<QStringList>("Argumente");
+        QTest::addColumn<int>("Code");
+        QTest::addColumn<QString>("Ausgabe"); // the start of stdout
+        QTest::addColumn<QString>("Meldung"); // all of stderr
+        const QString Text = S("Aufgabe „Addieren“: 1 Fall\n");
+        const QString Csv = S("Datei;Ergebnis;Bestanden;Fälle;Schritte;Meldung;Fall 1\n");
+        QTest::newRow("-platform davor")
+            << QStringList { "-platform", "offscreen", "--pruefen", "a.brimlo-aufgabe", "l.brimlo" }
+            << 0 << Text << QString();
+        QTest::newRow("-display dazwischen, --csv danach")
+            << QStringList { "--pruefen", "a.brimlo-aufgabe", "-display", ":59", "l.brimlo",
+                   "--csv" }
+            << 0 << Csv << QString();
+        QTest::newRow("Lösung nach --")
+            << QStringList { "--pruefen", "a.brimlo-aufgabe", "--", "-platform" } << 0
+            << S("Aufgabe „Addieren“: 1 Fall\n-platform: bestanden") << QString();
+        QTest::newRow("Aufgabe namens -display")
+            << QStringList { "--pruefen", "-display", "--", "-platform" } << 0 << Text
+            << QString();
+        QTest::newRow("-platform ohne Namen am Ende")
+            << QStringList { "--pruefen", "a.brimlo-aufgabe", "l.brimlo", "-platform" } << 2
+            << QString()
+            << S("brimlo: „-platform“ braucht einen Namen. Hilfe: brimlo --help\n");
+        QTest::newRow("--csv mit -platform, ohne --pruefen")
+            << QStringList { "-platform", "offscreen", "--csv" } << 2 << QString()
+            << S("brimlo: „--csv“ gilt nur zusammen mit „--pruefen“. Hilfe: brimlo --help\n");
+        QTest::newRow("unbekannte Option neben --pruefen")
+            << QStringList { "--pruefen", "a.brimlo-aufgabe", "-reverse", "l.brimlo" } << 2
+            << QString() << S("brimlo: unbekannte Option „-reverse“. Hilfe: brimlo --help\n");
+    }
+
+    void pruefenNebenAnzeigeoptionen()
+    {
+        QFETCH(QStringList, Argumente);
+        QFETCH(int, Code);
+        QFETCH(QString, Ausgabe);
+        QFETCH(QString, Meldung);
+        QTemporaryDir Ordner;
+        QVERIFY(Ordner.isValid());
+        const QByteArray Aufgabe = "Brimlo-Aufgabe 1\nTitel: Addieren\nText: R2 zu R1.\n"
+                                   "Fall: R1=1 R2=2 -> R1=3\n";
+        const QByteArray Loesung = "Brimlo-Programm 1\n01 isz 2\n02 jmp 04\n03 stp\n"
+                                   "04 dec 2\n05 inc 1\n06 jmp 01\n";
+        for (const auto& [Name, Inhalt] : { std::pair { "a.brimlo-aufgabe", Aufgabe },
+                 std::pair { "-display", Aufgabe }, std::pair { "l.brimlo", Loesung },
+                 std::pair { "-platform", Loesung } }) {
+            QFile Datei(Ordner.filePath(QLatin1String(Name)));
+            QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write(Inhalt) == Inhalt.size());
+        }
+        const TLauf Lauf = Starte(Argumente, {}, Ordner.path());
+        QCOMPARE(Lauf.Fehler, Meldung);
+        QCOMPARE(Lauf.Code, Code);
+        QVERIFY2(Lauf.Aus.startsWith(Ausgabe), qPrintable(Lauf.Aus));
+        if (Ausgabe.isEmpty())
+            QCOMPARE(Lauf.Aus, QString());
+    }
+
+    // `brimlo -platform offscreen -- -platform` runs without any display variable and opens the
+    // file named "-platform": its program reaches the recovery copy.
+    void platformOffscreenOeffnetDateiNachStrichen()
+    {
+        QTemporaryDir Ordner;
+        QVERIFY(Ordner.isValid());
+        const QByteArray Programm = "Brimlo-Programm 1\nRegister 1: 3\n01 inc 1\n02 stp\n";
+        QFile Datei(Ordner.filePath(QStringLiteral("-platform")));
+        QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write(Programm) == Programm.size());
+        Datei.close();
+        QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
+        for (const char* Name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+            Umgebung.remove(QLatin1String(Name));
+        Umgebung.insert(QStringLiteral("XDG_STATE_HOME"), Ordner.filePath(QStringLiteral("z")));
+        Umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), Ordner.filePath(QStringLiteral("k")));
+        QProcess Prozess;
+        Prozess.setProcessEnvironment(Umgebung);
+        Prozess.setWorkingDirectory(Ordner.path());
+        Prozess.start(QStringLiteral(BRIMLO_PROGRAMM),
+            { QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--"),
+                QStringLiteral("-platform") });
+        QVERIFY(Prozess.waitForStarted());
+        const auto Kopie = [&Ordner] {
+            const QDir Sitzungen(Ordner.filePath(QStringLiteral("z/brimlo/sitzungen")));
+            const QStringList Namen = Sitzungen.entryList({ QStringLiteral("*.brimlo") });
+            QFile Datei(Namen.isEmpty() ? QString() : Sitzungen.filePath(Namen.constFirst()));
+            return Datei.open(QIODevice::ReadOnly) ? Datei.readAll() : QByteArray();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(Kopie().contains("02 stp\n"), 10000);
+        Prozess.terminate();
+        QVERIFY(Prozess.waitForFinished(20000));
+        QCOMPARE(Prozess.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(Prozess.exitCode(), 0);
     }
 };
 

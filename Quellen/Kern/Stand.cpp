@@ -1,0 +1,229 @@
+// The state as bytes, for undo. Nothing here is kept on disk, so the layout may change freely
+// between versions.
+#include "MaschineIntern.h"
+
+#include <stdexcept>
+
+using namespace MaschineIntern;
+
+namespace {
+
+enum TSchalter : std::uint8_t {
+    Jump = 1,
+    Einzelschritt = 2,
+    Zwang = 4,
+    Wartet = 8,
+    GefragtLeer = 16,
+    // Header row and line numbers as start-up writes them: left out, since nearly every stand
+    // has them.
+    Rahmen = 32,
+};
+
+void Laenge(std::string& Ziel, std::uint64_t n)
+{
+    while (n >= 0x80) {
+        Ziel += static_cast<char>(0x80 | (n & 0x7F));
+        n >>= 7;
+    }
+    Ziel += static_cast<char>(n);
+}
+
+void Text(std::string& Ziel, std::string_view T)
+{
+    Laenge(Ziel, T.size());
+    Ziel.append(T);
+}
+
+template <std::size_t N> void Bits(std::string& Ziel, const std::bitset<N>& B)
+{
+    for (std::size_t i = 0; i < N; i += 8) {
+        unsigned Byte = 0;
+        for (std::size_t k = 0; k < 8 && i + k < N; ++k)
+            Byte |= static_cast<unsigned>(B.test(i + k)) << k;
+        Ziel += static_cast<char>(Byte);
+    }
+}
+
+class TLeser {
+public:
+    explicit TLeser(std::string_view B)
+        : Bytes(B)
+    {
+    }
+
+    std::uint8_t Byte()
+    {
+        if (Stelle >= Bytes.size())
+            Kaputt();
+        return static_cast<std::uint8_t>(Bytes[Stelle++]);
+    }
+
+    std::uint64_t Zahl(unsigned HoechsteVerschiebung)
+    {
+        std::uint64_t n = 0;
+        for (unsigned Verschiebung = 0;; Verschiebung += 7) {
+            if (Verschiebung > HoechsteVerschiebung)
+                Kaputt();
+            const std::uint8_t b = Byte();
+            n |= static_cast<std::uint64_t>(b & 0x7F) << Verschiebung;
+            if (!(b & 0x80))
+                break;
+        }
+        return n;
+    }
+
+    std::string_view Text() { return Stueck(static_cast<std::size_t>(Zahl(28))); }
+
+    std::string_view Stueck(std::size_t n)
+    {
+        if (n > Bytes.size() - Stelle)
+            Kaputt();
+        const std::string_view T = Bytes.substr(Stelle, n);
+        Stelle += n;
+        return T;
+    }
+
+    template <std::size_t N> void Bits(std::bitset<N>& B)
+    {
+        B.reset();
+        for (std::size_t i = 0; i < N; i += 8) {
+            const std::uint8_t b = Byte();
+            for (std::size_t k = 0; k < 8 && i + k < N; ++k)
+                if (b & (1u << k))
+                    B.set(i + k);
+        }
+    }
+
+    bool AmEnde() const { return Stelle == Bytes.size(); }
+
+    [[noreturn]] static void Kaputt() { throw std::invalid_argument("Kein Stand der Maschine."); }
+
+private:
+    std::string_view Bytes;
+    std::size_t Stelle = 0;
+};
+
+std::string Zeilennummertext(int n)
+{
+    std::string T(Texte::Vorsatz);
+    ZweiStellig(T, static_cast<unsigned>(n));
+    return T;
+}
+
+}
+
+std::string TMaschine::Stand() const
+{
+    bool MitRahmen = true;
+    for (int Spalte = 0; Spalte < SpaltenAnzahl && MitRahmen; ++Spalte)
+        MitRahmen = Zellen[0][Spalte] == Texte::Kopfzeile[Spalte];
+    for (int n = 1; n < RowCount && MitRahmen; ++n)
+        MitRahmen = Zellen[n][SpalteNummer] == Zeilennummertext(n);
+
+    std::string S;
+    S.reserve(256);
+    S += static_cast<char>(Zeilennummer);
+    S += static_cast<char>(ZeilennummerJump);
+    S += static_cast<char>(Register1Zaehler);
+    S += static_cast<char>(Register2Zaehler);
+    S += static_cast<char>(SpeicherRegisterZaehler);
+    S += static_cast<char>((Jumpschalter ? Jump : 0) | (Einzelschrittschalter ? Einzelschritt : 0)
+        | (Eingabezwang ? Zwang : 0) | (IdsWartet ? Wartet : 0)
+        | (IdsWartet && IdsGefragtLeer ? GefragtLeer : 0) | (MitRahmen ? Rahmen : 0));
+    for (const auto& Reihe : Lampen) {
+        unsigned Byte = 0;
+        for (std::size_t k = 0; k < Reihe.size(); ++k)
+            Byte |= static_cast<unsigned>(Reihe[k]) << k;
+        S += static_cast<char>(Byte);
+    }
+    S.append(DisplayStoreBytes.data(), DisplayStoreBytes.size());
+    Text(S, EingabeDisplayText);
+    Text(S, Meldung());
+    Text(S, SeitenText);
+    Laenge(S, Schritte);
+    for (int Zeile = 0; Zeile < RowCount; ++Zeile)
+        for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte)
+            if (!MitRahmen || (Zeile > 0 && Spalte > 0))
+                Text(S, Zellen[Zeile][Spalte]);
+    // Only a run that waits still needs its loop records; any other run begins them afresh.
+    if (IdsWartet) {
+        Bits(S, Besucht);
+        Bits(S, IdsGefragt);
+    }
+    S.shrink_to_fit();
+    return S;
+}
+
+void TMaschine::StandLaden(std::string_view Bytes)
+{
+    // Read whole before anything changes, so that broken bytes leave the machine as it was.
+    TLeser L(Bytes);
+    TMaschine Neu;
+    Neu.Zeilennummer = L.Byte();
+    Neu.ZeilennummerJump = L.Byte();
+    Neu.Register1Zaehler = L.Byte();
+    Neu.Register2Zaehler = L.Byte();
+    Neu.SpeicherRegisterZaehler = L.Byte();
+    const std::uint8_t Schalter = L.Byte();
+    Neu.Jumpschalter = Schalter & Jump;
+    Neu.Einzelschrittschalter = Schalter & Einzelschritt;
+    Neu.Eingabezwang = Schalter & Zwang;
+    Neu.IdsWartet = Schalter & Wartet;
+    for (auto& Reihe : Neu.Lampen) {
+        const std::uint8_t Byte = L.Byte();
+        for (std::size_t k = 0; k < Reihe.size(); ++k)
+            Reihe[k] = Byte & (1u << k);
+    }
+    const std::string_view Display = L.Stueck(AnzahlFeldElemente);
+    std::copy(Display.begin(), Display.end(), Neu.DisplayStoreBytes.begin());
+    Neu.EingabeDisplayText.assign(L.Text());
+    Neu.NeueMeldung().assign(L.Text());
+    Neu.SeitenText.assign(L.Text());
+    Neu.Schritte = L.Zahl(63);
+    for (int Zeile = 0; Zeile < RowCount; ++Zeile)
+        for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte) {
+            std::string& Zelle = Neu.Zellen[Zeile][Spalte];
+            if (!(Schalter & Rahmen) || (Zeile > 0 && Spalte > 0))
+                Zelle.assign(L.Text());
+            else if (Zeile == 0)
+                Zelle.assign(Texte::Kopfzeile[Spalte]);
+            else
+                Zelle = Zeilennummertext(Zeile);
+        }
+    if (Neu.IdsWartet) {
+        L.Bits(Neu.Besucht);
+        L.Bits(Neu.IdsGefragt);
+        Neu.IdsGefragtLeer = Schalter & GefragtLeer;
+    }
+    if (!L.AmEnde())
+        TLeser::Kaputt();
+
+    // Field by field rather than one assignment, which would copy the loop records of both
+    // machines; those of this machine stay when the stand has none, as no run can read them
+    // before it begins them afresh.
+    Zeilennummer = Neu.Zeilennummer;
+    ZeilennummerJump = Neu.ZeilennummerJump;
+    Register1Zaehler = Neu.Register1Zaehler;
+    Register2Zaehler = Neu.Register2Zaehler;
+    SpeicherRegisterZaehler = Neu.SpeicherRegisterZaehler;
+    Jumpschalter = Neu.Jumpschalter;
+    Einzelschrittschalter = Neu.Einzelschrittschalter;
+    Eingabezwang = Neu.Eingabezwang;
+    IdsWartet = Neu.IdsWartet;
+    Schritte = Neu.Schritte;
+    Lampen = Neu.Lampen;
+    DisplayStoreBytes = Neu.DisplayStoreBytes;
+    EingabeDisplayText.swap(Neu.EingabeDisplayText);
+    NeueMeldung().swap(Neu.MeldungText);
+    SeitenText.swap(Neu.SeitenText);
+    for (int Zeile = 0; Zeile < RowCount; ++Zeile) {
+        for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte)
+            Zellen[Zeile][Spalte].swap(Neu.Zellen[Zeile][Spalte]);
+        Dekodiere(Zeile);
+    }
+    if (IdsWartet) {
+        Besucht = Neu.Besucht;
+        IdsGefragt = Neu.IdsGefragt;
+        IdsGefragtLeer = Neu.IdsGefragtLeer;
+    }
+}
