@@ -334,11 +334,14 @@ QString TAnsicht::Stilvorlage() const
         "QMenu { background-color: #000000; color: #ffffff; border: %1px solid #ffffff; }"
         "QMenu::item:selected { background-color: #ffff00; color: #000000; }"
         "QMenu::item:disabled { color: #a0a0a0; }"
+        "QMenu::separator { height: %1px; background-color: #ffffff; margin: %3px %4px; }"
         "QToolTip { background-color: #000000; color: #ffffff; border: %1px solid #ffffff; }"
         "QPushButton:focus, QLineEdit:focus, QPlainTextEdit:focus, QAbstractItemView:focus"
         " { border: %2px solid #ffff00; }")
         .arg(Linie)
-        .arg(Fokus);
+        .arg(Fokus)
+        .arg(std::max(1, qRound(3 * f)))
+        .arg(std::max(1, qRound(6 * f)));
 }
 
 void TAnsicht::Anwenden()
