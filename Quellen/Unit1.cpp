@@ -6,6 +6,7 @@
 #include "Bilder.h"
 #include "Bildlauf.h"
 #include "Computerteil.h"
+#include "Eingabe.h"
 #include "Statusleiste.h"
 #include "Zeichen.h"
 #include "Zugang.h"
@@ -310,34 +311,14 @@ void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
 {
     const TMaschine Vorher = M;
     emit AktionBeginnt(QStringLiteral("Eingabe"));
-    const QString Alt = Q(M.EingabeDisplay());
-    QString Ergebnis = Neu;
     int Cursor = EditDisplayEingabe->cursorPosition();
-    if (Zeichen::Anzahl(Neu.toStdString()) > TMaschine::EingabeMaxZeichen) {
-        // Like a length limit: what the user typed or pasted is cut so that it fits; the text
-        // around it stays.
-        qsizetype Vorn = 0;
-        while (Vorn < Alt.size() && Vorn < Neu.size() && Alt[Vorn] == Neu[Vorn])
-            ++Vorn;
-        if (Vorn > 0 && Neu[Vorn - 1].isHighSurrogate())
-            --Vorn;
-        qsizetype Hinten = 0;
-        while (Hinten < Alt.size() - Vorn && Hinten < Neu.size() - Vorn
-            && Alt[Alt.size() - 1 - Hinten] == Neu[Neu.size() - 1 - Hinten])
-            ++Hinten;
-        if (Hinten > 0 && Neu[Neu.size() - Hinten].isLowSurrogate())
-            --Hinten;
-        const QString Davor = Neu.left(Vorn);
-        const QString Danach = Neu.right(Hinten);
-        const std::size_t Rest = Zeichen::Anzahl((Davor + Danach).toStdString());
-        const std::size_t Platz
-            = Rest < TMaschine::EingabeMaxZeichen ? TMaschine::EingabeMaxZeichen - Rest : 0;
-        const std::string Eingefuegt = Neu.mid(Vorn, Neu.size() - Vorn - Hinten).toStdString();
-        const QString Behalten = Q(Zeichen::Erste(Eingefuegt, Platz));
-        Ergebnis = Davor + Behalten + Danach;
-        Cursor = static_cast<int>(Davor.size() + Behalten.size());
-    }
-    M.SetzeEingabeDisplay(Ergebnis.toStdString());
+    // The machine's rule works on UTF-8 bytes, the field counts UTF-16 units.
+    const std::string Text = Neu.toStdString();
+    const Eingabe::TErgebnis Ergebnis = Eingabe::Bearbeiten(M.EingabeDisplay(), Text,
+        static_cast<std::size_t>(Neu.left(Cursor).toUtf8().size()), TMaschine::EingabeMaxZeichen);
+    if (Ergebnis.Gekuerzt)
+        Cursor = static_cast<int>(Q(std::string_view(Ergebnis.Text).substr(0, Ergebnis.Cursor)).size());
+    M.SetzeEingabeDisplay(Ergebnis.Text);
     const QString Gespeichert = Q(M.EingabeDisplay());
     if (EditDisplayEingabe->text() != Gespeichert) {
         EditDisplayEingabe->setText(Gespeichert);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace Hilfe;
@@ -371,6 +373,33 @@ TEST(Einzelschritt, ZaehlprogrammEndetWieImDauerlauf)
     TZustand Soll = Zustand(Dauer);
     Soll.Eingabezwang = false;
     EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(Schritte), Soll);
+}
+
+// A box that breaks in the middle of a run: the error leaves the Start click, the run is given
+// up rather than left waiting, and the next Start begins at line 1 again. As WebAssembly this
+// also shows that the machine's catch runs there.
+class TKaputteBox : public TEingabePort {
+public:
+    std::string Eingabe(std::string_view, std::string_view, std::string_view) override
+    {
+        throw std::out_of_range("Box kaputt");
+    }
+};
+
+TEST(Dauerlauf, EineKaputteBoxGibtDenLaufAuf)
+{
+    TMaschine M = Gestartet();
+    Schreibe(M, { { 1, "inc", R1 }, { 2, "ids" }, { 3, "stp" } });
+    TKaputteBox Box;
+    M.SetzeEingabePort(&Box);
+    EXPECT_THROW(M.BitBtnStartClick(), std::out_of_range);
+    EXPECT_FALSE(M.WartetAufEingabe());
+    EXPECT_EQ(M.Register1Zaehler, 1);
+
+    M.SetzeEingabePort(nullptr);
+    Klicke(M, "Start");
+    EXPECT_EQ(M.Register1Zaehler, 2);
+    EXPECT_TRUE(M.WartetAufEingabe());
 }
 
 }

@@ -1,0 +1,257 @@
+// Plays a sequence of clicks on the machine as the desktop window does and prints, after every
+// step, what the window shows, as one JSON line: the browser tests play the same sequence on
+// the web page and compare. Steps, one a line (texts in hex, so that any bytes pass):
+//     klick WAS WERT        as the page's brimlo_klick (0 Start ... 7 register button)
+//     eingabe CURSOR HEX    the input display's text after an edit, the cursor in UTF-16 units
+//     antwort HEX           the ids box confirmed with this text
+//     abbrechen             the ids box cancelled
+//     oeffnen NAME_HEX HEX  a program file opened
+// With --pruefen AUFGABE, it prints instead, after the last step, the lines the exercise
+// window lists for "Prüfen" and its summary, as one JSON object.
+// While a run waits in the ids box, the line shows the window behind the box, as the desktop
+// draws it before the box opens.
+#include "Aufgabe.h"
+#include "Eingabe.h"
+#include "Maschine.h"
+#include "Programmdatei.h"
+#include "Pruefung.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <QString>
+
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TSchritt {
+    std::string Art;
+    int a = 0;
+    int b = 0;
+    std::string Text;
+    std::string Text2;
+};
+
+std::string AusHex(const std::string& Hex)
+{
+    std::string Bytes;
+    for (std::size_t i = 0; i + 1 < Hex.size(); i += 2)
+        Bytes += static_cast<char>(std::stoi(Hex.substr(i, 2), nullptr, 16));
+    return Bytes;
+}
+
+void Json(std::string& Aus, std::string_view Text)
+{
+    Aus += '"';
+    for (const char c : Text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            Aus += '\\';
+            Aus += c;
+        } else if (b < 0x20) {
+            static const char Hex[] = "0123456789abcdef";
+            Aus += "\\u00";
+            Aus += Hex[b >> 4];
+            Aus += Hex[b & 15];
+        } else {
+            Aus += c;
+        }
+    }
+    Aus += '"';
+}
+
+// What the window shows; the display store decoded by the toolkit, as the desktop draws it.
+std::string Zustand(const TMaschine& M, bool Wartet)
+{
+    std::string A = "{\"zellen\":[";
+    for (int Zeile = 0; Zeile < TMaschine::RowCount; ++Zeile) {
+        A += Zeile ? ",[" : "[";
+        for (int Spalte = 0; Spalte < TMaschine::SpaltenAnzahl; ++Spalte) {
+            if (Spalte)
+                A += ',';
+            Json(A, M.Zelle(Spalte, Zeile));
+        }
+        A += ']';
+    }
+    A += "],\"lampen\":[";
+    for (int r = 0; r < 3; ++r) {
+        A += r ? ",[" : "[";
+        for (int k = 1; k <= 8; ++k) {
+            if (k > 1)
+                A += ',';
+            A += M.Lampe(static_cast<TReihe>(r), k) ? "true" : "false";
+        }
+        A += ']';
+    }
+    const std::string_view D = M.DisplayStore();
+    A += "],\"display\":";
+    Json(A, QString::fromUtf8(D.data(), static_cast<qsizetype>(D.size())).toStdString());
+    A += ",\"eingabe\":";
+    Json(A, M.EingabeDisplay());
+    A += ",\"meldung\":";
+    Json(A, M.Meldung());
+    A += ",\"seite\":";
+    Json(A, M.Seitentext());
+    A += ",\"wartet\":";
+    A += Wartet ? "true" : "false";
+    A += '}';
+    return A;
+}
+
+// The desktop's box answers from the steps that follow the click on Start; each box first
+// shows the window as the run has left it.
+class TListenPort : public TEingabePort {
+public:
+    TMaschine* M = nullptr;
+    std::vector<TSchritt>* Schritte = nullptr;
+    std::size_t* Naechster = nullptr;
+
+    std::string Eingabe(std::string_view, std::string_view, std::string_view Vorgabe) override
+    {
+        std::cout << Zustand(*M, true) << '\n';
+        if (*Naechster >= Schritte->size())
+            throw std::runtime_error("ids-Box ohne Antwort");
+        const TSchritt& S = (*Schritte)[(*Naechster)++];
+        if (S.Art == "antwort")
+            return S.Text;
+        if (S.Art == "abbrechen")
+            return std::string(Vorgabe);
+        throw std::runtime_error("ids-Box offen, aber Schritt " + S.Art);
+    }
+};
+
+}
+
+std::string PruefZeilen(const Aufgabe::TAufgabe& A, const TMaschine& M)
+{
+    const Pruefung::TErgebnis E = Pruefung::PruefenMaschine(A, M);
+    std::string Aus = "{\"zeilen\":[";
+    std::vector<std::string> Zeilen;
+    if (!E.Lesbar)
+        Zeilen.push_back(E.Lesefehler);
+    for (const std::string& Satz : E.Regelverstoesse)
+        Zeilen.push_back(Satz);
+    for (const Pruefung::TFallErgebnis& F : E.Faelle)
+        Zeilen.push_back(Pruefung::FensterSatz(F));
+    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+        if (i)
+            Aus += ',';
+        Json(Aus, Zeilen[i]);
+    }
+    Aus += "],\"zusammenfassung\":";
+    Json(Aus, Pruefung::Zusammenfassung(E));
+    return Aus + "}";
+}
+
+int main(int argc, char** argv)
+{
+    std::optional<Aufgabe::TAufgabe> Zupruefen;
+    if (argc == 3 && std::string_view(argv[1]) == "--pruefen") {
+        std::ifstream Datei(argv[2], std::ios::binary);
+        const std::string Bytes((std::istreambuf_iterator<char>(Datei)), {});
+        Aufgabe::TAufgabe A;
+        Programmdatei::TFehler F;
+        if (!Aufgabe::Lesen(Bytes, A, F)) {
+            std::cerr << Aufgabe::FehlerMeldung(argv[2], F) << '\n';
+            return 1;
+        }
+        Zupruefen = std::move(A);
+    }
+    std::vector<TSchritt> Schritte;
+    for (std::string Zeile; std::getline(std::cin, Zeile);) {
+        std::istringstream Teile(Zeile);
+        TSchritt S;
+        Teile >> S.Art;
+        if (S.Art.empty())
+            continue;
+        if (S.Art == "klick")
+            Teile >> S.a >> S.b;
+        else if (S.Art == "eingabe") {
+            std::string Hex;
+            Teile >> S.a >> Hex;
+            S.Text = AusHex(Hex);
+        } else if (S.Art == "antwort") {
+            std::string Hex;
+            Teile >> Hex;
+            S.Text = AusHex(Hex);
+        } else if (S.Art == "oeffnen") {
+            std::string Name, Hex;
+            Teile >> Name >> Hex;
+            S.Text2 = AusHex(Name);
+            S.Text = AusHex(Hex);
+        }
+        Schritte.push_back(S);
+    }
+
+    TMaschine M;
+    std::size_t Naechster = 0;
+    TListenPort Port;
+    Port.M = &M;
+    Port.Schritte = &Schritte;
+    Port.Naechster = &Naechster;
+    M.SetzeEingabePort(&Port);
+    M.FormCreate();
+    if (!Zupruefen)
+        std::cout << Zustand(M, false) << '\n';
+    while (Naechster < Schritte.size()) {
+        const TSchritt S = Schritte[Naechster++];
+        if (S.Art == "klick") {
+            switch (S.a) {
+            case 0:
+                M.BitBtnStartClick();
+                break;
+            case 1:
+                M.BitBtnEinzelschrittClick();
+                break;
+            case 2:
+                M.BitBtnResetClick();
+                break;
+            case 3:
+                M.PlusClick(static_cast<TReihe>(S.b));
+                break;
+            case 4:
+                M.MinusClick(static_cast<TReihe>(S.b));
+                break;
+            case 5:
+                M.ButtonZeileClick(static_cast<std::uint8_t>(S.b));
+                break;
+            case 6:
+                M.BefehlClick(static_cast<TBefehl>(S.b));
+                break;
+            case 7:
+                M.RegisterClick(S.b);
+                break;
+            }
+        } else if (S.Art == "eingabe") {
+            // The cursor comes in the field's UTF-16 units, as the window's field counts.
+            const QString Neu = QString::fromUtf8(S.Text.data(), static_cast<qsizetype>(S.Text.size()));
+            const std::size_t Cursor = static_cast<std::size_t>(Neu.left(S.a).toUtf8().size());
+            const Eingabe::TErgebnis E = Eingabe::Bearbeiten(
+                M.EingabeDisplay(), Neu.toStdString(), Cursor, TMaschine::EingabeMaxZeichen);
+            M.SetzeEingabeDisplay(E.Text);
+        } else if (S.Art == "oeffnen") {
+            Programmdatei::TProgramm P;
+            Programmdatei::TFehler F;
+            const std::string Name = Programmdatei::Harmlos(S.Text2, 60);
+            if (!Programmdatei::Lesen(S.Text, P, F))
+                M.DateiMeldung(Programmdatei::FehlerMeldung(Name, F));
+            else {
+                M.ProgrammLaden(P);
+                M.DateiMeldung("Datei: Programm „" + Name + "“ geöffnet.");
+            }
+        } else {
+            std::cerr << "unerwarteter Schritt " << S.Art << '\n';
+            return 1;
+        }
+        if (!Zupruefen)
+            std::cout << Zustand(M, false) << '\n';
+    }
+    if (Zupruefen)
+        std::cout << PruefZeilen(*Zupruefen, M) << '\n';
+    return 0;
+}

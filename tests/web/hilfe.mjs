@@ -1,0 +1,183 @@
+// Shared by the browser tests: a loopback static server for build/web, Debian's headless
+// Chromium through puppeteer-core, and the desktop machine's replay tool.
+import { execFileSync } from 'node:child_process';
+import { readFileSync, existsSync } from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const Wurzel = path.resolve(new URL('../..', import.meta.url).pathname);
+export const Seite = process.env.BRIMLO_WEB_SEITE || path.join(Wurzel, 'build/web');
+export const Nachspieler = process.env.BRIMLO_NACHSPIELEN
+  || path.join(Wurzel, 'build/test/tests/web/brimlo_nachspielen');
+
+const Arten = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8' };
+
+// Serves only the page's folder, only on 127.0.0.1.
+export function Server() {
+  return new Promise((Fertig) => {
+    const s = http.createServer((Frage, Antwort) => {
+      const Name = decodeURIComponent(new URL(Frage.url, 'http://127.0.0.1').pathname);
+      const Datei = path.join(Seite, path.normalize(Name === '/' ? '/index.html' : Name));
+      if (!Datei.startsWith(Seite + path.sep) || !existsSync(Datei)) {
+        Antwort.writeHead(404).end();
+        return;
+      }
+      Antwort.writeHead(200, { 'Content-Type': Arten[path.extname(Datei)] || 'application/octet-stream' });
+      Antwort.end(readFileSync(Datei));
+    });
+    s.listen(0, '127.0.0.1', () => Fertig({ Server: s, Adresse: `http://127.0.0.1:${s.address().port}/index.html` }));
+  });
+}
+
+export const DateiAdresse = pathToFileURL(path.join(Seite, 'index.html')).href;
+
+export async function Browser() {
+  const Argumente = ['--disable-gpu', '--no-first-run', '--no-default-browser-check',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) Argumente.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: process.env.BRIMLO_CHROMIUM || '/usr/bin/chromium',
+    headless: true, args: Argumente, defaultViewport: { width: 1108, height: 735 } });
+}
+
+// A new page that records every request leaving this machine's files and loopback server.
+export async function NeueSeite(Br, Adresse) {
+  const p = await Br.newPage();
+  p.Fremd = [];
+  p.Fehler = [];
+  p.on('request', (r) => {
+    const u = r.url();
+    if (!(u.startsWith('file:') || u.startsWith('data:') || u.startsWith('blob:')
+        || u.startsWith('http://127.0.0.1:'))) p.Fremd.push(u);
+  });
+  p.on('pageerror', (e) => p.Fehler.push(String(e)));
+  p.on('dialog', (d) => { p.Fehler.push('Meldung: ' + d.message()); d.dismiss(); });
+  await p.goto(Adresse);
+  await p.waitForSelector('html[data-bereit="true"]', { timeout: 20000 });
+  return p;
+}
+
+// What the page shows, read from the elements as a user or a screen reader finds them.
+export function Lesen(p) {
+  return p.evaluate(() => {
+    const T = document.getElementById('StringGridComputer');
+    const Zellen = [...T.rows].map((r) => [...r.cells].map((c) => c.textContent));
+    const Reihen = ['BitBtnRegister10', 'BitBtnRegister20', 'BitBtnSpeicherRegister0'];
+    const Lampen = Reihen.map((v) => [1, 2, 3, 4, 5, 6, 7, 8].map(
+      (k) => document.getElementById(v + k).dataset.an === 'true'));
+    return {
+      zellen: Zellen, lampen: Lampen,
+      display: document.getElementById('PanelDisplay').textContent,
+      eingabe: document.getElementById('EditDisplayEingabe').value,
+      meldung: document.getElementById('StatusBarPanel0').textContent,
+      seite: document.getElementById('StatusBarPanel1').textContent,
+      wartet: document.getElementById('InputBox').open,
+    };
+  });
+}
+
+export function Ruhe(p) {
+  return p.evaluate(() => new Promise((r) => setTimeout(() => setTimeout(r, 0), 0)));
+}
+
+const Hex = (s) => Buffer.from(s, 'utf8').toString('hex');
+
+// The desktop machine's state after every step of the sequence (the start-up state first).
+export function Desktop(Schritte, Aufgabe) {
+  const Zeilen = Schritte.map((s) => {
+    switch (s.Art) {
+    case 'klick': return `klick ${s.Was} ${s.Wert}`;
+    case 'eingabe': return `eingabe ${s.Cursor} ${Hex(s.Text)}`;
+    case 'antwort': return `antwort ${Hex(s.Text)}`;
+    case 'abbrechen': return 'abbrechen';
+    case 'oeffnen': return `oeffnen ${Hex(s.Name)} ${Hex(s.Text)}`;
+    default: throw new Error(s.Art);
+    }
+  });
+  const Aus = execFileSync(Nachspieler, Aufgabe ? ['--pruefen', Aufgabe] : [], { input: Zeilen.join('\n') + '\n' }).toString('utf8');
+  const Zustaende = Aus.trim().split('\n').map((z) => JSON.parse(z));
+  return Aufgabe ? Zustaende[0] : Zustaende;
+}
+
+const Befehle = ['jmp', 'dec', 'inc', 'lod', 'sto', 'isz', 'ise', 'rex', 'ids', 'lds', 'cds', 'nop', 'stp'];
+const ReihenNamen = ['Register1', 'Register2', 'SpeicherRegister'];
+
+// The element a click of the sequence goes to.
+export function Knopf(s) {
+  switch (s.Was) {
+  case 0: return 'BitBtnStart';
+  case 1: return 'BitBtnEinzelschritt';
+  case 2: return 'BitBtnReset';
+  case 3: return `Button${ReihenNamen[s.Wert]}Plus`;
+  case 4: return `Button${ReihenNamen[s.Wert]}Minus`;
+  case 5: return 'ButtonZeile' + String(s.Wert).padStart(2, '0');
+  case 6: return 'Button' + Befehle[s.Wert][0].toUpperCase() + Befehle[s.Wert].slice(1);
+  case 7: return 'ButtonRegister' + s.Wert;
+  default: throw new Error('Knopf ' + s.Was);
+  }
+}
+
+// The steps of a sequence, written short.
+export const S = {
+  Start: { Art: 'klick', Was: 0, Wert: 0 },
+  Schritt: { Art: 'klick', Was: 1, Wert: 0 },
+  Reset: { Art: 'klick', Was: 2, Wert: 0 },
+  Plus: (r) => ({ Art: 'klick', Was: 3, Wert: r }),
+  Minus: (r) => ({ Art: 'klick', Was: 4, Wert: r }),
+  Zeile: (n) => ({ Art: 'klick', Was: 5, Wert: n }),
+  Befehl: (b) => ({ Art: 'klick', Was: 6, Wert: Befehle.indexOf(b) }),
+  Register: (k) => ({ Art: 'klick', Was: 7, Wert: k }),
+  Eingabe: (Text, Cursor = [...Text].reduce((n, c) => n + c.length, 0)) => ({ Art: 'eingabe', Text, Cursor }),
+  Antwort: (Text) => ({ Art: 'antwort', Text }),
+  Abbrechen: { Art: 'abbrechen' },
+  Oeffnen: (Name, Text) => ({ Art: 'oeffnen', Name, Text }),
+};
+
+// One program line as the buttons write it: line, instruction, then a register (1, 2) or a
+// line ('05') as operand.
+export function P(n, Befehl, Operand) {
+  const Schritte = [S.Zeile(n), S.Befehl(Befehl)];
+  if (typeof Operand === 'number') Schritte.push(S.Register(Operand));
+  else if (typeof Operand === 'string') Schritte.push(S.Zeile(Number(Operand)));
+  return Schritte;
+}
+
+// Plays one step on the page as a user does it.
+export async function Spielen(p, s, Temp) {
+  switch (s.Art) {
+  case 'klick':
+    await p.click('#' + Knopf(s));
+    break;
+  case 'eingabe':
+    await p.evaluate((Text, Cursor) => {
+      const f = document.getElementById('EditDisplayEingabe');
+      f.focus();
+      f.value = Text;
+      f.setSelectionRange(Cursor, Cursor);
+      f.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText' }));
+    }, s.Text, s.Cursor);
+    break;
+  case 'antwort':
+    await p.waitForSelector('#InputBox[open]');
+    await p.$eval('#InputBoxFeld', (f, t) => { f.value = t; }, s.Text);
+    await p.keyboard.press('Enter');
+    break;
+  case 'abbrechen':
+    await p.waitForSelector('#InputBox[open]');
+    await p.keyboard.press('Escape');
+    break;
+  case 'oeffnen': {
+    const Datei = path.join(Temp, s.Name);
+    (await import('node:fs')).writeFileSync(Datei, s.Text);
+    const [Wahl] = await Promise.all([p.waitForFileChooser(), p.keyboard.down('Control').then(() => p.keyboard.press('o')).then(() => p.keyboard.up('Control'))]);
+    await Wahl.accept([Datei]);
+    await p.waitForFunction((n) => document.getElementById('StatusBarPanel0').textContent.includes(n),
+      {}, s.Name);
+    break;
+  }
+  default: throw new Error(s.Art);
+  }
+  await Ruhe(p);
+}

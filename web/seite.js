@@ -1,0 +1,630 @@
+// Draws the window and forwards clicks to the machine (brimlo.js); every rule of the machine
+// stays there. Loaded before the machine's script, which calls Module.onRuntimeInitialized.
+'use strict';
+
+var Module = { onRuntimeInitialized: function () { Brimlo.Bereit(); } };
+
+var Brimlo = (function () {
+  const Befehle = [
+    ['ButtonJmp', 'jmp', 16, 232, 'Sprung in Zeile - Achtung! Zeile wählen'],
+    ['ButtonDec', 'dec', 72, 232, 'Lampe in Register löschen'],
+    ['ButtonInc', 'inc', 128, 232, 'Lampe in Register zünden'],
+    ['ButtonLod', 'lod', 16, 272, 'Laden Lampen aus SpeicherRegister in Register'],
+    ['ButtonSto', 'sto', 72, 272, 'Speichern Lampen aus Register in SpeicherRegister'],
+    ['ButtonIsz', 'isz', 16, 312, 'Abfrage Register (bei <>0 nächste Zeile; bei =0 übernächste Zeile)'],
+    ['ButtonIse', 'ise', 72, 312, 'Vergleich Register (bei ungleich nächste Zeile; bei gleich übernächste Zeile)'],
+    ['ButtonRex', 'rex', 128, 312, 'Tausch Register 1 & 2'],
+    ['ButtonIds', 'ids', 16, 352, 'Eingabe max. 7 Zeichen'],
+    ['ButtonLds', 'lds', 72, 352, 'Laden DisplayStore - Achtung! Zeile als Position wählen'],
+    ['ButtonCds', 'cds', 128, 352, 'DisplayStore löschen'],
+    ['ButtonNop', 'nop', 16, 392, 'keine Operation'],
+    ['ButtonStp', 'stp', 72, 392, 'Ende Programm'],
+  ];
+  const Reihen = [
+    { Label: 'LabelRegister1', Text: 'Register 1', LabelOben: 8, Vorsatz: 'BitBtnRegister10', Oben: 32, ObenH: 32, Unten: 64, UntenH: 30,
+      Plus: 'ButtonRegister1Plus', Minus: 'ButtonRegister1Minus' },
+    { Label: 'LabelRegister2', Text: 'Register 2', LabelOben: 104, Vorsatz: 'BitBtnRegister20', Oben: 128, ObenH: 32, Unten: 160, UntenH: 32,
+      Plus: 'ButtonRegister2Plus', Minus: 'ButtonRegister2Minus' },
+    { Label: 'LabelSpeicherRegisterRegister3', Text: 'SpeicherRegister', LabelOben: 200, Vorsatz: 'BitBtnSpeicherRegister0', Oben: 224, ObenH: 32, Unten: 256, UntenH: 32,
+      Plus: 'ButtonSpeicherRegisterPlus', Minus: 'ButtonSpeicherRegisterMinus' },
+  ];
+  const Anleitung = [
+    ' 1. zünde die Lampen in Registern mit + oder -',
+    ' 2. wähle eine Zeile',
+    ' 3. wähle einen Befehl für diese Zeile',
+    '     - wähle ein Register für diesen Befehl oder',
+    '     - für jmp-Befehl eine Zeilen-Nr. als Sprung oder',
+    '     - für ids-Befehl Eingabe Display max. 7 Zeichen oder',
+    '     - für lds-Befehl eine Zeilen-Nr. als Position ',
+    '     - für ise/rex/ids/cds/nop/stp-Befehl keine weitere',
+    '       Wahl erforderlich',
+    ' 4. wähle weitere Zeilen für weitere Befehle',
+    ' 5. starte Programm mit Start- oder Einzelschritt-',
+    '      Button',
+    '',
+    ' Start erfolgt mit 1. Zeile. Achte auf die Statuszeile!',
+    ' Hüte Dich vor Endlosschleifen!    für Ludo   :)',
+    '',
+    ' Befehle:',
+    ' jmp xx - Sprung zu Zeilen-Nr. xx',
+    ' dec x    - Löschen Lampe in Register x',
+    ' inc x      - Zünden Lampe in Register x ',
+    ' lod x     - Laden Speicherregister in Register x',
+    ' sto x     - Speichern Register x in Speicherregister',
+    ' isz x      - Prüfung Register x nach 0',
+    '                   (bei <> 0 Abarbeitung nächster Befehl;',
+    '                    bei  0 Abarbeitung übernächster Befehl)',
+    ' ise          - Prüfung Register 1 & 2 auf Gleichheit',
+    '                   (bei ungleich Abarbeitung nächster Befehl;',
+    '                    bei gleich Abarbeitung übernächster Befehl)',
+    ' rex        - Registertausch 1 & 2  ',
+    ' ids         - Eingabe Display (max. 7 Zeichen)',
+    ' lds xx   - Laden DisplayStore (Zeilen-Nr.=Position)',
+    ' cds        - Löschen DisplayStore',
+    ' nop       - keine Operation',
+    ' stp        - Programmende ',
+    '',
+    ' Brimlo, Version 2.3',
+    ' Ein Registerrechner zum Lernen: Lampen, Zeilen, Befehle.',
+  ];
+  const SVG = 'http://www.w3.org/2000/svg';
+  // The lamp as the desktop draws it, by the same geometry.
+  const LampenBild = '<svg xmlns="' + SVG + '" viewBox="0 0 24 24" aria-hidden="true">' +
+    '<defs><linearGradient id="$S" gradientUnits="userSpaceOnUse" x1="7" y1="0" x2="17" y2="0">' +
+    '<stop offset="0" stop-color="#fff"/><stop offset=".45" stop-color="rgb(200,200,204)"/><stop offset="1" stop-color="rgb(72,72,76)"/></linearGradient>' +
+    '<radialGradient id="$L" gradientUnits="userSpaceOnUse" cx="11" cy="7" r="10.5" fx="9" fy="5">' +
+    '<stop offset="0" stop-color="rgb(255,246,150)"/><stop offset=".3" stop-color="rgb(241,221,43)"/><stop offset=".75" stop-color="rgb(241,221,43)"/><stop offset="1" stop-color="rgb(236,150,24)"/></radialGradient></defs>' +
+    '<rect x="7" y="16" width="10" height="5.5" rx="1.2" fill="url(#$S)"/><rect x="9" y="21" width="6" height="3" rx="1.5" fill="url(#$S)"/>' +
+    '<g stroke="rgba(90,90,96,.784)" stroke-width=".8"><line x1="7.4" y1="17.8" x2="16.6" y2="18.4"/><line x1="7.4" y1="19.6" x2="16.6" y2="20.2"/></g>' +
+    '<g stroke="rgb(214,124,18)" stroke-width=".9" fill="url(#$L)"><ellipse cx="12" cy="7.25" rx="9" ry="6.75"/><path d="M6.2 10.5H17.8L16.5 16.2H7.5Z"/></g>' +
+    '<g fill="url(#$L)"><ellipse cx="12" cy="7.25" rx="8.55" ry="6.3"/><path d="M6.7 10.5H17.3L16.1 15.75H7.9Z"/></g>' +
+    '<ellipse cx="8.1" cy="4.2" rx="2.1" ry="1.6" fill="rgba(255,255,255,.902)"/></svg>';
+
+  let Bereit = false;
+  let Z = null; // the machine's state as last drawn
+  const E = {}; // elements by id
+  let Gemerkt = ''; // the file name Strg+S saves under, once chosen
+  let LetzteKopie = null;
+  let Sitzungsanfang = null;
+  let KopieVerschoben = false;
+
+  function El(Art, Eltern, Id, Klasse) {
+    const e = document.createElement(Art);
+    if (Id) { e.id = Id; E[Id] = e; }
+    if (Klasse) e.className = Klasse;
+    if (Eltern) Eltern.appendChild(e);
+    return e;
+  }
+  function Lage(e, x, y, w, h) {
+    e.style.left = x + 'px'; e.style.top = y + 'px';
+    if (w !== undefined) { e.style.width = w + 'px'; e.style.height = h + 'px'; }
+  }
+  function Label(Eltern, Id, Text, x, y, Hinweis) {
+    const l = El('div', Eltern, Id, 'Label');
+    l.textContent = Text; Lage(l, x, y);
+    if (Hinweis) l.title = Hinweis;
+    return l;
+  }
+  function Knopf(Eltern, Id, Text, x, y, w, h, Hinweis, Klick) {
+    const b = El('button', Eltern, Id);
+    b.type = 'button'; b.textContent = Text; b.disabled = true;
+    Lage(b, x, y, w, h);
+    if (Hinweis) b.title = Hinweis;
+    if (Klick) b.addEventListener('click', Klick);
+    return b;
+  }
+  function Panel(Id, Name, x, y, w, h) {
+    const p = El('div', E.FormBrimlo, Id, 'Panel');
+    p.setAttribute('role', 'group'); p.setAttribute('aria-label', Name);
+    Lage(p, x, y, w, h);
+    return p;
+  }
+
+  // --- The machine ---------------------------------------------------------------------------
+
+  function Text(Zeiger) { return Module.UTF8ToString(Zeiger); }
+  function MitText(s, f) {
+    const n = Module.lengthBytesUTF8(s) + 1;
+    const p = Module._malloc(n);
+    Module.stringToUTF8(s, p, n);
+    try { return f(p); } finally { Module._free(p); }
+  }
+  function Utf8Laenge(s) { return Module.lengthBytesUTF8(s); }
+
+  // What a screen reader says for a text the program shows, as the desktop says it: no
+  // smileys, no spelt-out symbols, pauses where the text has colons and dashes.
+  function Sprechform(Text) {
+    let S = Text.split(':)').join('').split('><>').join('').split('<>').join(' ungleich ')
+      .split('/').join(' oder ').split('&').join(' und ').split('"').join('')
+      .split(' - ').join(', ').replace(/[()]/g, ', ').replace(/;/g, ',');
+    S = S.replace(/:\s+(?=\d)/g, ' ').replace(/:(\s|$)/g, ',$1').replace(/\.(?=[!?])/g, '');
+    S = S.replace(/\s+/g, ' ').replace(/\s*,(\s*,)*/g, ',').replace(/,\s*([.!?]|$)/g, '$1');
+    return S.split(',').join(', ').split(',  ').join(', ').trim();
+  }
+  // Every action's message is told, the same sentence again too: a live region speaks only
+  // what changed, so a repeated one alternates with a trailing no-break space.
+  let Angesagt = null;
+  function Ansagen(Immer) {
+    const Text = Sprechform(Z.meldung);
+    if (Text === Angesagt && !Immer) return;
+    Angesagt = Text;
+    E.Ansage.textContent = E.Ansage.textContent === Text ? Text + '\u00a0' : Text;
+  }
+
+  function Aktion(Was, Wert) {
+    if (!Bereit) return;
+    Module._brimlo_klick(Was, Wert || 0);
+    Nachher();
+  }
+  function Nachher() {
+    Zeichnen(true);
+    Sichern();
+    if (Z.wartet) IdsBoxOeffnen();
+  }
+
+  function Zeichnen(Handlung) {
+    Z = JSON.parse(Text(Module._brimlo_zustand()));
+    const Tabelle = E.StringGridComputer;
+    for (let r = 0; r < 26; ++r)
+      for (let s = 0; s < 4; ++s) {
+        const Zelle = Tabelle.rows[r].cells[s];
+        if (Zelle.textContent !== Z.zellen[r][s]) Zelle.textContent = Z.zellen[r][s];
+      }
+    Reihen.forEach(function (R, i) {
+      for (let k = 1; k <= 8; ++k) {
+        const l = E[R.Vorsatz + k];
+        const an = Z.lampen[i][k - 1];
+        l.dataset.an = an ? 'true' : 'false';
+        l.disabled = !an;
+        l.setAttribute('aria-description', an ? 'an' : 'aus');
+      }
+    });
+    if (E.PanelDisplay.textContent !== Z.display) E.PanelDisplay.textContent = Z.display;
+    if (E.EditDisplayEingabe.value !== Z.eingabe) E.EditDisplayEingabe.value = Z.eingabe;
+    if (E.StatusBarPanel0.textContent !== Z.meldung) E.StatusBarPanel0.textContent = Z.meldung;
+    if (E.StatusBarPanel1.textContent !== Z.seite) E.StatusBarPanel1.textContent = Z.seite;
+    Ansagen(Handlung);
+    if (Z.fehler) alert(Z.fehler);
+  }
+
+  // --- The ids box -------------------------------------------------------------------------
+
+  function IdsBoxOeffnen() {
+    const Box = E.InputBox;
+    if (Box.open) return;
+    document.getElementById('InputBoxTitel').textContent = Z.idsTitel;
+    Box.setAttribute('aria-label', Sprechform(Z.idsTitel));
+    document.getElementById('InputBoxAufforderung').textContent = Z.idsAufforderung;
+    const Feld = document.getElementById('InputBoxFeld');
+    Feld.value = '';
+    Box.returnValue = '';
+    Box.showModal();
+    Feld.focus();
+  }
+  function IdsBoxZu() {
+    const Box = E.InputBox;
+    const Abgebrochen = Box.returnValue !== 'ok';
+    const Antwort = document.getElementById('InputBoxFeld').value;
+    MitText(Antwort, function (p) { Module._brimlo_antwort(p, Abgebrochen ? 1 : 0); });
+    // The next box of the same run opens from Nachher once this one has closed.
+    setTimeout(Nachher, 0);
+  }
+
+  // --- The input display -------------------------------------------------------------------
+
+  function EingabeBearbeitet() {
+    const Feld = E.EditDisplayEingabe;
+    const Neu = Feld.value;
+    const Cursor = Utf8Laenge(Neu.slice(0, Feld.selectionStart));
+    const NeuerCursor = MitText(Neu, function (p) { return Module._brimlo_eingabe(p, Cursor); });
+    Zeichnen();
+    if (Feld.value !== Neu || NeuerCursor !== Cursor) {
+      // Back from bytes to the field's UTF-16 units.
+      let Bytes = 0, Einheiten = 0;
+      for (const c of Feld.value) {
+        if (Bytes >= NeuerCursor) break;
+        Bytes += Utf8Laenge(c); Einheiten += c.length;
+      }
+      Feld.setSelectionRange(Einheiten, Einheiten);
+    }
+  }
+
+  // --- Files ---------------------------------------------------------------------------------
+
+  function Oeffnen(Bytes, Name, Art) {
+    if (!Bereit || Z.wartet) return;
+    const n = Math.min(Bytes.length, 64 * 1024 + 1);
+    const p = Module._malloc(n + 1);
+    Module.HEAPU8.set(Bytes.subarray(0, n), p);
+    MitText(Name, function (q) { Module._brimlo_oeffnen(p, n, q, Art); });
+    Module._free(p);
+    Nachher();
+  }
+  function DateiOeffnen(Datei) {
+    const Leser = new FileReader();
+    Leser.onload = function () {
+      Oeffnen(new Uint8Array(Leser.result), Datei.name, 0);
+      if (Z.meldung.indexOf('Datei: Programm „') === 0) Gemerkt = Datei.name;
+    };
+    Leser.readAsArrayBuffer(Datei.slice(0, 64 * 1024 + 1));
+  }
+  function Speichern(Unter) {
+    if (!Bereit || Z.wartet) return;
+    if (Unter || !Gemerkt) {
+      const Box = document.getElementById('SpeichernBox');
+      const Feld = document.getElementById('SpeichernBoxFeld');
+      Feld.value = Gemerkt || 'programm.brimlo';
+      Box.returnValue = '';
+      Box.showModal();
+      Feld.select();
+      return;
+    }
+    Herunterladen(Gemerkt);
+  }
+  function Herunterladen(Name) {
+    const Inhalt = MitText(Name, function (p) { return Text(Module._brimlo_programm(p)); });
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([Inhalt], { type: 'text/plain;charset=utf-8' }));
+    a.download = Name;
+    document.body.appendChild(a);
+    a.click();
+    setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
+    Gemerkt = Name;
+    Zeichnen(true);
+  }
+  function SpeichernBoxZu() {
+    const Box = document.getElementById('SpeichernBox');
+    if (Box.returnValue !== 'ok') return;
+    let Name = document.getElementById('SpeichernBoxFeld').value.trim().replace(/[\/\\]/g, '_');
+    if (!Name) return;
+    if (!/\.[^.]+$/.test(Name)) Name += '.brimlo';
+    Herunterladen(Name);
+  }
+
+  // The recovery copy: the program after every change, in the browser's storage. The copy a
+  // session starts with is what restoring brings back; the first change keeps it aside.
+  function Sichern() {
+    if (!Bereit) return;
+    const Text1 = MitText('', function (p) { return Text(Module._brimlo_programm(p)); });
+    if (LetzteKopie === null) { LetzteKopie = Text1; return; }
+    if (Text1 === LetzteKopie) return;
+    LetzteKopie = Text1;
+    try {
+      if (!KopieVerschoben && Sitzungsanfang !== null) localStorage.setItem('brimlo.voriges', Sitzungsanfang);
+      KopieVerschoben = true;
+      localStorage.setItem('brimlo.letztes', Text1);
+    } catch (e) { /* storage full or switched off: the page works on without a copy */ }
+  }
+  function Wiederherstellen() {
+    if (!Bereit || Z.wartet) return;
+    if (Sitzungsanfang === null) {
+      Module._brimlo_keine_sicherung();
+      Nachher();
+      return;
+    }
+    Oeffnen(new TextEncoder().encode(Sitzungsanfang), 'letztes.brimlo', 2);
+    Gemerkt = '';
+  }
+  function Beispiel(i) {
+    if (!Bereit || Z.wartet) return;
+    Module._brimlo_beispiel(i);
+    Gemerkt = '';
+    Nachher();
+  }
+
+  // --- Exercises ---------------------------------------------------------------------------
+
+  let GewaehlterFall = 0;
+  function AufgabeZeigen() {
+    const A = JSON.parse(Text(Module._brimlo_aufgabe()));
+    const F = document.getElementById('Aufgabenfenster');
+    document.getElementById('AufgabeTitel').textContent = A.titel;
+    document.getElementById('AufgabeText').textContent = A.absaetze.join('\n\n');
+    const Regeln = document.getElementById('AufgabeRegeln');
+    Regeln.textContent = A.regeln.join('\n');
+    Regeln.hidden = document.getElementById('AufgabeRegelnUeberschrift').hidden = A.regeln.length === 0;
+    const Koerper = document.querySelector('#AufgabeFaelle tbody');
+    Koerper.textContent = '';
+    GewaehlterFall = 0;
+    A.faelle.forEach(function (Fall, i) {
+      const r = El('tr', Koerper);
+      r.tabIndex = -1;
+      [Fall.name, Fall.vorher, Fall.erwartet, ''].forEach(function (t) { El('td', r).textContent = t; });
+      r.dataset.verborgen = Fall.verborgen;
+      r.addEventListener('click', function () { FallWaehlen(i + 1); });
+      r.addEventListener('dblclick', FallEinstellen);
+      if (!Fall.verborgen && !GewaehlterFall) GewaehlterFall = i + 1;
+    });
+    FallWaehlen(GewaehlterFall);
+    document.getElementById('AufgabeErgebnis').textContent = '';
+    const Z = document.getElementById('AufgabeZusammenfassung');
+    Z.textContent = 'Noch nicht geprüft.'; Z.className = '';
+    if (!F.open) F.show();
+    document.getElementById('KnopfPruefen').focus();
+  }
+  function FallWaehlen(n) {
+    const Zeilen = document.querySelectorAll('#AufgabeFaelle tbody tr');
+    Zeilen.forEach(function (r, i) { r.setAttribute('aria-selected', i + 1 === n ? 'true' : 'false'); });
+    GewaehlterFall = n;
+    const Verborgen = n > 0 && Zeilen[n - 1].dataset.verborgen === 'true';
+    document.getElementById('KnopfFallEinstellen').disabled = !n || Verborgen;
+  }
+  function FallEinstellen() {
+    if (!Bereit || !GewaehlterFall) return;
+    Module._brimlo_fall_einstellen(GewaehlterFall);
+    Nachher();
+  }
+  function Pruefen() {
+    if (!Bereit || Z.wartet || !document.getElementById('Aufgabenfenster').open) return;
+    const E = JSON.parse(Text(Module._brimlo_pruefen()));
+    if (!E.zeilen) return;
+    const Liste = document.getElementById('AufgabeErgebnis');
+    Liste.textContent = '';
+    E.zeilen.forEach(function (z) { const li = El('li', Liste, null, z.bestanden ? 'gut' : 'schlecht'); li.textContent = z.text; });
+    document.querySelectorAll('#AufgabeFaelle tbody tr').forEach(function (r, i) {
+      if (i >= E.faelle.length) return;
+      const c = r.cells[3];
+      c.textContent = E.faelle[i] ? 'bestanden' : 'nicht bestanden';
+      c.className = E.faelle[i] ? 'gut' : 'schlecht';
+    });
+    const Zf = document.getElementById('AufgabeZusammenfassung');
+    Zf.textContent = E.zusammenfassung;
+    Zf.className = E.bestanden ? 'gut' : 'schlecht';
+  }
+  function AufgabeDatei(Datei) {
+    const Leser = new FileReader();
+    Leser.onload = function () {
+      const Bytes = new Uint8Array(Leser.result);
+      const n = Math.min(Bytes.length, 64 * 1024 + 1);
+      const p = Module._malloc(n + 1);
+      Module.HEAPU8.set(Bytes.subarray(0, n), p);
+      const Ok = MitText(Datei.name, function (q) { return Module._brimlo_aufgabe_oeffnen(p, n, q); });
+      Module._free(p);
+      Nachher();
+      if (Ok) AufgabeZeigen();
+    };
+    Leser.readAsArrayBuffer(Datei.slice(0, 64 * 1024 + 1));
+  }
+  function EingebauteAufgabe(i) {
+    if (!Bereit || Z.wartet) return;
+    const Ok = Module._brimlo_aufgaben_oeffnen(i);
+    Nachher();
+    if (Ok) AufgabeZeigen();
+  }
+
+  // --- The context menu ----------------------------------------------------------------------
+
+  function Menue(x, y) {
+    const M = E.Kontextmenue;
+    M.textContent = '';
+    function Eintrag(Text, Taste, f, Klasse) {
+      const e = El('div', M, null, Klasse);
+      e.setAttribute('role', 'menuitem'); e.tabIndex = -1;
+      const t = El('span', e); t.textContent = Text;
+      if (Taste) { const k = El('span', e); k.textContent = Taste; }
+      e.addEventListener('click', function () { MenueZu(); f(); });
+      e.addEventListener('keydown', function (ev) { if (ev.key === 'Enter' || ev.key === ' ') { ev.preventDefault(); MenueZu(); f(); } });
+    }
+    function Trenner() { El('div', M).setAttribute('role', 'separator'); }
+    Eintrag('Programm öffnen …', 'Strg+O', function () { E.DateiWahl.click(); });
+    Eintrag('Programm speichern', 'Strg+S', function () { Speichern(false); });
+    Eintrag('Programm speichern unter …', 'Strg+Umschalt+S', function () { Speichern(true); });
+    Trenner();
+    const Titel = El('div', M); Titel.textContent = 'Beispiele'; Titel.style.padding = '3px 20px'; Titel.style.color = '#555';
+    const n = Module._brimlo_beispiel_anzahl();
+    for (let i = 0; i < n; ++i) Eintrag(Text(Module._brimlo_beispiel_titel(i)), '', Beispiel.bind(null, i), 'Unter');
+    Trenner();
+    Eintrag('Letztes Programm wiederherstellen', '', Wiederherstellen);
+    Trenner();
+    Eintrag('Aufgabe öffnen …', '', function () { document.getElementById('AufgabenWahl').click(); });
+    const AT = El('div', M); AT.textContent = 'Aufgaben'; AT.style.padding = '3px 20px'; AT.style.color = '#555';
+    const m = Module._brimlo_aufgaben_anzahl();
+    for (let i = 0; i < m; ++i) Eintrag(Text(Module._brimlo_aufgaben_titel(i)), '', EingebauteAufgabe.bind(null, i), 'Unter Aufgabe');
+    if (document.getElementById('Aufgabenfenster').open) Eintrag('Aufgabe prüfen', 'F5', Pruefen);
+    M.hidden = false;
+    const w = M.offsetWidth, h = M.offsetHeight;
+    M.style.left = Math.max(0, Math.min(x, innerWidth - w)) + 'px';
+    M.style.top = Math.max(0, Math.min(y, innerHeight - h)) + 'px';
+    M.querySelector('[role=menuitem]').focus();
+  }
+  function MenueZu() { E.Kontextmenue.hidden = true; }
+
+  // --- Building the window -------------------------------------------------------------------
+
+  function Aufbauen() {
+    E.FormBrimlo = document.getElementById('FormBrimlo');
+    E.Kontextmenue = document.getElementById('Kontextmenue');
+    E.DateiWahl = document.getElementById('DateiWahl');
+    E.InputBox = document.getElementById('InputBox');
+    // In the desktop's keyboard order, which is also the order a screen reader reads.
+    const Computer = Panel('PanelComputer', 'Computer', 16, 24, 464, 680);
+    Computer.classList.add('Arial');
+    const Befehl = Panel('PanelBefehle', 'Auswahl', 488, 24, 186, 680);
+    const Anl = Panel('PanelAnleitung', 'Anleitung', 680, 24, 408, 680);
+    Label(E.FormBrimlo, 'LabelComputer', 'Computer', 16, 8);
+    Label(E.FormBrimlo, 'LabelAuswahl', 'Auswahl', 488, 8);
+    Label(E.FormBrimlo, 'LabelAnleitung', 'Anleitung', 680, 8);
+
+    const T = El('table', Computer, 'StringGridComputer');
+    T.tabIndex = 0;
+    T.setAttribute('aria-label', 'Programm');
+    const Koerper = El('tbody', T);
+    for (let r = 0; r < 26; ++r) {
+      const Zeile = El('tr', Koerper);
+      for (let s = 0; s < 4; ++s) {
+        const c = El(r === 0 ? 'th' : 'td', Zeile);
+        if (r === 0) c.scope = 'col';
+      }
+    }
+    T.addEventListener('contextmenu', function (ev) { ev.preventDefault(); if (Bereit) Menue(ev.clientX, ev.clientY); });
+
+    Knopf(Computer, 'BitBtnStart', 'Start', 16, 640, 80, 32, 'Start Programm mit Zeile 1', function () { Aktion(0); });
+    Knopf(Computer, 'BitBtnReset', 'Reset', 192, 640, 80, 32, 'Löschen Programm', function () { Aktion(2); });
+    Knopf(Computer, 'BitBtnEinzelschritt', 'Einzelschritt', 104, 640, 80, 32, 'Start Programm mit Zeile 1 in Einzelschritten', function () { Aktion(1); });
+
+    const Lampenhinweis = '1 Lampe = 1 Bit - 8 Lampen = 1 Byte :)';
+    const Links = [280, 312, 344, 376];
+    function Lampen(i) {
+      const R = Reihen[i];
+      for (let k = 1; k <= 8; ++k) {
+        const Oben = k <= 4;
+        const l = Knopf(Computer, R.Vorsatz + k, '', Links[(k - 1) % 4], Oben ? R.Oben : R.Unten, 34, Oben ? R.ObenH : R.UntenH);
+        l.className = 'Lampe';
+        // A lamp shows a state; it is nothing to press.
+        l.setAttribute('role', 'img');
+        l.setAttribute('aria-label', R.Text + ', Lampe ' + k);
+        l.dataset.an = 'false';
+        l.innerHTML = LampenBild.replace(/\$S/g, 'S' + i + k).replace(/\$L/g, 'L' + i + k);
+      }
+    }
+    function PlusMinus(i, Zuerst) {
+      const R = Reihen[i];
+      const Plus = function () { return Knopf(Computer, R.Plus, '+', 416, R.Oben, 17, 17, '', function () { Aktion(3, i); }); };
+      const Minus = function () { return Knopf(Computer, R.Minus, '-', 432, R.Oben, 17, 17, '', function () { Aktion(4, i); }); };
+      const [a, b] = Zuerst === '-' ? [Minus(), Plus()] : [Plus(), Minus()];
+      E[R.Plus].setAttribute('aria-label', R.Text + ', Lampe dazu');
+      E[R.Minus].setAttribute('aria-label', R.Text + ', Lampe weg');
+      return [a, b];
+    }
+    Reihen.forEach(function (R) { Label(Computer, R.Label, R.Text, 280, R.LabelOben, Lampenhinweis); });
+    PlusMinus(0, '-');
+    Lampen(0);
+    PlusMinus(1, '+');
+    PlusMinus(2, '-');
+    Lampen(1);
+    Lampen(2);
+
+    Label(Computer, 'LabelDisplayStore', 'DisplayStore', 280, 368);
+    const Display = El('div', Computer, 'PanelDisplay');
+    Display.title = 'max. 21 Zeichen';
+    Display.setAttribute('aria-label', 'DisplayStore');
+    Label(Computer, 'LabelEingabeDisplay', 'Eingabe Display', 280, 304);
+    const Edit = El('input', Computer, 'EditDisplayEingabe');
+    Edit.type = 'text'; Edit.autocomplete = 'off'; Edit.spellcheck = false; Edit.disabled = true;
+    Edit.title = 'Eingabe Zeichen für DisplayStore (max. 7)';
+    Edit.setAttribute('aria-label', 'Eingabe Display');
+    Edit.addEventListener('input', function () { if (Bereit) EingabeBearbeitet(); });
+
+    Label(Befehl, 'LabelZeile', 'Zeilen-Nr.', 16, 8);
+    function Zeilen(Von, Bis) {
+      for (let n = Von; n <= Bis; ++n) {
+        const Nr = (n < 10 ? '0' : '') + n;
+        const b = Knopf(Befehl, 'ButtonZeile' + Nr, Nr, 16 + 32 * ((n - 1) % 5), 32 + 32 * Math.floor((n - 1) / 5), 27, 25, '', function () { Aktion(5, n); });
+        b.setAttribute('aria-label', 'Zeile ' + Nr);
+      }
+    }
+    function Befehle_(Namen) {
+      Namen.forEach(function (Name) {
+        const i = Befehle.findIndex(function (B) { return B[0] === Name; });
+        const B = Befehle[i];
+        Knopf(Befehl, B[0], B[1], B[2], B[3], 40, 25, B[4], function () { Aktion(6, i); });
+      });
+    }
+    Zeilen(1, 10);
+    Befehle_(['ButtonJmp', 'ButtonDec', 'ButtonInc', 'ButtonLod', 'ButtonSto', 'ButtonIsz', 'ButtonStp']);
+    Knopf(Befehl, 'ButtonRegister1', 'Register 1', 16, 464, 72, 25, '', function () { Aktion(7, 1); });
+    Knopf(Befehl, 'ButtonRegister2', 'Register 2', 99, 464, 72, 25, '', function () { Aktion(7, 2); });
+    Zeilen(11, 15);
+    Befehle_(['ButtonIse', 'ButtonRex']);
+    Zeilen(16, 20);
+    Befehle_(['ButtonCds', 'ButtonLds']);
+    Zeilen(21, 25);
+    Befehle_(['ButtonIds', 'ButtonNop']);
+    Label(Befehl, 'LabelBefehle', 'Befehle', 16, 208);
+    Label(Befehl, 'LabelRegister', 'Register', 16, 440);
+
+    const Memo = El('textarea', Anl, 'MemoAnleitung');
+    Memo.readOnly = true;
+    Memo.value = Anleitung.join('\n');
+    Memo.setAttribute('aria-label', 'Anleitung');
+
+    // The hints as the desktop says them; the tooltips keep their symbols.
+    Object.entries({
+      EditDisplayEingabe: 'Eingabe Zeichen für DisplayStore, höchstens 7',
+      PanelDisplay: 'höchstens 21 Zeichen',
+      ButtonJmp: 'Sprung in Zeile. Achtung! Zeile wählen',
+      ButtonIsz: 'Abfrage Register, bei ungleich 0 nächste Zeile, bei gleich 0 übernächste Zeile',
+      ButtonIse: 'Vergleich Register, bei ungleich nächste Zeile, bei gleich übernächste Zeile',
+      ButtonRex: 'Tausch Register 1 und 2',
+      ButtonLds: 'Laden DisplayStore. Achtung! Zeile als Position wählen',
+      ButtonIds: 'Eingabe höchstens 7 Zeichen',
+      LabelRegister1: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
+      LabelRegister2: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
+      LabelSpeicherRegisterRegister3: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
+    }).forEach(function ([Id, Beschreibung]) { E[Id].setAttribute('aria-description', Beschreibung); });
+    // The column a screen reader names by the header's spoken form.
+    T.rows[0].cells[2].setAttribute('aria-label', 'Reg. oder Zeile');
+
+    const Leiste = El('div', E.FormBrimlo, 'StatusBar');
+    Leiste.setAttribute('role', 'group'); Leiste.setAttribute('aria-label', 'Statuszeile');
+    const P0 = El('div', Leiste, 'StatusBarPanel0', 'Status');
+    E.Ansage = document.getElementById('Ansage');
+    Lage(P0, 0, 714, 900, 21);
+    const P1 = El('div', Leiste, 'StatusBarPanel1', 'Status');
+    Lage(P1, 900, 714, 208, 21);
+
+    // The grey of a dark lamp: the mean of red, green and blue, as the desktop greys it.
+    const Filter = document.createElementNS(SVG, 'svg');
+    Filter.setAttribute('width', '0'); Filter.setAttribute('height', '0');
+    Filter.style.position = 'absolute';
+    Filter.innerHTML = '<filter id="Grau" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" values=".3333 .3333 .3333 0 0 .3333 .3333 .3333 0 0 .3333 .3333 .3333 0 0 0 0 0 1 0"/></filter>';
+    document.body.appendChild(Filter);
+
+    const Box = E.InputBox;
+    Box.addEventListener('close', IdsBoxZu);
+    document.getElementById('InputBoxAbbrechen').addEventListener('click', function () { Box.close(''); });
+    const SBox = document.getElementById('SpeichernBox');
+    SBox.addEventListener('close', SpeichernBoxZu);
+    document.getElementById('SpeichernBoxAbbrechen').addEventListener('click', function () { SBox.close(''); });
+    E.DateiWahl.addEventListener('change', function () {
+      if (E.DateiWahl.files.length) DateiOeffnen(E.DateiWahl.files[0]);
+      E.DateiWahl.value = '';
+    });
+    const AW = document.getElementById('AufgabenWahl');
+    AW.addEventListener('change', function () { if (AW.files.length && Bereit) AufgabeDatei(AW.files[0]); AW.value = ''; });
+    document.getElementById('KnopfPruefen').addEventListener('click', Pruefen);
+    document.getElementById('KnopfFallEinstellen').addEventListener('click', FallEinstellen);
+    document.getElementById('AufgabeSchliessen').addEventListener('click', function () { document.getElementById('Aufgabenfenster').close(); });
+    document.addEventListener('keydown', function (ev) {
+      if (ev.key === 'Escape' && !E.Kontextmenue.hidden) { MenueZu(); return; }
+      if (ev.key === 'F5' && document.getElementById('Aufgabenfenster').open && !E.InputBox.open) { ev.preventDefault(); Pruefen(); return; }
+      if (!(ev.ctrlKey || ev.metaKey) || ev.altKey || document.querySelector('dialog[open]')) return;
+      const k = ev.key.toLowerCase();
+      if (k === 'o' && !ev.shiftKey) { ev.preventDefault(); if (Bereit) E.DateiWahl.click(); }
+      else if (k === 's') { ev.preventDefault(); Speichern(ev.shiftKey); }
+    });
+    document.addEventListener('mousedown', function (ev) { if (!E.Kontextmenue.contains(ev.target)) MenueZu(); });
+    document.addEventListener('dragover', function (ev) { ev.preventDefault(); });
+    document.addEventListener('drop', function (ev) {
+      ev.preventDefault();
+      const f = ev.dataTransfer && ev.dataTransfer.files;
+      if (f && f.length && Bereit) (/\.brimlo-aufgabe$/i.test(f[0].name) ? AufgabeDatei : DateiOeffnen)(f[0]);
+    });
+    window.addEventListener('resize', Einpassen);
+    Einpassen();
+  }
+
+  // On a screen smaller than the window the whole window shrinks; it never reflows.
+  function Einpassen() {
+    const s = Math.min(1, innerWidth / 1108, innerHeight / 735);
+    document.getElementById('Rahmen').style.transform = s < 1 ? 'scale(' + s + ')' : '';
+  }
+
+  Aufbauen();
+
+  return {
+    Bereit: function () {
+      Module._brimlo_start();
+      try { Sitzungsanfang = localStorage.getItem('brimlo.letztes'); } catch (e) { Sitzungsanfang = null; }
+      Bereit = true;
+      document.querySelectorAll('#FormBrimlo button:not(.Lampe)').forEach(function (b) { b.disabled = false; });
+      E.EditDisplayEingabe.disabled = false;
+      Zeichnen();
+      Sichern();
+      document.documentElement.dataset.bereit = 'true';
+      if (typeof performance !== 'undefined') window.BrimloBereitNach = performance.now();
+    },
+    Zustand: function () { return Z; },
+    Sprechform: Sprechform,
+  };
+})();
