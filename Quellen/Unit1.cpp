@@ -405,9 +405,19 @@ void TFormBrimlo::closeEvent(QCloseEvent* Ereignis)
 void TFormBrimlo::resizeEvent(QResizeEvent* Ereignis)
 {
     QWidget::resizeEvent(Ereignis);
-    StatusBar->setGeometry(0, height() - StatusHoehe, width(), StatusHoehe);
+    const int Fuss = qRound(StatusHoehe * RahmenFaktor);
+    StatusBar->setGeometry(0, height() - Fuss, width(), Fuss);
     if (Bildlauf)
         Bildlauf->Anpassen();
+}
+
+void TFormBrimlo::RahmenMassstab(qreal Faktor)
+{
+    RahmenFaktor = Faktor;
+    StatusBar->SetzeMassstab(Faktor);
+    const int Fuss = qRound(StatusHoehe * Faktor);
+    StatusBar->setGeometry(0, height() - Fuss, width(), Fuss);
+    Bildlauf->Massstab(Faktor);
 }
 
 void TFormBrimlo::wheelEvent(QWheelEvent* Ereignis)

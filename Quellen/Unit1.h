@@ -82,6 +82,10 @@ public:
     // change the machine under it.
     bool Beschaeftigt() const;
 
+    // The frame's own measures at a scale, for widgets that are drawn larger: the status bar's
+    // height and panels and the scrolled area. 1 is the frame as it was made.
+    void RahmenMassstab(qreal Faktor);
+
     // What differs between two states of the machine, as Geaendert reports it.
     static TAenderungen Unterschiede(const TMaschine& Vorher, const TMaschine& Nachher);
 
@@ -135,6 +139,7 @@ private:
     QPlainTextEdit* MemoAnleitung = nullptr;
     TStatusBar* StatusBar = nullptr;
     TBildlauf* Bildlauf = nullptr;
+    qreal RahmenFaktor = 1.0;
     // The button held down with Return or Enter, clicked when the key comes up.
     QPointer<QPushButton> ReturnKnopf;
     std::vector<std::pair<TBereich, QPointer<QAction>>> Anbauaktionen;

@@ -1,5 +1,6 @@
 // Brimlo: reads the command line, sets the title, creates the one main window with its
 // additions and runs the event loop until it closes.
+#include "Ansicht.h"
 #include "Anwendung.h"
 #include "Befehlszeile.h"
 #include "Dateiarbeit.h"
@@ -126,6 +127,11 @@ int main(int argc, char** argv)
 
     TFormBrimlo Fenster;
     const TAnbauten Anbauten = AnbautenErzeugen(Fenster);
+    // For this start only: what the user keeps choosing in the window stays remembered.
+    if (Befehlszeile.Groesse)
+        Anbauten.Ansicht->SetzeGroesse(Befehlszeile.Groesse, false);
+    if (Befehlszeile.Kontrast)
+        Anbauten.Ansicht->SetzeKontrast(true, false);
     Fenster.show();
     if (!Befehlszeile.Datei.isEmpty())
         DateiOeffnen(Anbauten, Befehlszeile.Datei);

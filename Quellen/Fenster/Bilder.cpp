@@ -151,11 +151,11 @@ QImage Ausgegraut(const QImage& Bild)
     return Grau;
 }
 
-QIcon LampenSymbol()
+QIcon LampenSymbol(qreal Massstab)
 {
     QIcon Symbol;
     for (const qreal Verhaeltnis : { 1.0, 2.0 }) {
-        const QImage Bild = Lampe(Verhaeltnis);
+        const QImage Bild = Lampe(Massstab * Verhaeltnis);
         Symbol.addPixmap(AlsPixmap(Bild, Verhaeltnis), QIcon::Normal);
         Symbol.addPixmap(AlsPixmap(Ausgegraut(Bild), Verhaeltnis), QIcon::Disabled);
     }

@@ -15,7 +15,8 @@ QImage Lampe(qreal Pixelverhaeltnis = 1.0);
 // The greyed look of an out lamp: red, green and blue become (red + green + blue) / 3.
 QImage Ausgegraut(const QImage& Bild);
 
-// Full colour when enabled, Ausgegraut when disabled, at device pixel ratios 1 and 2.
-QIcon LampenSymbol();
+// Full colour when enabled, Ausgegraut when disabled, at device pixel ratios 1 and 2; drawn
+// afresh at Massstab times the glyph's size, for an icon of that size.
+QIcon LampenSymbol(qreal Massstab = 1.0);
 
 }

@@ -30,8 +30,12 @@ TBildlauf::TBildlauf(QWidget* Fenster, QSize Inhalt, int Fuss, const std::vector
     , Waagrecht(Leiste(Fenster, Qt::Horizontal, "BildlaufWaagrecht"))
     , Ecke(new QWidget(Fenster))
 {
-    for (QWidget* Teil : Teile)
+    for (QWidget* Teil : Teile) {
         this->Teile.emplace_back(Teil, Teil->pos());
+        Grundorte.push_back(Teil->pos());
+    }
+    Grundinhalt = Inhalt;
+    Grundfuss = Fuss;
     Ecke->setObjectName(QStringLiteral("BildlaufEcke"));
     Ecke->setAutoFillBackground(true);
     Ecke->hide();
@@ -86,6 +90,16 @@ void TBildlauf::Anpassen()
         Ecke->raise();
     }
     Verschieben();
+}
+
+void TBildlauf::Massstab(qreal Faktor)
+{
+    Inhalt = QSize(qRound(Grundinhalt.width() * Faktor), qRound(Grundinhalt.height() * Faktor));
+    Fuss = qRound(Grundfuss * Faktor);
+    for (std::size_t i = 0; i < Teile.size(); ++i)
+        Teile[i].second
+            = QPoint(qRound(Grundorte[i].x() * Faktor), qRound(Grundorte[i].y() * Faktor));
+    Anpassen();
 }
 
 void TBildlauf::Verschieben()

@@ -22,6 +22,9 @@ public:
 
     // After every resize of the window.
     void Anpassen();
+    // The frame and the places of its parts at a scale (1: as they were made), rounded as
+    // the parts themselves are placed: each coordinate times the factor, to the nearest pixel.
+    void Massstab(qreal Faktor);
     // The wheel anywhere over the window; false when there is nothing to scroll.
     bool Rad(QWheelEvent* Ereignis);
     // Scrolls so that the widget (inside the window) is in view, as far as it fits: for the
@@ -36,6 +39,9 @@ private:
     QSize Inhalt;
     int Fuss;
     std::vector<std::pair<QWidget*, QPoint>> Teile;
+    QSize Grundinhalt;
+    int Grundfuss;
+    std::vector<QPoint> Grundorte;
     QScrollBar* Senkrecht;
     QScrollBar* Waagrecht;
     QWidget* Ecke;

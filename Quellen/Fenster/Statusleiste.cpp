@@ -33,6 +33,12 @@ void TStatusBar::SetzeText(int Panel, const QString& Text)
         Zugang::SetzeText(Panels[Panel], Text);
 }
 
+void TStatusBar::SetzeMassstab(qreal Faktor)
+{
+    Massstab = Faktor;
+    resizeEvent(nullptr);
+}
+
 void TStatusBar::Ansagen(const QString& Nachsatz)
 {
     Zugang::Ansagen(this, Panels[0]->text());
@@ -48,8 +54,10 @@ void TStatusBar::Angesagt() { GesagteSeite = Panels[1]->text(); }
 
 void TStatusBar::resizeEvent(QResizeEvent*)
 {
-    Panels[0]->setGeometry(0, 0, MeldungsBreite, height());
-    Panels[1]->setGeometry(MeldungsBreite, 0, std::max(50, width() - MeldungsBreite), height());
+    const int Meldung = qRound(MeldungsBreite * Massstab);
+    Panels[0]->setGeometry(0, 0, Meldung, height());
+    Panels[1]->setGeometry(
+        Meldung, 0, std::max(qRound(50 * Massstab), width() - Meldung), height());
     const QSize Groesse = Griff->sizeHint().boundedTo(QSize(height(), height()));
     Griff->setGeometry(
         width() - Groesse.width(), height() - Groesse.height(), Groesse.width(), Groesse.height());

@@ -18,6 +18,8 @@ public:
     explicit TStatusBar(QWidget* Eltern);
 
     void SetzeText(int Panel, const QString& Text);
+    // Its panels' widths at a scale; 1 as it was made.
+    void SetzeMassstab(qreal Faktor);
 
     // Has a screen reader say what the panels show after an action: the message each time,
     // also when the panel showed it already, so that pressing a button twice is not met with
@@ -32,6 +34,7 @@ protected:
 
 private:
     static constexpr int MeldungsBreite = 900;
+    qreal Massstab = 1.0;
     std::array<QLabel*, 2> Panels {};
     QSizeGrip* Griff = nullptr;
     QString GesagteSeite;

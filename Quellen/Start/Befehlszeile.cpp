@@ -12,6 +12,8 @@ const QString Hilfe = QString::fromUtf8(
     "Optionen:\n"
     "  -h, --help     zeigt diese Hilfe\n"
     "  -v, --version  zeigt die Version\n"
+    "  --zoom N       Fenstergröße für diesen Start: 100, 125, 150, 175 oder 200 %\n"
+    "  --kontrast     hoher Kontrast für diesen Start\n"
     "  -platform NAME, -display NAME\n"
     "                 wählen die grafische Oberfläche, wie in jedem Qt-Programm\n"
     "  --pruefen AUFGABE LÖSUNG...\n"
@@ -44,9 +46,13 @@ QString Unbekannt(const QStringList& Argumente)
         if (!A.startsWith(QLatin1Char('-')) || A == QLatin1String("-"))
             continue;
         if (A == QLatin1String("--help") || A == QLatin1String("--version")
-            || A == QLatin1String("--pruefen") || A.startsWith(QLatin1String("--pruefen="))
-            || A == QLatin1String("--csv"))
+            || A == QLatin1String("--kontrast") || A.startsWith(QLatin1String("--zoom="))
+            || A.startsWith(QLatin1String("--pruefen=")) || A == QLatin1String("--csv"))
             continue;
+        if (A == QLatin1String("--zoom") || A == QLatin1String("--pruefen")) {
+            ++i;
+            continue;
+        }
         bool NurKurze = !A.startsWith(QLatin1String("--"));
         for (qsizetype k = 1; NurKurze && k < A.size(); ++k)
             NurKurze = A[k] == QLatin1Char('h') || A[k] == QLatin1Char('v');
@@ -62,7 +68,7 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
 {
     // The toolkit's own two options that choose the display, taken out here, since the parser
     // would read "-platform" as letters. Any other single-dash word stays unknown, after "--"
-    // everything is a file name, and the word after "--pruefen" is always its exercise.
+    // everything is a file name, and the word after "--pruefen" or "--zoom" is always its value.
     TBefehlszeile Ergebnis;
     QStringList Argumente;
     for (qsizetype i = 0; i < Alle.size(); ++i) {
@@ -71,7 +77,7 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
             Argumente << Alle.mid(i);
             break;
         }
-        if (i > 0 && A == QLatin1String("--pruefen")) {
+        if (i > 0 && (A == QLatin1String("--pruefen") || A == QLatin1String("--zoom"))) {
             Argumente << Alle.mid(i, 2);
             ++i;
             continue;
@@ -94,16 +100,27 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
         QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption VersionOption(
         QStringList { QStringLiteral("v"), QStringLiteral("version") });
+    const QCommandLineOption ZoomOption(QStringLiteral("zoom"), QString(), QStringLiteral("N"));
+    const QCommandLineOption KontrastOption(QStringLiteral("kontrast"));
     const QCommandLineOption PruefenOption(
         QStringLiteral("pruefen"), {}, QStringLiteral("AUFGABE"));
     const QCommandLineOption CsvOption(QStringLiteral("csv"));
     Parser.addOption(HilfeOption);
     Parser.addOption(VersionOption);
+    Parser.addOption(ZoomOption);
+    Parser.addOption(KontrastOption);
     Parser.addOption(PruefenOption);
     Parser.addOption(CsvOption);
 
+    const QString Groessen = QStringLiteral("100, 125, 150, 175 oder 200");
     if (!Parser.parse(Argumente)) {
         Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+        if (Argumente.size() > 1 && Argumente.back() == QLatin1String("--zoom")
+            && Unbekannt(Argumente).isEmpty()) {
+            Ergebnis.Text
+                = Fehler(QString::fromUtf8("--zoom braucht eine Größe: %1").arg(Groessen));
+            return Ergebnis;
+        }
         const QString Option = Unbekannt(Argumente);
         Ergebnis.Text
             = Fehler(Option.isEmpty() ? QStringLiteral("ungültige Befehlszeile")
@@ -116,6 +133,23 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
         Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
         Ergebnis.Text = Fehler(QString::fromUtf8("„--csv“ gilt nur zusammen mit „--pruefen“"));
         return Ergebnis;
+    }
+    if (Parser.isSet(ZoomOption)) {
+        QString Wert = Parser.value(ZoomOption).trimmed();
+        if (Wert.endsWith(QLatin1Char('%')))
+            Wert.chop(1);
+        bool Zahl = false;
+        const int Prozent = Wert.toInt(&Zahl);
+        if (!Zahl
+            || (Prozent != 100 && Prozent != 125 && Prozent != 150 && Prozent != 175
+                && Prozent != 200)) {
+            Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+            Ergebnis.Text = Fehler(QString::fromUtf8("ungültige Größe „%1“ für --zoom; erlaubt "
+                                                     "sind %2")
+                                       .arg(Parser.value(ZoomOption), Groessen));
+            return Ergebnis;
+        }
+        Ergebnis.Groesse = Prozent;
     }
     if (Pruefen && !Parser.isSet(HilfeOption) && !Parser.isSet(VersionOption)) {
         if (Parser.values(PruefenOption).size() > 1 || Dateien.isEmpty()) {
@@ -139,6 +173,7 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
                 .arg(Dateien.size()));
         return Ergebnis;
     }
+    Ergebnis.Kontrast = Parser.isSet(KontrastOption);
     if (Parser.isSet(HilfeOption)) {
         Ergebnis.Aktion = TBefehlszeile::TAktion::Hilfe;
         Ergebnis.Text = Hilfe;

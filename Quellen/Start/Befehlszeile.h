@@ -9,6 +9,8 @@ struct TBefehlszeile {
     enum class TAktion { Starten, Hilfe, Version, Fehler, Pruefen };
     TAktion Aktion = TAktion::Starten;
     QString Datei; // the program file to open after start-up; empty when none was named
+    int Groesse = 0; // --zoom: the window's size in percent for this start; 0 when not given
+    bool Kontrast = false; // --kontrast: the high-contrast look for this start
     // Pruefen: the exercise, the solutions (files or folders) and whether to write CSV.
     QString Aufgabe;
     QStringList Loesungen;

@@ -1,7 +1,9 @@
 #include "Zusammenbau.h"
 
+#include "Ansicht.h"
 #include "Aufgaben.h"
 #include "Dateien.h"
+#include "Hilfe.h"
 #include "Langsam.h"
 #include "Rueckgaengig.h"
 #include "Unit1.h"
@@ -16,6 +18,9 @@ TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster)
         &TDateien::DateipfadVergessen);
     Anbauten.Rueckgaengig = new TRueckgaengig(Fenster);
     Anbauten.Langsam = new TLangsam(Fenster);
+    Anbauten.Ansicht = new TAnsicht(Fenster);
+    // Last, so that it lists the actions of all the others.
+    Anbauten.Hilfe = new THilfe(Fenster);
     return Anbauten;
 }
 

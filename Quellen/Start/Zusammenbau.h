@@ -3,8 +3,10 @@
 #pragma once
 
 class QString;
+class TAnsicht;
 class TAufgaben;
 class TDateien;
+class THilfe;
 class TFormBrimlo;
 class TLangsam;
 class TRueckgaengig;
@@ -13,6 +15,8 @@ class TRueckgaengig;
 struct TAnbauten {
     TDateien* Dateien = nullptr;
     TAufgaben* Aufgaben = nullptr;
+    TAnsicht* Ansicht = nullptr;
+    THilfe* Hilfe = nullptr;
     TRueckgaengig* Rueckgaengig = nullptr;
     TLangsam* Langsam = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "Aufgabenfenster.h"
 #include "Dateien.h"
 #include "FensterHilfe.h"
+#include "Hilfe.h"
 #include "Programmdatei.h"
 #include "Pruefung.h"
 
@@ -216,9 +217,19 @@ private slots:
         Menue = Kontextmenue(*Form);
         QVERIFY(Menue && Eintrag(Menue, S("Aufgabe prüfen")));
         Menue->close();
+        // The help lists its key while it works.
+        const QString F5 = QKeySequence(Qt::Key_F5).toString(QKeySequence::NativeText);
+        auto MitF5 = [&] {
+            for (const THilfe::TEintrag& E : THilfe::Eintraege(*Form))
+                if (E.Aktion == S("Aufgabe prüfen") && E.Tasten == F5)
+                    return true;
+            return false;
+        };
+        QVERIFY(MitF5());
         F->close();
         QTRY_VERIFY(!Offen(*Form));
         QVERIFY(!Aufgaben(*Form).AktionPruefen->isVisible());
+        QVERIFY(!MitF5());
     }
 
     // "Aufgabe öffnen …" asks with a filter for exercise files.

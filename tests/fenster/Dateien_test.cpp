@@ -499,7 +499,8 @@ private slots:
         QWidget* F = Form.get();
         QMenu* Menue = KontextmenueOeffnen(F);
         QVERIFY(Menue);
-        QCOMPARE(Eintraege(Menue),
+        // The file entries come first, then the exercises'; other additions' entries follow.
+        QCOMPARE(Eintraege(Menue).mid(0, 7),
             (QStringList { S("Programm öffnen …"), S("Programm speichern"),
                 S("Programm speichern unter …"), S("Beispiele"),
                 S("Letztes Programm wiederherstellen"), S("Aufgabe öffnen …"), S("Aufgaben") }));

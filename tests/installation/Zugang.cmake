@@ -15,4 +15,7 @@ add_test(NAME zugang_baum COMMAND ${ZUGANG_SITZUNG} env QT_LINUX_ACCESSIBILITY_A
 add_test(NAME zugang_atspi COMMAND ${ZUGANG_SITZUNG} /usr/bin/python3
     ${CMAKE_CURRENT_SOURCE_DIR}/zugang_atspi.py $<TARGET_FILE:brimlo>)
 
-set_tests_properties(zugang_baum zugang_atspi PROPERTIES TIMEOUT 120)
+add_test(NAME zugang_groesse COMMAND ${ZUGANG_SITZUNG} /usr/bin/python3
+    ${CMAKE_CURRENT_SOURCE_DIR}/zugang_groesse.py $<TARGET_FILE:brimlo>)
+
+set_tests_properties(zugang_baum zugang_atspi zugang_groesse PROPERTIES TIMEOUT 120)

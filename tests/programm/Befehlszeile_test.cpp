@@ -66,6 +66,10 @@ private slots:
         QTest::newRow("-h") << QStringList { "-h" } << Hilfe;
         QTest::newRow("Hilfe vor Version") << QStringList { "-v", "--help" } << Hilfe;
         QTest::newRow("mit Datei") << QStringList { "--version", "a.brimlo" } << Version;
+        QTest::newRow("mit Größe") << QStringList { "--zoom", "150", "--version" } << Version;
+        QTest::newRow("Größe mit =") << QStringList { "--zoom=200", "-v" } << Version;
+        QTest::newRow("Größe mit %") << QStringList { "--zoom", "125%", "-v" } << Version;
+        QTest::newRow("mit Kontrast") << QStringList { "--kontrast", "--version" } << Version;
         QTest::newRow("mit -platform")
             << QStringList { "-platform", "xcb", "--version" } << Version;
         QTest::newRow("mit -display") << QStringList { "-display", ":59", "-h" } << Hilfe;
@@ -87,7 +91,7 @@ private slots:
     void hilfeIstDeutschUndVollstaendig()
     {
         const QString Aus = Starte({ "--help" }).Aus;
-        for (const char* Teil : { "-h, --help", "-v, --version", "datei",
+        for (const char* Teil : { "-h, --help", "-v, --version", "--zoom N", "--kontrast", "datei",
                  "Brimlo-Programm, das nach dem Start geöffnet wird", "xvfb-run -a brimlo" })
             QVERIFY2(Aus.contains(S(Teil)), Teil);
         // The toolkit's own option texts stay out of it.
@@ -120,6 +124,30 @@ private slots:
             << QStringList { "--version=3" } << Unbekannt("--version=3");
         QTest::newRow("neben --help")
             << QStringList { "--help", "--gibtsnicht" } << Unbekannt("--gibtsnicht");
+        const auto Groesse = [](const char* Wert) {
+            return S("brimlo: ungültige Größe „%1“ für --zoom; erlaubt sind 100, 125, 150, 175 "
+                     "oder 200. Hilfe: brimlo --help\n")
+                .arg(S(Wert));
+        };
+        QTest::newRow("Größe zwischen den Stufen")
+            << QStringList { "--zoom", "130" } << Groesse("130");
+        QTest::newRow("Größe zu klein") << QStringList { "--zoom", "50" } << Groesse("50");
+        QTest::newRow("Größe zu groß") << QStringList { "--zoom=300" } << Groesse("300");
+        QTest::newRow("Größe keine Zahl") << QStringList { "--zoom", "groß" } << Groesse("groß");
+        QTest::newRow("Größe leer") << QStringList { "--zoom=" } << Groesse("");
+        // One parser for every option: a wrong size is refused beside the grading too.
+        QTest::newRow("Größe neben --pruefen")
+            << QStringList { "--pruefen", "a.brimlo-aufgabe", "b.brimlo", "--zoom", "130" }
+            << Groesse("130");
+        QTest::newRow("--csv ohne --pruefen")
+            << QStringList { "--zoom", "150", "--csv" }
+            << S("brimlo: „--csv“ gilt nur zusammen mit „--pruefen“. Hilfe: brimlo --help\n");
+        QTest::newRow("Größe fehlt")
+            << QStringList { "--kontrast", "--zoom" }
+            << S("brimlo: --zoom braucht eine Größe: 100, 125, 150, 175 oder 200. Hilfe: brimlo "
+                 "--help\n");
+        QTest::newRow("Wert an Kontrast")
+            << QStringList { "--kontrast=1" } << Unbekannt("--kontrast=1");
         QTest::newRow("zwei Dateien")
             << QStringList { "a.brimlo", "b.brimlo" }
             << S("brimlo: zu viele Argumente (2); erwartet wird höchstens eine Datei. Hilfe: "

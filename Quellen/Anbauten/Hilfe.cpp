@@ -1,0 +1,205 @@
+#include "Hilfe.h"
+
+#include "Unit1.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString OhneKuerzel(QString Text)
+{
+    // "&&" is a written ampersand, a single "&" marks the accelerator.
+    Text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    Text.remove(QLatin1Char('&'));
+    Text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return Text;
+}
+
+void Sammeln(QAction* Aktion, const QString& Pfad, QList<THilfe::TEintrag>& Liste)
+{
+    if (Aktion->isSeparator() || !Aktion->isVisible())
+        return;
+    const QString Name = Pfad.isEmpty()
+        ? OhneKuerzel(Aktion->text())
+        : Pfad + QString::fromUtf8(" › ") + OhneKuerzel(Aktion->text());
+    if (QMenu* Untermenue = Aktion->menu()) {
+        for (QAction* Eintrag : Untermenue->actions())
+            Sammeln(Eintrag, Name, Liste);
+        return;
+    }
+    QStringList Tasten;
+    for (const QKeySequence& Taste : Aktion->shortcuts())
+        Tasten << Taste.toString(QKeySequence::NativeText);
+    Liste.append({ Name, Tasten.join(QStringLiteral(" oder ")) });
+}
+
+// The text widgets keep their own menus, the program table the window's, and Qt's scroll bars
+// theirs.
+bool EigenesMenue(const QWidget* W)
+{
+    for (const QWidget* Teil = W; Teil; Teil = Teil->parentWidget())
+        if (qobject_cast<const QLineEdit*>(Teil) || qobject_cast<const QAbstractScrollArea*>(Teil)
+            || qobject_cast<const QScrollBar*>(Teil))
+            return true;
+    return false;
+}
+
+}
+
+THilfe::THilfe(TFormBrimlo& Form)
+    : QObject(&Form)
+    , Form(Form)
+{
+    AktionHilfe = new QAction(QStringLiteral("Tastatur und Maus …"), this);
+    AktionHilfe->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(AktionHilfe, &QAction::triggered, this, &THilfe::Zeigen);
+    Form.AktionAnmelden(AktionHilfe, TBereich::Hilfe);
+    // A right click that no widget takes (panels, headings, the status bar, the buttons)
+    // arrives at the window itself; the Eingabe Display and the instructions keep their own
+    // text menus, the program table has the window's already.
+    // An out lamp is disabled and passes no event on, so each widget is watched itself.
+    Form.installEventFilter(this);
+    for (QWidget* W : Form.findChildren<QWidget*>())
+        if (!EigenesMenue(W))
+            W->installEventFilter(this);
+    // Many keyboards lack the menu key; Umschalt+F10 opens the menu of the focused widget, its
+    // own text menu in the Eingabe Display and the instructions.
+    auto* Menuetaste = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &Form);
+    connect(Menuetaste, &QShortcut::activated, this, [this] {
+        QWidget* Ort = QApplication::focusWidget();
+        if (!Ort || Ort->window() != &this->Form)
+            Ort = &this->Form;
+        const QPoint Mitte = Ort->rect().center();
+        QContextMenuEvent Ereignis(QContextMenuEvent::Keyboard, Mitte, Ort->mapToGlobal(Mitte));
+        QApplication::sendEvent(Ort, &Ereignis);
+    });
+}
+
+QList<THilfe::TEintrag> THilfe::Eintraege(const TFormBrimlo& Form)
+{
+    QList<TEintrag> Liste;
+    for (QAction* Aktion : Form.AngemeldeteAktionen())
+        Sammeln(Aktion, QString(), Liste);
+    // Keys of the window that have no entry in the menu, unless an entry shows them already.
+    QStringList Gezeigt;
+    for (const TEintrag& Eintrag : Liste)
+        Gezeigt << Eintrag.Tasten.split(QStringLiteral(" oder "));
+    for (QAction* Aktion : Form.actions()) {
+        QList<TEintrag> Eigene;
+        Sammeln(Aktion, QString(), Eigene);
+        for (const TEintrag& Eintrag : Eigene) {
+            const QStringList Tasten = Eintrag.Tasten.split(QStringLiteral(" oder "));
+            if (Eintrag.Tasten.isEmpty()
+                || std::all_of(Tasten.begin(), Tasten.end(),
+                    [&Gezeigt](const QString& T) { return Gezeigt.contains(T); }))
+                continue;
+            Liste.append(Eintrag);
+            Gezeigt << Tasten;
+        }
+    }
+    return Liste;
+}
+
+bool THilfe::eventFilter(QObject* Ziel, QEvent* Ereignis)
+{
+    // The window grew or shrank while this one is open: its list is measured anew.
+    if (Ereignis->type() == QEvent::FontChange && Ziel == HilfeFenster && Liste) {
+        Fuellen();
+        if (HilfeFenster->isVisible())
+            HilfeFenster->adjustSize();
+        return false;
+    }
+    if (Ereignis->type() == QEvent::ContextMenu && Ziel->isWidgetType()) {
+        auto* W = static_cast<QWidget*>(Ziel);
+        if (W->window() != &Form || EigenesMenue(W))
+            return false;
+        const QPoint Stelle = W->mapTo(&Form, static_cast<QContextMenuEvent*>(Ereignis)->pos());
+        // A menu that belonged to an out lamp would be disabled with it.
+        QWidget* Ort = W;
+        while (Ort != &Form && !Ort->isEnabled())
+            Ort = Ort->parentWidget();
+        Form.KontextmenueZeigen(Ort, Ort->mapFrom(&Form, Stelle));
+        return true;
+    }
+    return QObject::eventFilter(Ziel, Ereignis);
+}
+
+void THilfe::Zeigen()
+{
+    if (!HilfeFenster) {
+        // A dialog for Escape and the desktop's placement over the window, but not modal.
+        auto* Fenster = new QDialog(&Form);
+        Fenster->setModal(false);
+        connect(Fenster, &QDialog::finished, Fenster, &QObject::deleteLater);
+        Fenster->setObjectName(QStringLiteral("HilfeFenster"));
+        Fenster->setWindowTitle(QStringLiteral("Tastatur und Maus"));
+        Fenster->setAttribute(Qt::WA_DeleteOnClose);
+        auto* Spalte = new QVBoxLayout(Fenster);
+        auto* Vorweg = new QLabel(
+            QString::fromUtf8("Alle Knöpfe gehen mit der Maus und mit der Tastatur: Tab "
+                              "und Umschalt+Tab wandern von Knopf zu Knopf, Leertaste "
+                              "oder Eingabetaste drücken ihn.\n"
+                              "Die rechte Maustaste, die Menütaste oder Umschalt+F10 "
+                              "öffnen das Kontextmenü mit diesen Befehlen:"),
+            Fenster);
+        Vorweg->setWordWrap(true);
+        Spalte->addWidget(Vorweg);
+        Liste = new QTableWidget(0, 2, Fenster);
+        Liste->setObjectName(QStringLiteral("HilfeListe"));
+        Liste->setHorizontalHeaderLabels({ QStringLiteral("Befehl"), QStringLiteral("Tasten") });
+        Liste->verticalHeader()->hide();
+        Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+        Liste->setTabKeyNavigation(false);
+        Liste->horizontalHeader()->setStretchLastSection(true);
+        Spalte->addWidget(Liste);
+        auto* Schliessen = new QPushButton(QString::fromUtf8("Schließen"), Fenster);
+        Schliessen->setObjectName(QStringLiteral("HilfeSchliessen"));
+        connect(Schliessen, &QPushButton::clicked, Fenster, &QDialog::reject);
+        Spalte->addWidget(Schliessen, 0, Qt::AlignRight);
+        HilfeFenster = Fenster;
+        // The window's keys work here too, so that the size can be changed with it open.
+        Fenster->addActions(Form.actions());
+        // Measured in the font it is shown with, also when the window has grown since.
+        Fenster->installEventFilter(this);
+        Fenster->ensurePolished();
+    }
+    Fuellen();
+    HilfeFenster->show();
+    HilfeFenster->raise();
+    HilfeFenster->activateWindow();
+}
+
+void THilfe::Fuellen()
+{
+    const QList<TEintrag> Alle = Eintraege(Form);
+    Liste->setRowCount(static_cast<int>(Alle.size()));
+    for (int i = 0; i < Alle.size(); ++i) {
+        Liste->setItem(i, 0, new QTableWidgetItem(Alle[i].Aktion));
+        Liste->setItem(i, 1, new QTableWidgetItem(Alle[i].Tasten));
+    }
+    // The header has a font of its own from the desktop; it grows with the list.
+    Liste->horizontalHeader()->setFont(Liste->font());
+    Liste->resizeColumnsToContents();
+    Liste->resizeRowsToContents();
+    Liste->horizontalHeader()->setStretchLastSection(true);
+    const int Breite = Liste->horizontalHeader()->length() + 2 * Liste->frameWidth() + 40;
+    const int Hoehe = Liste->verticalHeader()->length() + Liste->horizontalHeader()->height()
+        + 2 * Liste->frameWidth();
+    Liste->setMinimumSize(std::min(Breite, 700), std::min(Hoehe, 500));
+}
