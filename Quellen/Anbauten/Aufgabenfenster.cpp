@@ -28,8 +28,18 @@ QString Q(std::string_view Text)
 
 enum TSpalte : int { SpalteFall, SpalteVorher, SpalteErwartet, SpalteErgebnis, Spaltenzahl };
 
-const QColor Gruen(0, 100, 0);
-const QColor Rot(170, 0, 0);
+// Whether a line or cell passed; absent on lines and cells without a verdict.
+constexpr int UrteilRolle = Qt::UserRole + 1;
+
+// Green and red as strong as their background needs: dark on a light one, light on a dark one
+// such as the high-contrast look's black. Either keeps a contrast of 7:1 or more.
+QColor Urteilsfarbe(bool Bestanden, const QColor& Hintergrund)
+{
+    const bool Dunkel = Hintergrund.lightness() < 128;
+    if (Bestanden)
+        return Dunkel ? QColor(120, 230, 120) : QColor(0, 100, 0);
+    return Dunkel ? QColor(255, 140, 140) : QColor(170, 0, 0);
+}
 
 // Bold in whatever size the window's font has, so that a larger font grows the headings too.
 QLabel* Ueberschrift(const QString& Text, const char* Name)
@@ -299,6 +309,8 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
     Zusammenfassung->setFont(Fett);
     Spalte->addWidget(Zusammenfassung);
 
+    Ergebnisliste->installEventFilter(this);
+
     addAction(Pruefen);
     connect(KnopfPruefen, &QPushButton::clicked, Pruefen, &QAction::trigger);
     connect(KnopfFallEinstellen, &QPushButton::clicked, this,
@@ -363,32 +375,59 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
     // What "Fall einstellen" said is past once the program is checked.
     Meldung->hide();
     Ergebnisliste->clear();
-    auto Zeile = [this](const std::string& Text, const QColor& Farbe) {
+    auto Zeile = [this](const std::string& Text, bool Bestanden) {
         auto* Eintrag = new QListWidgetItem(Q(Text), Ergebnisliste);
-        Eintrag->setForeground(Farbe);
+        Eintrag->setData(UrteilRolle, Bestanden);
     };
     if (!Ergebnis.Lesbar)
-        Zeile(Ergebnis.Lesefehler, Rot);
+        Zeile(Ergebnis.Lesefehler, false);
     for (const std::string& Satz : Ergebnis.Regelverstoesse)
-        Zeile(Satz, Rot);
+        Zeile(Satz, false);
     for (const Pruefung::TFallErgebnis& Fall : Ergebnis.Faelle) {
-        Zeile(Pruefung::FensterSatz(Fall), Fall.Bestanden ? Gruen : Rot);
+        Zeile(Pruefung::FensterSatz(Fall), Fall.Bestanden);
         if (QTreeWidgetItem* Eintrag = Faelle->topLevelItem(Fall.Nummer - 1)) {
             const QString Urteil
                 = Fall.Bestanden ? QStringLiteral("bestanden") : QStringLiteral("nicht bestanden");
             Eintrag->setText(SpalteErgebnis, Urteil);
             Eintrag->setData(
                 SpalteErgebnis, Qt::AccessibleTextRole, QStringLiteral("Ergebnis: ") + Urteil);
-            Eintrag->setForeground(SpalteErgebnis, Fall.Bestanden ? Gruen : Rot);
+            Eintrag->setData(SpalteErgebnis, UrteilRolle, Fall.Bestanden);
         }
     }
-    setUpdatesEnabled(true);
-
     Zusammenfassung->setText(Q(Pruefung::Zusammenfassung(Ergebnis)));
-    QPalette Farben = Zusammenfassung->palette();
-    Farben.setColor(QPalette::WindowText, Ergebnis.Bestanden ? Gruen : Rot);
-    Zusammenfassung->setPalette(Farben);
+    Zusammenfassung->setProperty("Bestanden", Ergebnis.Bestanden);
+    Einfaerben();
+    setUpdatesEnabled(true);
     Melden(Zusammenfassung);
+}
+
+void TAufgabenfenster::Einfaerben()
+{
+    const QColor Liste = Ergebnisliste->palette().color(QPalette::Base);
+    for (int i = 0; i < Ergebnisliste->count(); ++i) {
+        QListWidgetItem* Eintrag = Ergebnisliste->item(i);
+        Eintrag->setForeground(Urteilsfarbe(Eintrag->data(UrteilRolle).toBool(), Liste));
+    }
+    const QColor Baum = Faelle->palette().color(QPalette::Base);
+    for (int i = 0; i < Faelle->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* Eintrag = Faelle->topLevelItem(i);
+        if (const QVariant Urteil = Eintrag->data(SpalteErgebnis, UrteilRolle); Urteil.isValid())
+            Eintrag->setForeground(SpalteErgebnis, Urteilsfarbe(Urteil.toBool(), Baum));
+    }
+    if (const QVariant Urteil = Zusammenfassung->property("Bestanden"); Urteil.isValid()) {
+        QPalette Farben = Zusammenfassung->palette();
+        Farben.setColor(
+            QPalette::WindowText, Urteilsfarbe(Urteil.toBool(), palette().color(QPalette::Window)));
+        Zusammenfassung->setPalette(Farben);
+    }
+}
+
+bool TAufgabenfenster::eventFilter(QObject* Ziel, QEvent* Ereignis)
+{
+    // Another look (high contrast, or back from it) colours the verdicts anew.
+    if (Ziel == Ergebnisliste && Ereignis->type() == QEvent::PaletteChange)
+        Einfaerben();
+    return QWidget::eventFilter(Ziel, Ereignis);
 }
 
 void TAufgabenfenster::MeldungZeigen(const QString& Text)

@@ -41,6 +41,9 @@ public:
     // "Aufgabe: Addieren"
     static QString Titel(const Aufgabe::TAufgabe& Aufgabe);
 
+protected:
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
+
 signals:
     // Nummer counts from 1, as in "Fall 1".
     void FallEinstellenGewuenscht(int Nummer);
@@ -50,6 +53,8 @@ private:
     void WahlGeaendert();
     int GewaehlterFall() const;
     void Melden(QLabel* Label);
+    // The verdicts' green and red for the background they stand on now.
+    void Einfaerben();
 
     Aufgabe::TAufgabe A;
     QTreeWidget* Faelle = nullptr;

@@ -1,6 +1,7 @@
 // Exercises in the window: opened from the context menu, its dialog, the command line and a
 // drop; the template loaded or not; Strg+S after a template; "Prüfen" with F5 from either window,
 // its lines and the untouched main window; "Fall einstellen".
+#include "Ansicht.h"
 #include "Aufgaben.h"
 #include "Aufgabenfenster.h"
 #include "Dateien.h"
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <cmath>
 
 using namespace Fenster;
 
@@ -517,6 +520,56 @@ private slots:
                     ->text()
                     .startsWith(S("Zähle Register 2 zu Register 1 dazu.")));
         QCOMPARE(Finde<QLabel>(F, QStringLiteral("AufgabeRegeln"))->text().count(u'\n'), 2);
+    }
+
+    // The verdicts' green and red stay readable on the high-contrast look's black, also when
+    // it is switched on after "Prüfen", and again when it is switched off.
+    void urteilsfarbenImKontrast()
+    {
+        auto Form = NeuesFenster();
+        QVERIFY(
+            Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
+        TAufgabenfenster* F = Offen(*Form);
+        // Passes the case of two empty registers only.
+        Programmiere(Form.get(), { { 1, "Stp" } });
+        Klicke(F, QStringLiteral("KnopfPruefen"));
+        auto* Liste = Finde<QListWidget>(F, QStringLiteral("AufgabeErgebnis"));
+        auto* Faelle = Finde<QTreeWidget>(F, QStringLiteral("AufgabeFaelle"));
+        auto Leuchtdichte = [](const QColor& Farbe) {
+            auto Anteil = [](qreal c) {
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * Anteil(Farbe.redF()) + 0.7152 * Anteil(Farbe.greenF())
+                + 0.0722 * Anteil(Farbe.blueF());
+        };
+        auto Kontrast = [&](const QColor& A, const QColor& B) {
+            const qreal a = Leuchtdichte(A);
+            const qreal b = Leuchtdichte(B);
+            return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        };
+        auto Lesbar = [&](const char* Wo) {
+            QCoreApplication::processEvents();
+            const QColor Grund = Liste->palette().color(QPalette::Base);
+            bool Gruen = false;
+            bool Rot = false;
+            for (int i = 0; i < Liste->count(); ++i) {
+                const QColor Farbe = Liste->item(i)->foreground().color();
+                QVERIFY2(Kontrast(Farbe, Grund) >= 4.5, Wo);
+                (Farbe.green() > Farbe.red() ? Gruen : Rot) = true;
+            }
+            QVERIFY2(Gruen && Rot, Wo);
+            const QColor Zelle = Faelle->topLevelItem(0)->foreground(3).color();
+            QVERIFY2(Kontrast(Zelle, Faelle->palette().color(QPalette::Base)) >= 4.5, Wo);
+        };
+        Lesbar("hell");
+        auto* Ansicht = Form->findChild<TAnsicht*>();
+        QVERIFY(Ansicht);
+        Ansicht->SetzeKontrast(true, false);
+        QCOMPARE(Liste->palette().color(QPalette::Base).lightness(), 0);
+        Lesbar("Kontrast");
+        Ansicht->SetzeKontrast(false, false);
+        QVERIFY(Liste->palette().color(QPalette::Base).lightness() > 128);
+        Lesbar("wieder hell");
     }
 
     // A long case wraps in its column instead of ending in an ellipsis, also after an "=", and a
