@@ -484,4 +484,51 @@ void TAufgabenfenster::Platzieren(const QWidget& Hauptfenster)
     const int Oben = std::clamp(
         Haupt.top(), Frei.top(), std::max(Frei.top(), Frei.bottom() + 1 - Hoehe - Kopf));
     move(Links, Oben);
+    RahmenUnbekannt = true;
+}
+
+void TAufgabenfenster::Einpassen()
+{
+    const QScreen* Bildschirm = screen();
+    if (!Bildschirm || !isVisible() || isMaximized() || isFullScreen() || BeimEinpassen)
+        return;
+    BeimEinpassen = true;
+    const QRect Frei = Bildschirm->availableGeometry();
+    const QRect Rahmen = frameGeometry();
+    const int Rand = Rahmen.width() - width();
+    const int Kopf = Rahmen.height() - height();
+    const int Breite = std::max(1, std::min(width(), Frei.width() - Rand));
+    const int Hoehe = std::max(1, std::min(height(), Frei.height() - Kopf));
+    if (Breite != width() || Hoehe != height())
+        resize(Breite, Hoehe);
+    const int Links = std::clamp(
+        Rahmen.left(), Frei.left(), std::max(Frei.left(), Frei.right() + 1 - width() - Rand));
+    const int Oben = std::clamp(
+        Rahmen.top(), Frei.top(), std::max(Frei.top(), Frei.bottom() + 1 - height() - Kopf));
+    if (QPoint(Links, Oben) != Rahmen.topLeft())
+        move(Links, Oben);
+    BeimEinpassen = false;
+}
+
+bool TAufgabenfenster::event(QEvent* Ereignis)
+{
+    const bool Ergebnis = QWidget::event(Ereignis);
+    switch (Ereignis->type()) {
+    case QEvent::Move:
+        // The desktop's frame is known once it has framed the window: with it, a window placed
+        // by the main window's measures may reach past the screen's edge. A move of the user's
+        // own is left alone.
+        if (RahmenUnbekannt && frameGeometry() != geometry()) {
+            RahmenUnbekannt = false;
+            Einpassen();
+        }
+        break;
+    case QEvent::Resize:
+        // A larger font (the view's sizes) makes the window grow past the screen's edge.
+        Einpassen();
+        break;
+    default:
+        break;
+    }
+    return Ergebnis;
 }

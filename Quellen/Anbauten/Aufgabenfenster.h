@@ -42,6 +42,7 @@ public:
     static QString Titel(const Aufgabe::TAufgabe& Aufgabe);
 
 protected:
+    bool event(QEvent* Ereignis) override;
     bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
 
 signals:
@@ -55,6 +56,8 @@ private:
     void Melden(QLabel* Label);
     // The verdicts' green and red for the background they stand on now.
     void Einfaerben();
+    // Back inside the screen, as narrow and low as it needs to be, when it reaches past an edge.
+    void Einpassen();
 
     Aufgabe::TAufgabe A;
     QTreeWidget* Faelle = nullptr;
@@ -62,4 +65,6 @@ private:
     QLabel* Meldung = nullptr;
     QListWidget* Ergebnisliste = nullptr;
     QLabel* Zusammenfassung = nullptr;
+    bool RahmenUnbekannt = false;
+    bool BeimEinpassen = false;
 };

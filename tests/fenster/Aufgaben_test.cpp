@@ -675,6 +675,30 @@ private slots:
             QVERIFY(Neben.intersects(Haupt));
     }
 
+    // Grown by its text or a larger font, as the view's sizes give it, the window stays on the
+    // screen.
+    void bleibtAufDemBildschirm()
+    {
+        auto Form = NeuesFenster();
+        QVERIFY(Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("echo.brimlo-aufgabe"), Echo)));
+        TAufgabenfenster* F = Offen(*Form);
+        const QRect Frei = F->screen()->availableGeometry();
+        // As low as its hint says, at the bottom of the screen; narrow, its text needs more.
+        const QSize Klein = F->minimumSizeHint();
+        F->setGeometry(
+            Frei.left() + 10, Frei.bottom() + 1 - Klein.height(), Klein.width(), Klein.height());
+        QTRY_VERIFY(Frei.contains(F->frameGeometry()));
+        QVERIFY(F->frameGeometry().bottom() >= Frei.bottom() - 1);
+        QFont Gross = F->font();
+        Gross.setPointSizeF(Gross.pointSizeF() * 1.5);
+        F->setFont(Gross);
+        QTRY_VERIFY(F->height() > Klein.height());
+        QVERIFY(F->minimumSizeHint().height() <= Frei.height());
+        QTRY_VERIFY2(Frei.contains(F->frameGeometry()),
+            qPrintable(
+                QStringLiteral("%1 %2").arg(F->frameGeometry().bottom()).arg(Frei.bottom())));
+    }
+
     // For a screen reader every part has a German name, the summary is a notification, and the
     // cells say which side of a case they show.
     void vorlesen()
