@@ -384,7 +384,8 @@ void TAnsicht::Anwenden()
         // A panel's edge grows with it: 2 pixels from 150 % on.
         if (Mass.Linienbreite > 0) {
             auto* Rahmen = static_cast<QFrame*>(W);
-            const int Linie = Grund ? Mass.Linienbreite : std::max(1, qRound(Mass.Linienbreite * f));
+            const int Linie
+                = Grund ? Mass.Linienbreite : std::max(1, qRound(Mass.Linienbreite * f));
             if (Rahmen->lineWidth() != Linie)
                 Rahmen->setLineWidth(Linie);
         }
@@ -487,7 +488,7 @@ void TAnsicht::Fremdfenster(QWidget* Fenster)
         for (const QWidget* W = Fenster->parentWidget(); W && Fremd; W = W->parentWidget())
             Fremd = W != &Form;
         Fremde.push_back({ Fenster, Fenster->testAttribute(Qt::WA_SetFont), Fenster->font(), Fremd,
-            Fenster->styleSheet() });
+            Fenster->styleSheet(), {} });
         Eintrag = Fremde.end() - 1;
     }
     if (Prozent == 100)
@@ -501,9 +502,42 @@ void TAnsicht::Fremdfenster(QWidget* Fenster)
         if (Fenster->styleSheet() != Stil)
             Fenster->setStyleSheet(Stil);
     }
+    for (QWidget* Kind : Fenster->findChildren<QWidget*>())
+        if (!Kind->isWindow() && Kind->window() == Fenster)
+            Kindschrift(*Eintrag, Kind);
     Fremde.erase(std::remove_if(Fremde.begin(), Fremde.end(),
                      [](const TFremdfenster& E) { return !E.Fenster; }),
         Fremde.end());
+}
+
+void TAnsicht::Kindschrift(TFremdfenster& Eintrag, QWidget* Kind)
+{
+    auto K = std::find_if(Eintrag.Kinder.begin(), Eintrag.Kinder.end(),
+        [Kind](const TKind& E) { return E.Widget == Kind; });
+    if (K == Eintrag.Kinder.end()) {
+        if (!KontrastAn)
+            return;
+        const QFont Schrift = Kind->font();
+        Eintrag.Kinder.push_back(
+            { Kind, Kind->testAttribute(Qt::WA_SetFont), Schrift.weight(), Schrift.italic() });
+        K = Eintrag.Kinder.end() - 1;
+    }
+    // The high-contrast look's style sheet stops fonts from passing to children, so in another
+    // window each widget is given the window's font at the size chosen, in its own weight.
+    QFont Schrift;
+    if (KontrastAn) {
+        Schrift = Prozent == 100 ? Eintrag.Schrift : Vergroessert(Eintrag.Schrift, Faktor());
+        Schrift.setWeight(static_cast<QFont::Weight>(K->Gewicht));
+        Schrift.setItalic(K->Kursiv);
+    } else if (K->EigeneSchrift) {
+        // Only what it set itself, so that its size follows the window's again.
+        Schrift.setWeight(static_cast<QFont::Weight>(K->Gewicht));
+        Schrift.setItalic(K->Kursiv);
+    }
+    Kind->setFont(Schrift);
+    Eintrag.Kinder.erase(std::remove_if(Eintrag.Kinder.begin(), Eintrag.Kinder.end(),
+                             [](const TKind& E) { return !E.Widget; }),
+        Eintrag.Kinder.end());
 }
 
 void TAnsicht::Beobachten()
@@ -532,6 +566,13 @@ bool TAnsicht::eventFilter(QObject* Ziel, QEvent* Ereignis)
         auto* W = qobject_cast<QWidget*>(Ziel);
         if (W && W->isWindow() && W != &Form)
             Fremdfenster(W);
+        // A widget made later in another window, such as a dialog's list filled when it shows.
+        else if (W && KontrastAn && W->window() != &Form) {
+            const auto Eintrag = std::find_if(Fremde.begin(), Fremde.end(),
+                [Fenster = W->window()](const TFremdfenster& E) { return E.Fenster == Fenster; });
+            if (Eintrag != Fremde.end())
+                Kindschrift(*Eintrag, W);
+        }
     }
     return QObject::eventFilter(Ziel, Ereignis);
 }

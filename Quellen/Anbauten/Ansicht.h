@@ -83,6 +83,14 @@ private:
         std::vector<QFont> KopfSchriften;
         std::vector<QBrush> KopfHintergruende;
     };
+    // What a widget in another window keeps of its font while a style sheet stops the window's
+    // font from reaching it: the rest is the window's.
+    struct TKind {
+        QPointer<QWidget> Widget;
+        bool EigeneSchrift = false;
+        int Gewicht = 0;
+        bool Kursiv = false;
+    };
     struct TFremdfenster {
         QPointer<QWidget> Fenster;
         bool EigeneSchrift = false;
@@ -90,6 +98,7 @@ private:
         // Not the window's child, so the window's style sheet does not reach it.
         bool Fremd = false;
         QString Stil;
+        std::vector<TKind> Kinder;
     };
 
     static void Merken(const QString& Schluessel, const QVariant& Wert);
@@ -98,6 +107,7 @@ private:
     // The window's own size and place for the size chosen.
     void FensterGroesse();
     void Fremdfenster(QWidget* Fenster);
+    void Kindschrift(TFremdfenster& Eintrag, QWidget* Kind);
     // Other windows are watched while the view is not the default one.
     void Beobachten();
     QString Stilvorlage() const;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -447,6 +448,8 @@ void TAufgabenfenster::Melden(QLabel* Label)
 
 void TAufgabenfenster::Platzieren(const QWidget& Hauptfenster)
 {
+    // In the font it is shown in, which the view's sizes may have made larger.
+    ensurePolished();
     const QScreen* Bildschirm = Hauptfenster.screen();
     if (!Bildschirm)
         return;
@@ -485,6 +488,8 @@ void TAufgabenfenster::Platzieren(const QWidget& Hauptfenster)
         Haupt.top(), Frei.top(), std::max(Frei.top(), Frei.bottom() + 1 - Hoehe - Kopf));
     move(Links, Oben);
     RahmenUnbekannt = true;
+    Grundpixel = QFontInfo(font()).pixelSize();
+    Gewachsen = false;
 }
 
 void TAufgabenfenster::Einpassen()
@@ -527,6 +532,26 @@ bool TAufgabenfenster::event(QEvent* Ereignis)
         // A larger font (the view's sizes) makes the window grow past the screen's edge.
         Einpassen();
         break;
+    case QEvent::FontChange: {
+        // The view's sizes: the window grows and shrinks with its font, as the main window
+        // does, and is back where and as large as it was placed when the font is again.
+        const int Pixel = QFontInfo(font()).pixelSize();
+        if (Grundpixel > 0 && Pixel > 0 && !isMaximized() && !isFullScreen()) {
+            if (Pixel == Grundpixel) {
+                if (Gewachsen && isVisible())
+                    setGeometry(Grundlage);
+                Gewachsen = false;
+            } else {
+                if (!Gewachsen)
+                    Grundlage = geometry();
+                Gewachsen = true;
+                const qreal Faktor = static_cast<qreal>(Pixel) / Grundpixel;
+                if (isVisible())
+                    resize(qRound(Grundlage.width() * Faktor), qRound(Grundlage.height() * Faktor));
+            }
+        }
+        break;
+    }
     default:
         break;
     }

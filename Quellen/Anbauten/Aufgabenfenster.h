@@ -5,6 +5,7 @@
 
 #include "Aufgabe.h"
 
+#include <QRect>
 #include <QWidget>
 
 class QAction;
@@ -67,4 +68,9 @@ private:
     QLabel* Zusammenfassung = nullptr;
     bool RahmenUnbekannt = false;
     bool BeimEinpassen = false;
+    // The font's size in pixels and the window's place when it was placed: it grows from them
+    // with a larger font and goes back to them.
+    int Grundpixel = 0;
+    QRect Grundlage;
+    bool Gewachsen = false;
 };

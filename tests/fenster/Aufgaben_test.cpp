@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -697,6 +698,84 @@ private slots:
         QTRY_VERIFY2(Frei.contains(F->frameGeometry()),
             qPrintable(
                 QStringLiteral("%1 %2").arg(F->frameGeometry().bottom()).arg(Frei.bottom())));
+    }
+
+    // The view's sizes grow the exercise window with the main window, also in the high-contrast
+    // look, whose style sheet stops a window's font from reaching its widgets: the headings stay
+    // bold, the text grows as much as the window's font. Back at 100 % without contrast, the
+    // window is where and as large as it was placed.
+    void waechstMitDerAnsicht_data()
+    {
+        QTest::addColumn<int>("Prozent");
+        QTest::addColumn<bool>("Kontrast");
+        // Opened while the view is already the larger one.
+        QTest::addColumn<bool>("Danach");
+        QTest::newRow("150 %") << 150 << false << false;
+        QTest::newRow("200 %") << 200 << false << false;
+        QTest::newRow("Kontrast") << 100 << true << false;
+        QTest::newRow("200 % mit Kontrast") << 200 << true << false;
+        QTest::newRow("200 % mit Kontrast, danach geöffnet") << 200 << true << true;
+        QTest::newRow("150 % mit Kontrast, danach geöffnet") << 150 << true << true;
+    }
+    void waechstMitDerAnsicht()
+    {
+        QFETCH(int, Prozent);
+        QFETCH(bool, Kontrast);
+        QFETCH(bool, Danach);
+        auto Form = NeuesFenster();
+        auto* Ansicht = Form->findChild<TAnsicht*>();
+        QVERIFY(Ansicht);
+        const QString Pfad = Datei(QStringLiteral("echo.brimlo-aufgabe"), Echo);
+        QVERIFY(Aufgaben(*Form).Oeffnen(Pfad));
+        TAufgabenfenster* F = Offen(*Form);
+        QVERIFY(QTest::qWaitForWindowExposed(F));
+        auto Kopf
+            = [&] { return Finde<QLabel>(Offen(*Form), QStringLiteral("AufgabeUeberschrift")); };
+        auto Text = [&] { return Finde<QLabel>(Offen(*Form), QStringLiteral("AufgabeText")); };
+        QVERIFY(Kopf() && Text());
+        const int KopfPixel = QFontInfo(Kopf()->font()).pixelSize();
+        const int TextPixel = QFontInfo(Text()->font()).pixelSize();
+        QVERIFY(Kopf()->font().bold());
+        QRect Vorher = F->geometry();
+
+        if (Danach) {
+            F->close();
+            QTRY_VERIFY(!Offen(*Form));
+        }
+        Ansicht->SetzeGroesse(Prozent, false);
+        Ansicht->SetzeKontrast(Kontrast, false);
+        QCoreApplication::processEvents();
+        if (Danach) {
+            QVERIFY(Aufgaben(*Form).Oeffnen(Pfad));
+            F = Offen(*Form);
+            QVERIFY(QTest::qWaitForWindowExposed(F));
+        }
+        const qreal f = Prozent / 100.0;
+        QVERIFY2(std::abs(QFontInfo(Text()->font()).pixelSize() - TextPixel * f) <= 1.0,
+            qPrintable(QString::number(QFontInfo(Text()->font()).pixelSize())));
+        QVERIFY(std::abs(QFontInfo(Kopf()->font()).pixelSize() - KopfPixel * f) <= 1.0);
+        QVERIFY(Kopf()->font().bold());
+        QVERIFY(!Text()->font().bold());
+        const QRect Frei = F->screen()->availableGeometry();
+        if (Prozent > 100 && !Danach)
+            QTRY_VERIFY(F->width() > Vorher.width() || F->frameGeometry().width() >= Frei.width());
+        const QRect Gross = F->geometry();
+
+        Ansicht->SetzeKontrast(false, false);
+        Ansicht->SetzeGroesse(100, false);
+        QCoreApplication::processEvents();
+        QCOMPARE(QFontInfo(Text()->font()).pixelSize(), TextPixel);
+        QCOMPARE(QFontInfo(Kopf()->font()).pixelSize(), KopfPixel);
+        QVERIFY(Kopf()->font().bold());
+        if (Danach)
+            QTRY_VERIFY(F->width() < Gross.width() || Prozent == 100);
+        else
+            QTRY_COMPARE(F->geometry(), Vorher);
+        // Bigger again after the round: the font still passes from the window to its widgets.
+        Ansicht->SetzeGroesse(200, false);
+        QCoreApplication::processEvents();
+        QVERIFY(std::abs(QFontInfo(Text()->font()).pixelSize() - TextPixel * 2.0) <= 1.0);
+        Ansicht->SetzeGroesse(100, false);
     }
 
     // For a screen reader every part has a German name, the summary is a notification, and the
