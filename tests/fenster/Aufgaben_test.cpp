@@ -548,26 +548,27 @@ private slots:
             const qreal b = Leuchtdichte(B);
             return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
         };
-        auto Lesbar = [&](const char* Wo) {
+        // The high-contrast look promises 7:1 for every text, the default look the common 4.5:1.
+        auto Lesbar = [&](const char* Wo, qreal Mindestens = 4.5) {
             QCoreApplication::processEvents();
             const QColor Grund = Liste->palette().color(QPalette::Base);
             bool Gruen = false;
             bool Rot = false;
             for (int i = 0; i < Liste->count(); ++i) {
                 const QColor Farbe = Liste->item(i)->foreground().color();
-                QVERIFY2(Kontrast(Farbe, Grund) >= 4.5, Wo);
+                QVERIFY2(Kontrast(Farbe, Grund) >= Mindestens, Wo);
                 (Farbe.green() > Farbe.red() ? Gruen : Rot) = true;
             }
             QVERIFY2(Gruen && Rot, Wo);
             const QColor Zelle = Faelle->topLevelItem(0)->foreground(3).color();
-            QVERIFY2(Kontrast(Zelle, Faelle->palette().color(QPalette::Base)) >= 4.5, Wo);
+            QVERIFY2(Kontrast(Zelle, Faelle->palette().color(QPalette::Base)) >= Mindestens, Wo);
         };
         Lesbar("hell");
         auto* Ansicht = Form->findChild<TAnsicht*>();
         QVERIFY(Ansicht);
         Ansicht->SetzeKontrast(true, false);
         QCOMPARE(Liste->palette().color(QPalette::Base).lightness(), 0);
-        Lesbar("Kontrast");
+        Lesbar("Kontrast", 7.0);
         Ansicht->SetzeKontrast(false, false);
         QVERIFY(Liste->palette().color(QPalette::Base).lightness() > 128);
         Lesbar("wieder hell");
