@@ -1,6 +1,7 @@
 #include "Aufgaben.h"
 
 #include "Aufgabenfenster.h"
+#include "Dateiangebot.h"
 #include "Dateiarbeit.h"
 
 #include "Aufgabe.h"
@@ -112,57 +113,24 @@ bool TAufgaben::IstAufgabendatei(const QString& Pfad)
 
 QString TAufgaben::AufgabenDatei(const QMimeData* Daten)
 {
-    if (!Daten || !Daten->hasUrls())
-        return {};
-    for (const QUrl& Url : Daten->urls())
-        if (Url.isLocalFile() && Url.toLocalFile().endsWith(Endung(), Qt::CaseInsensitive))
-            return Url.toLocalFile();
-    return {};
+    return Dateiangebot::AbgelegteDatei(Daten, Endung());
 }
 
 bool TAufgaben::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
-    switch (Ereignis->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop: {
-        auto* Ziehen = static_cast<QDropEvent*>(Ereignis);
-        const QString Pfad = AufgabenDatei(Ziehen->mimeData());
-        // Only ever a copy: a source that moves would delete the teacher's file.
-        if (Pfad.isEmpty() || !(Ziehen->possibleActions() & Qt::CopyAction) || Form.Beschaeftigt())
-            return QObject::eventFilter(Ziel, Ereignis);
-        Ziehen->setDropAction(Qt::CopyAction);
-        Ziehen->accept();
-        if (Ereignis->type() == QEvent::Drop)
-            Oeffnen(Pfad);
-        return true;
-    }
-    default:
-        return QObject::eventFilter(Ziel, Ereignis);
-    }
+    return Dateiangebot::Ziehen(Ereignis, Endung(), !Form.Beschaeftigt(),
+               [this](const QString& Pfad) { Oeffnen(Pfad); })
+        || QObject::eventFilter(Ziel, Ereignis);
 }
 
 void TAufgaben::MenueFuellen()
 {
-    Aufgabenmenue->clear();
-    const QList<TEintrag> Liste = Mitgelieferte();
-    for (const TEintrag& E : Liste) {
-        QString Text = E.Titel;
-        QAction* A = Aufgabenmenue->addAction(Text.replace(u'&', QStringLiteral("&&")));
-        A->setData(E.Pfad);
-        const QString Pfad = E.Pfad;
-        connect(A, &QAction::triggered, this, [this, Pfad] { Oeffnen(Pfad); });
-    }
-    if (Liste.isEmpty())
-        Aufgabenmenue->addAction(QStringLiteral("Keine Aufgaben gefunden"))->setEnabled(false);
+    Dateiangebot::MenueFuellen(Aufgabenmenue, Mitgelieferte(),
+        QStringLiteral("Keine Aufgaben gefunden"), this,
+        [this](const QString& Pfad) { Oeffnen(Pfad); });
 }
 
-void TAufgaben::Melden(const QString& Text)
-{
-    const std::string Zeile = Text.toStdString();
-    Form.Ausfuehren(
-        QStringLiteral("Datei"), [this, &Zeile] { Form.Maschine().DateiMeldung(Zeile); });
-}
+void TAufgaben::Melden(const QString& Text) { Dateiangebot::Melden(Form, Text); }
 
 void TAufgaben::OeffnenMitDialog()
 {

@@ -1,5 +1,6 @@
 #include "Dateien.h"
 
+#include "Dateiangebot.h"
 #include "Dateiarbeit.h"
 #include "Sicherung.h"
 
@@ -138,56 +139,21 @@ QList<TDateien::TBeispiel> TDateien::Beispiele()
 
 QString TDateien::BrimloDatei(const QMimeData* Daten)
 {
-    if (!Daten || !Daten->hasUrls())
-        return {};
-    for (const QUrl& Url : Daten->urls()) {
-        if (!Url.isLocalFile())
-            continue;
-        // The url carries the name's bytes percent-encoded; toLocalFile would decode them as
-        // UTF-8 and lose those that are not.
-        const QString Pfad = NameAusBytes(
-            QByteArray::fromPercentEncoding(Url.path(QUrl::FullyEncoded).toLatin1()));
-        if (Pfad.endsWith(Q(Programmdatei::Endung), Qt::CaseInsensitive))
-            return Pfad;
-    }
-    return {};
+    return Dateiangebot::AbgelegteDatei(Daten, Q(Programmdatei::Endung));
 }
 
 bool TDateien::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
-    switch (Ereignis->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop: {
-        auto* Ziehen = static_cast<QDropEvent*>(Ereignis);
-        const QString Pfad = BrimloDatei(Ziehen->mimeData());
-        // Only ever a copy: a source that moves would delete the pupil's file.
-        if (Pfad.isEmpty() || !(Ziehen->possibleActions() & Qt::CopyAction) || !DarfOeffnen())
-            return QObject::eventFilter(Ziel, Ereignis);
-        Ziehen->setDropAction(Qt::CopyAction);
-        Ziehen->accept();
-        if (Ereignis->type() == QEvent::Drop)
-            Oeffnen(Pfad);
-        return true;
-    }
-    default:
-        return QObject::eventFilter(Ziel, Ereignis);
-    }
+    return Dateiangebot::Ziehen(Ereignis, Q(Programmdatei::Endung), DarfOeffnen(),
+               [this](const QString& Pfad) { Oeffnen(Pfad); })
+        || QObject::eventFilter(Ziel, Ereignis);
 }
 
 void TDateien::BeispielmenueFuellen()
 {
-    Beispielmenue->clear();
-    const QList<TBeispiel> Liste = Beispiele();
-    for (const TBeispiel& B : Liste) {
-        QString Text = B.Titel;
-        QAction* A = Beispielmenue->addAction(Text.replace(u'&', QStringLiteral("&&")));
-        A->setData(B.Pfad);
-        const QString Pfad = B.Pfad;
-        connect(A, &QAction::triggered, this, [this, Pfad] { BeispielOeffnen(Pfad); });
-    }
-    if (Liste.isEmpty())
-        Beispielmenue->addAction(QStringLiteral("Keine Beispiele gefunden"))->setEnabled(false);
+    Dateiangebot::MenueFuellen(Beispielmenue, Beispiele(),
+        QStringLiteral("Keine Beispiele gefunden"), this,
+        [this](const QString& Pfad) { BeispielOeffnen(Pfad); });
 }
 
 bool TDateien::DarfOeffnen() const
@@ -197,12 +163,7 @@ bool TDateien::DarfOeffnen() const
     return !Form.Beschaeftigt();
 }
 
-void TDateien::Melden(const QString& Text)
-{
-    const std::string Zeile = Text.toStdString();
-    Form.Ausfuehren(
-        QStringLiteral("Datei"), [this, &Zeile] { Form.Maschine().DateiMeldung(Zeile); });
-}
+void TDateien::Melden(const QString& Text) { Dateiangebot::Melden(Form, Text); }
 
 QString TDateien::Startordner() const
 {

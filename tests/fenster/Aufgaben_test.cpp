@@ -27,6 +27,9 @@
 
 #include <cmath>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Fenster;
 
 namespace {
@@ -352,6 +355,37 @@ private slots:
         QCOMPARE(Ablegen(Datei(QStringLiteral("p.brimlo"), Programm)), Qt::CopyAction);
         QCOMPARE(Form->Maschine().Zelle(TMaschine::SpalteBefehl, 1), "   inc");
         QCOMPARE(Eingabefeld(Form.get())->text(), QString());
+    }
+
+    // An exercise whose name is no UTF-8 (Latin-1 from an old stick) opens by its bytes when
+    // dropped, as a program file does; the message shows what it cannot spell as "�".
+    void fremderNameFallenGelassen()
+    {
+        const QByteArray Pfad = QFile::encodeName(Ordner->path())
+            + "/\xDC"
+              "bung.brimlo-aufgabe";
+        const int Fd = ::open(Pfad.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(Fd >= 0);
+        const bool Geschrieben
+            = ::write(Fd, Addieren.constData(), Addieren.size()) == Addieren.size();
+        ::close(Fd);
+        struct TLoeschen {
+            QByteArray Pfad;
+            ~TLoeschen() { ::unlink(Pfad.constData()); }
+        } Loeschen { Pfad };
+        QVERIFY(Geschrieben);
+        auto Form = NeuesFenster();
+        QMimeData Daten;
+        Daten.setUrls({ QUrl::fromEncoded("file://" + Pfad.toPercentEncoding("/")) });
+        QDragEnterEvent Betreten(QPoint(5, 5), Qt::CopyAction, &Daten, Qt::LeftButton, {});
+        QApplication::sendEvent(Form->windowHandle(), &Betreten);
+        QDropEvent Fallen(QPoint(5, 5), Qt::CopyAction, &Daten, Qt::LeftButton, {});
+        QApplication::sendEvent(Form->windowHandle(), &Fallen);
+        QVERIFY(Fallen.isAccepted());
+        QVERIFY(Offen(*Form));
+        QCOMPARE(Offen(*Form)->windowTitle(), S("Aufgabe: Addieren"));
+        QVERIFY2(Status(Form.get(), 0).contains(S("„�bung.brimlo-aufgabe“")),
+            qPrintable(Status(Form.get(), 0)));
     }
 
     // A template loads as a program file does, as one action; without one the program stays
