@@ -26,7 +26,8 @@ const QString Hilfe = QString::fromUtf8(
     "                 Tabellenkalkulation statt des Textes\n"
     "\n"
     "Argumente:\n"
-    "  datei          Brimlo-Programm, das nach dem Start geöffnet wird\n"
+    "  datei          Brimlo-Programm oder Aufgabe (.brimlo-aufgabe), die nach dem Start\n"
+    "                 geöffnet wird\n"
     "\n"
     "Ohne grafische Oberfläche starte es so: xvfb-run -a brimlo\n");
 

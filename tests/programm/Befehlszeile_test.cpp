@@ -92,7 +92,7 @@ private slots:
     {
         const QString Aus = Starte({ "--help" }).Aus;
         for (const char* Teil : { "-h, --help", "-v, --version", "--zoom N", "--kontrast", "datei",
-                 "Brimlo-Programm, das nach dem Start geöffnet wird", "xvfb-run -a brimlo" })
+                 "Brimlo-Programm oder Aufgabe (.brimlo-aufgabe), die nach dem Start", "xvfb-run -a brimlo" })
             QVERIFY2(Aus.contains(S(Teil)), Teil);
         // The toolkit's own option texts stay out of it.
         for (const char* Englisch : { "Usage", "Displays", "Options:", "Arguments:" })
