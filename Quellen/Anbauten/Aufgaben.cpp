@@ -118,7 +118,8 @@ QString TAufgaben::AufgabenDatei(const QMimeData* Daten)
 
 bool TAufgaben::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
-    return Dateiangebot::Ziehen(Ereignis, Endung(), !Form.Beschaeftigt(),
+    return Dateiangebot::Ziehen(
+               Ereignis, Endung(), [this] { return !Form.Beschaeftigt(); },
                [this](const QString& Pfad) { Oeffnen(Pfad); })
         || QObject::eventFilter(Ziel, Ereignis);
 }
@@ -186,12 +187,15 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
 
     auto* Neu = new TAufgabenfenster(std::move(A), AktionPruefen, &Form);
     connect(Neu, &TAufgabenfenster::FallEinstellenGewuenscht, this, &TAufgaben::FallEinstellen);
-    // The window's own destructor reports it before the pointer to it is cleared.
+    // The window's own destructor reports it before the pointer to it is cleared, when it is
+    // no exercise window any more: so it is compared by its address alone, never read through
+    // Offen.
     connect(Neu, &QObject::destroyed, this, [this](QObject* Weg) {
-        if (!Offen || Offen.data() == Weg)
+        if (Offen.isNull() || OffenesFenster == Weg)
             AktionPruefen->setVisible(false);
     });
     Offen = Neu;
+    OffenesFenster = Neu;
     AktionPruefen->setVisible(true);
     Neu->Platzieren(Form);
     Neu->show();

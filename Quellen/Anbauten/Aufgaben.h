@@ -69,5 +69,6 @@ private:
     TFormBrimlo& Form;
     QMenu* Aufgabenmenue = nullptr;
     QPointer<TAufgabenfenster> Offen;
+    const QObject* OffenesFenster = nullptr; // Offen's address, for its end
     QString LetzterOrdner;
 };

@@ -27,7 +27,7 @@ QString AbgelegteDatei(const QMimeData* Daten, const QString& Endung)
     return {};
 }
 
-bool Ziehen(QEvent* Ereignis, const QString& Endung, bool Darf,
+bool Ziehen(QEvent* Ereignis, const QString& Endung, const std::function<bool()>& Darf,
     const std::function<void(const QString&)>& Oeffnen)
 {
     switch (Ereignis->type()) {
@@ -40,7 +40,7 @@ bool Ziehen(QEvent* Ereignis, const QString& Endung, bool Darf,
     }
     auto* Abgelegt = static_cast<QDropEvent*>(Ereignis);
     const QString Pfad = AbgelegteDatei(Abgelegt->mimeData(), Endung);
-    if (Pfad.isEmpty() || !(Abgelegt->possibleActions() & Qt::CopyAction) || !Darf)
+    if (Pfad.isEmpty() || !(Abgelegt->possibleActions() & Qt::CopyAction) || !Darf())
         return false;
     Abgelegt->setDropAction(Qt::CopyAction);
     Abgelegt->accept();

@@ -20,9 +20,10 @@ namespace Dateiangebot {
 QString AbgelegteDatei(const QMimeData* Daten, const QString& Endung);
 
 // A drag over the window that brings such a file is taken as a copy, never a move (a source
-// that moves would delete the user's file), while Darf; its drop opens the file. True when
-// the event was taken.
-bool Ziehen(QEvent* Ereignis, const QString& Endung, bool Darf,
+// that moves would delete the user's file), while Darf says yes; its drop opens the file. True when
+// the event was taken. Darf is asked for a drag only: the filter sees every event of the
+// window, those of its end too.
+bool Ziehen(QEvent* Ereignis, const QString& Endung, const std::function<bool()>& Darf,
     const std::function<void(const QString&)>& Oeffnen);
 
 // Fills Menue with one entry per file of Liste (each with Titel and Pfad), or with Leer,

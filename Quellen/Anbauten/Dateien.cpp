@@ -144,7 +144,8 @@ QString TDateien::BrimloDatei(const QMimeData* Daten)
 
 bool TDateien::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
-    return Dateiangebot::Ziehen(Ereignis, Q(Programmdatei::Endung), DarfOeffnen(),
+    return Dateiangebot::Ziehen(
+               Ereignis, Q(Programmdatei::Endung), [this] { return DarfOeffnen(); },
                [this](const QString& Pfad) { Oeffnen(Pfad); })
         || QObject::eventFilter(Ziel, Ereignis);
 }
