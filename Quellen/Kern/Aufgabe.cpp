@@ -86,7 +86,7 @@ std::vector<std::string> RegelTexte(const TRegeln& Regeln)
     if (Regeln.Befehle) {
         std::string S = "Erlaubte Befehle:";
         for (const TBefehl B : *Regeln.Befehle)
-            S += " " + Mnemonik(B);
+            S.append(" ").append(Mnemonik(B));
         Texte.push_back(std::move(S));
     }
     if (Regeln.Zeilen)
@@ -110,7 +110,7 @@ std::string Schreiben(const TAufgabe& Aufgabe)
     if (Aufgabe.Regeln.Befehle) {
         S += "Befehle:";
         for (const TBefehl B : *Aufgabe.Regeln.Befehle)
-            S += " " + Mnemonik(B);
+            S.append(" ").append(Mnemonik(B));
         S += "\n";
     }
     if (Aufgabe.Regeln.Zeilen)

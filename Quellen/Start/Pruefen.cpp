@@ -171,10 +171,14 @@ int Ausfuehren(const TAuftrag& Auftrag, std::string& Ausgabe, std::string& Fehle
             const Pruefung::TErgebnis& E = Z.Ergebnis;
             Ausgabe += CsvFeld(Z.Datei);
             Ausgabe += !E.Lesbar ? ";Fehler" : E.Bestanden ? ";bestanden" : ";nicht bestanden";
-            Ausgabe += ";" + std::to_string(E.FaelleBestanden) + ";" + std::to_string(m) + ";";
+            Ausgabe.append(";")
+                .append(std::to_string(E.FaelleBestanden))
+                .append(";")
+                .append(std::to_string(m))
+                .append(";");
             if (E.Lesbar)
                 Ausgabe += std::to_string(E.Schritte);
-            Ausgabe += ";" + CsvFeld(E.ErsterFehler());
+            Ausgabe.append(";").append(CsvFeld(E.ErsterFehler()));
             for (std::size_t k = 0; k < m; ++k)
                 Ausgabe += !E.Lesbar ? ";" : E.Faelle[k].Bestanden ? ";ja" : ";nein";
             Ausgabe += '\n';
