@@ -209,9 +209,9 @@ private slots:
     }
 
     // The signals a session or a terminal sends (SIGHUP when the terminal is closed) end the
-    // program cleanly, also while the ids box
-    // is open and a run waits for it: exit code 0, no further box, no error output. Closing the
-    // window while the box is open, or between two single steps, ends it the same way.
+    // program cleanly, also while the ids box is open and a run waits for it: exit code 0, no
+    // further box, no error output. Closing the window while the box is open, or between two
+    // single steps, ends it the same way.
     void beenden_data()
     {
         QTest::addColumn<QString>("Art");

@@ -184,19 +184,13 @@ QMenu* KontextmenueOeffnen(QWidget* F)
     return nullptr;
 }
 
-// The entries of a menu, without undo, redo and the slow run: their texts follow what was done
-// last, and their own tests check them.
+// The entries of a menu, without its separators.
 QStringList Eintraege(const QMenu* Menue)
 {
-    static const QStringList Unterricht { QStringLiteral("AktionRueckgaengig"),
-        QStringLiteral("AktionWiederholen"), QStringLiteral("AktionLangsam"),
-        QStringLiteral("Tempomenue") };
     QStringList Texte;
-    for (const QAction* A : Menue->actions()) {
-        const QString Name = A->menu() ? A->menu()->objectName() : A->objectName();
-        if (!A->isSeparator() && !Unterricht.contains(Name))
+    for (const QAction* A : Menue->actions())
+        if (!A->isSeparator())
             Texte << A->text();
-    }
     return Texte;
 }
 
@@ -499,11 +493,13 @@ private slots:
         QWidget* F = Form.get();
         QMenu* Menue = KontextmenueOeffnen(F);
         QVERIFY(Menue);
-        // The file entries come first, then the exercises'; other additions' entries follow.
-        QCOMPARE(Eintraege(Menue).mid(0, 7),
+        // The file entries come first, then those of the other additions, in their order.
+        QCOMPARE(Eintraege(Menue),
             (QStringList { S("Programm öffnen …"), S("Programm speichern"),
                 S("Programm speichern unter …"), S("Beispiele"),
-                S("Letztes Programm wiederherstellen"), S("Aufgabe öffnen …"), S("Aufgaben") }));
+                S("Letztes Programm wiederherstellen"), S("Aufgabe öffnen …"), S("Aufgaben"),
+                S("Rückgängig"), S("Wiederholen"), S("Langsam ausführen"), S("Tempo"), S("Größe"),
+                S("Hoher Kontrast"), S("Tastatur und Maus …") }));
 
         // Saving from the menu asks for a name, as Strg+S does the first time.
         TDialog Dialog;
