@@ -69,15 +69,15 @@ inline void Klicken(TMaschine& M, int Was, int Wert)
     }
 }
 
-// Art: 0 a file of the user's, 1 an example, 2 the recovery copy.
-inline void DateiLaden(TMaschine& M, std::string_view Bytes, std::string_view Name, int Art)
+// Art: 0 a file of the user's, 1 an example, 2 the recovery copy. False when the file was refused.
+inline bool DateiLaden(TMaschine& M, std::string_view Bytes, std::string_view Name, int Art)
 {
     Programmdatei::TProgramm Programm;
     Programmdatei::TFehler Fehlerbild;
     const std::string Anzeige = Programmdatei::Harmlos(Name, 60);
     if (!Programmdatei::Lesen(Bytes, Programm, Fehlerbild)) {
         M.DateiMeldung(Programmdatei::FehlerMeldung(Anzeige, Fehlerbild));
-        return;
+        return false;
     }
     M.ProgrammLaden(Programm);
     if (Art == 0)
@@ -86,6 +86,7 @@ inline void DateiLaden(TMaschine& M, std::string_view Bytes, std::string_view Na
         M.DateiMeldung("Datei: Beispiel „" + Anzeige + "“ geöffnet.");
     else
         M.DateiMeldung("Datei: Letztes Programm wiederhergestellt.");
+    return true;
 }
 
 // The window's state, from "{" up to the field "wartet"; the caller adds its own fields and

@@ -120,13 +120,15 @@ EMSCRIPTEN_KEEPALIVE int brimlo_eingabe(const char* Neu, int Cursor)
     return static_cast<int>(E.Cursor);
 }
 
-// Art: 0 a file of the user's, 1 an example, 2 the recovery copy.
-EMSCRIPTEN_KEEPALIVE void brimlo_oeffnen(const char* Bytes, int Laenge, const char* Name, int Art)
+// Art: 0 a file of the user's, 1 an example, 2 the recovery copy. 1 when it opened.
+EMSCRIPTEN_KEEPALIVE int brimlo_oeffnen(const char* Bytes, int Laenge, const char* Name, int Art)
 {
     if (M.WartetAufEingabe())
-        return;
+        return 0;
+    bool Geoeffnet = false;
     const std::string_view Inhalt(Bytes, static_cast<std::size_t>(Laenge));
-    Klick([&] { Anzeige::DateiLaden(M, Inhalt, Name, Art); });
+    Klick([&] { Geoeffnet = Anzeige::DateiLaden(M, Inhalt, Name, Art); });
+    return Geoeffnet ? 1 : 0;
 }
 
 // The program as a file's text; with a name, the status bar says it was saved under it.

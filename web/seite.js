@@ -231,20 +231,21 @@ var Brimlo = (function () {
 
   // --- Files ---------------------------------------------------------------------------------
 
+  // Whether the program was opened.
   function Oeffnen(Bytes, Name, Art) {
-    if (!Bereit || Z.wartet) return;
+    if (!Bereit || Z.wartet) return false;
     const n = Math.min(Bytes.length, 64 * 1024 + 1);
     const p = Module._malloc(n + 1);
     Module.HEAPU8.set(Bytes.subarray(0, n), p);
-    MitText(Name, function (q) { Module._brimlo_oeffnen(p, n, q, Art); });
+    const Geoeffnet = MitText(Name, function (q) { return Module._brimlo_oeffnen(p, n, q, Art); }) === 1;
     Module._free(p);
     Nachher();
+    return Geoeffnet;
   }
   function DateiOeffnen(Datei) {
     const Leser = new FileReader();
     Leser.onload = function () {
-      Oeffnen(new Uint8Array(Leser.result), Datei.name, 0);
-      if (Z.meldung.indexOf('Datei: Programm „') === 0) Gemerkt = Datei.name;
+      if (Oeffnen(new Uint8Array(Leser.result), Datei.name, 0)) Gemerkt = Datei.name;
     };
     Leser.readAsArrayBuffer(Datei.slice(0, 64 * 1024 + 1));
   }
