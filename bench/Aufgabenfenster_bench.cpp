@@ -5,6 +5,7 @@
 #include "Aufgaben.h"
 #include "Aufgabenfenster.h"
 #include "Berichter.h"
+#include "Malzaehler.h"
 #include "Programmdatei.h"
 #include "Unit1.h"
 #include "Zusammenbau.h"
@@ -24,16 +25,6 @@
 
 namespace {
 
-class TMalZaehler : public QObject {
-public:
-    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
-    {
-        if (Ereignis->type() == QEvent::Paint)
-            ++Anzahl;
-        return QObject::eventFilter(Ziel, Ereignis);
-    }
-    long long Anzahl = 0;
-};
 TMalZaehler* MalZaehler = nullptr;
 QTemporaryDir* Dateiordner = nullptr;
 

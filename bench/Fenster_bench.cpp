@@ -3,6 +3,7 @@
 // changed. The longest run is measured in the machine alone as well, for the ratio.
 #include "Anwendung.h"
 #include "Berichter.h"
+#include "Malzaehler.h"
 #include "Dateien.h"
 #include "Zusammenbau.h"
 #include "Programmdatei.h"
@@ -32,21 +33,7 @@ namespace {
 
 constexpr std::string_view Erfolg = "Computer: Programm erfolgreich ausgeführt.";
 
-// Counts the paint events of every widget, so that a measurement can tell it has painted.
-class TMalZaehler : public QObject {
-public:
-    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
-    {
-        if (Ereignis->type() == QEvent::Paint)
-            ++Anzahl;
-        return QObject::eventFilter(Ziel, Ereignis);
-    }
-    long long Anzahl = 0;
-};
 TMalZaehler* MalZaehler = nullptr;
-
-// The widgets were told what changed inside the click; this lets the window paint it.
-void Zeigen() { QCoreApplication::processEvents(); }
 
 std::unique_ptr<TFormBrimlo> NeuesFenster()
 {

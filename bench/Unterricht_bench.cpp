@@ -2,6 +2,7 @@
 // window has painted the state brought back; and the memory that a thousand kept steps take.
 #include "Anwendung.h"
 #include "Berichter.h"
+#include "Malzaehler.h"
 #include "Programme.h"
 #include "Rueckgaengig.h"
 #include "Unit1.h"
@@ -23,20 +24,7 @@
 
 namespace {
 
-// Counts the paint events of every widget, so that a measurement can tell it has painted.
-class TMalZaehler : public QObject {
-public:
-    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
-    {
-        if (Ereignis->type() == QEvent::Paint)
-            ++Anzahl;
-        return QObject::eventFilter(Ziel, Ereignis);
-    }
-    long long Anzahl = 0;
-};
 TMalZaehler* MalZaehler = nullptr;
-
-void Zeigen() { QCoreApplication::processEvents(); }
 
 struct TFenster {
     std::unique_ptr<TFormBrimlo> Form;
