@@ -140,6 +140,9 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_programm(const char* Name)
     return Ausgabe.c_str();
 }
 
+// The largest file, program or exercise, that the core reads.
+EMSCRIPTEN_KEEPALIVE int brimlo_groesste_datei() { return static_cast<int>(Programmdatei::GroessteDatei); }
+
 EMSCRIPTEN_KEEPALIVE void brimlo_keine_sicherung()
 {
     if (!M.WartetAufEingabe())

@@ -43,6 +43,10 @@ const Abläufe = {
   'Datei öffnen, dann eine fehlerhafte':
     [S.Oeffnen('aufgabe.brimlo', 'Brimlo-Programm 1\nRegister 1: 3\n01 dec 1\n02 isz 1\n03 jmp 01\n04 stp\n'), S.Start,
       S.Oeffnen('kaputt.brimlo', 'Brimlo-Programm 1\n01 jmpp 1\n')],
+  // The page hands the core only the start of a large file: enough for the same refusal.
+  'Datei über der größten Länge, dann eine genau so lange':
+    [S.Oeffnen('gross.brimlo', 'Brimlo-Programm 1\n#' + 'x'.repeat(64 * 1024) + '\n'),
+      S.Oeffnen('passt.brimlo', 'Brimlo-Programm 1\n#' + 'x'.repeat(64 * 1024 - 29) + '\n01 inc 1\n')],
 };
 
 Aufbauen();
