@@ -1,10 +1,10 @@
 // "Prüfen" in the exercise window, under the offscreen platform: a click on the button until
 // the verdict of every case is painted, for an exercise of 100 cases and the solution the main
 // window holds.
-#include "Anwendung.h"
 #include "Aufgaben.h"
 #include "Aufgabenfenster.h"
 #include "Berichter.h"
+#include "Fensterbank.h"
 #include "Programmdatei.h"
 #include "Unit1.h"
 #include "Zusammenbau.h"
@@ -24,16 +24,6 @@
 
 namespace {
 
-class TMalZaehler : public QObject {
-public:
-    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
-    {
-        if (Ereignis->type() == QEvent::Paint)
-            ++Anzahl;
-        return QObject::eventFilter(Ziel, Ereignis);
-    }
-    long long Anzahl = 0;
-};
 TMalZaehler* MalZaehler = nullptr;
 QTemporaryDir* Dateiordner = nullptr;
 
@@ -125,18 +115,12 @@ BENCHMARK(PruefenHundertFaelle)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TAnwendung Anwendung(argc, argv);
-    QTemporaryDir Ordner;
-    if (!Ordner.isValid())
+    // The exercise file is written into the run's folder too.
+    TFensterbank Bank(argc, argv);
+    if (!Bank.Gueltig())
         return 1;
-    Dateiordner = &Ordner;
-    // The recovery copy of the opened program goes there, never into the real home.
-    qputenv("XDG_STATE_HOME", QFile::encodeName(Ordner.path()));
-    TMalZaehler Zaehler;
-    MalZaehler = &Zaehler;
-    Anwendung.installEventFilter(&Zaehler);
+    Dateiordner = &Bank.Ordner;
+    MalZaehler = &Bank.Zaehler;
 
     TBerichter Berichter;
     benchmark::RunSpecifiedBenchmarks(&Berichter);

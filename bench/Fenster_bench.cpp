@@ -1,8 +1,8 @@
 // Runs and clicks through the real window, under the offscreen platform: each measurement is a
 // mouse click on the button until its handler has returned and the window has painted what
 // changed. The longest run is measured in the machine alone as well, for the ratio.
-#include "Anwendung.h"
 #include "Berichter.h"
+#include "Fensterbank.h"
 #include "Dateien.h"
 #include "Zusammenbau.h"
 #include "Programmdatei.h"
@@ -32,21 +32,7 @@ namespace {
 
 constexpr std::string_view Erfolg = "Computer: Programm erfolgreich ausgeführt.";
 
-// Counts the paint events of every widget, so that a measurement can tell it has painted.
-class TMalZaehler : public QObject {
-public:
-    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
-    {
-        if (Ereignis->type() == QEvent::Paint)
-            ++Anzahl;
-        return QObject::eventFilter(Ziel, Ereignis);
-    }
-    long long Anzahl = 0;
-};
 TMalZaehler* MalZaehler = nullptr;
-
-// The widgets were told what changed inside the click; this lets the window paint it.
-void Zeigen() { QCoreApplication::processEvents(); }
 
 std::unique_ptr<TFormBrimlo> NeuesFenster()
 {
@@ -483,21 +469,12 @@ BENCHMARK_CAPTURE(EinfuegenIdsBox, EmojiKette, 2)->Unit(benchmark::kMillisecond)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    // Measured offscreen unless a platform is chosen by hand.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TAnwendung Anwendung(argc, argv);
-    // The recovery copies of the clicks go there too, and the additions' settings are read
-    // there: never from the real home.
-    QTemporaryDir Ordner;
-    if (!Ordner.isValid())
+    // The files the benchmarks save go into the run's folder too.
+    TFensterbank Bank(argc, argv);
+    if (!Bank.Gueltig())
         return 1;
-    Dateiordner = &Ordner;
-    qputenv("XDG_STATE_HOME", QFile::encodeName(Ordner.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Ordner.path()));
-    TMalZaehler Zaehler;
-    MalZaehler = &Zaehler;
-    Anwendung.installEventFilter(&Zaehler);
+    Dateiordner = &Bank.Ordner;
+    MalZaehler = &Bank.Zaehler;
 
     TBerichter Berichter;
     benchmark::RunSpecifiedBenchmarks(&Berichter);

@@ -14,12 +14,10 @@ namespace {
 // Steps per benchmark iteration: many, so that the loop of the benchmark itself does not count.
 constexpr int Block = 1000;
 
+// Gemischt, ready to be stepped from line 1.
 TMaschine GemischteMaschine()
 {
-    TMaschine M;
-    M.FormCreate();
-    Messprogramm::Schreibe(M, Messprogramm::Gemischt());
-    M.SetzeEingabeDisplay(Messprogramm::GemischtEingabe);
+    TMaschine M = Messprogramm::GemischteMaschine();
     M.Zeilennummer = 1;
     M.Einzelschrittschalter = true;
     return M;
@@ -29,14 +27,8 @@ void Schritt(benchmark::State& State)
 {
     TMaschine M = GemischteMaschine();
     for (auto _ : State) {
-        for (int i = 0; i < Block; ++i) {
-            M.Computer();
-            // What a new run does, without clearing the pointer column: the step is measured.
-            if (!M.Einzelschrittschalter) {
-                M.Zeilennummer = 1;
-                M.Einzelschrittschalter = true;
-            }
-        }
+        for (int i = 0; i < Block; ++i)
+            Messprogramm::Schritt(M);
         benchmark::DoNotOptimize(M);
     }
     if (M.Meldung().find("Fehler") != std::string::npos)

@@ -121,4 +121,26 @@ inline void ZaehlenVorbereiten(TMaschine& M)
         M.ButtonSpeicherRegisterPlusClick();
 }
 
+
+// Gemischt in the machine of a new window, with the text lds copies in the input display.
+inline TMaschine GemischteMaschine()
+{
+    TMaschine M;
+    M.FormCreate();
+    Schreibe(M, Gemischt());
+    M.SetzeEingabeDisplay(GemischtEingabe);
+    return M;
+}
+
+// One instruction step; a run that has ended starts again at line 1, as a new run does, but
+// without clearing the pointer column: only the step is measured.
+inline void Schritt(TMaschine& M)
+{
+    if (!M.Einzelschrittschalter) {
+        M.Zeilennummer = 1;
+        M.Einzelschrittschalter = true;
+    }
+    M.Computer();
+}
+
 }

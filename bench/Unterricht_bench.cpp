@@ -1,16 +1,14 @@
 // Undo and redo through the real window, under the offscreen platform: from the call until the
 // window has painted the state brought back; and the memory that a thousand kept steps take.
-#include "Anwendung.h"
 #include "Berichter.h"
+#include "Fensterbank.h"
 #include "Programme.h"
 #include "Rueckgaengig.h"
 #include "Unit1.h"
 #include "Zusammenbau.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -23,20 +21,7 @@
 
 namespace {
 
-// Counts the paint events of every widget, so that a measurement can tell it has painted.
-class TMalZaehler : public QObject {
-public:
-    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
-    {
-        if (Ereignis->type() == QEvent::Paint)
-            ++Anzahl;
-        return QObject::eventFilter(Ziel, Ereignis);
-    }
-    long long Anzahl = 0;
-};
 TMalZaehler* MalZaehler = nullptr;
-
-void Zeigen() { QCoreApplication::processEvents(); }
 
 struct TFenster {
     std::unique_ptr<TFormBrimlo> Form;
@@ -249,18 +234,10 @@ private:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The recovery copies of the clicks and the additions' settings: never in the real home.
-    QTemporaryDir Ordner;
-    if (!Ordner.isValid())
+    TFensterbank Bank(argc, argv);
+    if (!Bank.Gueltig())
         return 1;
-    qputenv("XDG_STATE_HOME", QFile::encodeName(Ordner.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Ordner.path()));
-    TAnwendung Anwendung(argc, argv);
-    TMalZaehler Zaehler;
-    MalZaehler = &Zaehler;
-    Anwendung.installEventFilter(&Zaehler);
+    MalZaehler = &Bank.Zaehler;
 
     TZaehlerBerichter Berichter;
     benchmark::RunSpecifiedBenchmarks(&Berichter);

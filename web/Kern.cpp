@@ -1,5 +1,6 @@
 // The page's way into the machine: a few C functions over one TMaschine. The page draws what
 // Zustand() says and forwards clicks; every rule stays in the machine.
+#include "Anzeige.h"
 #include "Aufgabe.h"
 #include "Eingabe.h"
 #include "Maschine.h"
@@ -19,32 +20,14 @@
 
 namespace {
 
+using Anzeige::Json;
+
 // No port: a continuous run stops at an ids box, and the page answers when its box closes.
 TMaschine M;
 // The exercise the page shows, once one is open.
 std::unique_ptr<Aufgabe::TAufgabe> Offen;
 std::string Fehler;
 std::string Ausgabe;
-
-void Json(std::string& Aus, std::string_view Text)
-{
-    Aus += '"';
-    for (const char c : Text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            Aus += '\\';
-            Aus += c;
-        } else if (b < 0x20) {
-            static const char Hex[] = "0123456789abcdef";
-            Aus += "\\u00";
-            Aus += Hex[b >> 4];
-            Aus += Hex[b & 15];
-        } else {
-            Aus += c;
-        }
-    }
-    Aus += '"';
-}
 
 // As the desktop shows bytes that are no UTF-8: every byte that starts no valid sequence is one
 // replacement character.
@@ -92,24 +75,6 @@ bool AufgabeLaden(std::string_view Bytes, std::string_view Name)
     return true;
 }
 
-void DateiLaden(std::string_view Bytes, std::string_view Name, int Art)
-{
-    Programmdatei::TProgramm Programm;
-    Programmdatei::TFehler Fehlerbild;
-    const std::string Anzeige = Programmdatei::Harmlos(Name, 60);
-    if (!Programmdatei::Lesen(Bytes, Programm, Fehlerbild)) {
-        M.DateiMeldung(Programmdatei::FehlerMeldung(Anzeige, Fehlerbild));
-        return;
-    }
-    M.ProgrammLaden(Programm);
-    if (Art == 0)
-        M.DateiMeldung("Datei: Programm „" + Anzeige + "“ geöffnet.");
-    else if (Art == 1)
-        M.DateiMeldung("Datei: Beispiel „" + Anzeige + "“ geöffnet.");
-    else
-        M.DateiMeldung("Datei: Letztes Programm wiederhergestellt.");
-}
-
 }
 
 extern "C" {
@@ -125,36 +90,7 @@ EMSCRIPTEN_KEEPALIVE void brimlo_klick(int Was, int Wert)
 {
     if (M.WartetAufEingabe())
         return;
-    Klick([Was, Wert] {
-        switch (Was) {
-        case 0:
-            M.BitBtnStartClick();
-            break;
-        case 1:
-            M.BitBtnEinzelschrittClick();
-            break;
-        case 2:
-            M.BitBtnResetClick();
-            break;
-        case 3:
-            M.PlusClick(static_cast<TReihe>(Wert));
-            break;
-        case 4:
-            M.MinusClick(static_cast<TReihe>(Wert));
-            break;
-        case 5:
-            M.ButtonZeileClick(static_cast<std::uint8_t>(Wert));
-            break;
-        case 6:
-            M.BefehlClick(static_cast<TBefehl>(Wert));
-            break;
-        case 7:
-            M.RegisterClick(Wert);
-            break;
-        default:
-            break;
-        }
-    });
+    Klick([Was, Wert] { Anzeige::Klicken(M, Was, Wert); });
 }
 
 EMSCRIPTEN_KEEPALIVE int brimlo_wartet() { return M.WartetAufEingabe() ? 1 : 0; }
@@ -184,13 +120,15 @@ EMSCRIPTEN_KEEPALIVE int brimlo_eingabe(const char* Neu, int Cursor)
     return static_cast<int>(E.Cursor);
 }
 
-// Art: 0 a file of the user's, 1 an example, 2 the recovery copy.
-EMSCRIPTEN_KEEPALIVE void brimlo_oeffnen(const char* Bytes, int Laenge, const char* Name, int Art)
+// Art: 0 a file of the user's, 1 an example, 2 the recovery copy. 1 when it opened.
+EMSCRIPTEN_KEEPALIVE int brimlo_oeffnen(const char* Bytes, int Laenge, const char* Name, int Art)
 {
     if (M.WartetAufEingabe())
-        return;
+        return 0;
+    bool Geoeffnet = false;
     const std::string_view Inhalt(Bytes, static_cast<std::size_t>(Laenge));
-    Klick([&] { DateiLaden(Inhalt, Name, Art); });
+    Klick([&] { Geoeffnet = Anzeige::DateiLaden(M, Inhalt, Name, Art); });
+    return Geoeffnet ? 1 : 0;
 }
 
 // The program as a file's text; with a name, the status bar says it was saved under it.
@@ -201,6 +139,9 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_programm(const char* Name)
         M.DateiMeldung("Datei: Programm in „" + Programmdatei::Harmlos(Name, 60) + "“ gespeichert.");
     return Ausgabe.c_str();
 }
+
+// The largest file, program or exercise, that the core reads.
+EMSCRIPTEN_KEEPALIVE int brimlo_groesste_datei() { return static_cast<int>(Programmdatei::GroessteDatei); }
 
 EMSCRIPTEN_KEEPALIVE void brimlo_keine_sicherung()
 {
@@ -245,7 +186,7 @@ EMSCRIPTEN_KEEPALIVE void brimlo_beispiel(int i)
     if (M.WartetAufEingabe() || i < 0 || static_cast<std::size_t>(i) >= Beispiele.size())
         return;
     const TBeispiel& B = Beispiele[static_cast<std::size_t>(i)];
-    Klick([&] { DateiLaden(B.Text, B.Datei, 1); });
+    Klick([&] { Anzeige::DateiLaden(M, B.Text, B.Datei, 1); });
 }
 
 // Exercises: a file of the user's, or one of aufgaben/, built in. 1 when it opened.
@@ -340,7 +281,7 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_pruefen()
         const Pruefung::TErgebnis E = Pruefung::PruefenMaschine(*Offen, M);
         A += "\"zeilen\":[";
         bool Erste = true;
-        auto Zeile = [&](const std::string& Text, bool Gut) {
+        for (const auto& [Text, Gut] : Anzeige::PruefZeilen(E)) {
             A += Erste ? "{" : ",{";
             Erste = false;
             A += "\"text\":";
@@ -348,13 +289,7 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_pruefen()
             A += ",\"bestanden\":";
             A += Gut ? "true" : "false";
             A += '}';
-        };
-        if (!E.Lesbar)
-            Zeile(E.Lesefehler, false);
-        for (const std::string& Satz : E.Regelverstoesse)
-            Zeile(Satz, false);
-        for (const Pruefung::TFallErgebnis& F : E.Faelle)
-            Zeile(Pruefung::FensterSatz(F), F.Bestanden);
+        }
         A += "],\"faelle\":[";
         for (std::size_t i = 0; i < E.Faelle.size(); ++i) {
             if (i)
@@ -384,36 +319,7 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_zustand()
 {
     std::string& A = Ausgabe;
     A.clear();
-    A += "{\"zellen\":[";
-    for (int Zeile = 0; Zeile < TMaschine::RowCount; ++Zeile) {
-        A += Zeile ? ",[" : "[";
-        for (int Spalte = 0; Spalte < TMaschine::SpaltenAnzahl; ++Spalte) {
-            if (Spalte)
-                A += ',';
-            Json(A, M.Zelle(Spalte, Zeile));
-        }
-        A += ']';
-    }
-    A += "],\"lampen\":[";
-    for (int r = 0; r < 3; ++r) {
-        A += r ? ",[" : "[";
-        for (int k = 1; k <= 8; ++k) {
-            if (k > 1)
-                A += ',';
-            A += M.Lampe(static_cast<TReihe>(r), k) ? "true" : "false";
-        }
-        A += ']';
-    }
-    A += "],\"display\":";
-    Json(A, AlsText(M.DisplayStore()));
-    A += ",\"eingabe\":";
-    Json(A, M.EingabeDisplay());
-    A += ",\"meldung\":";
-    Json(A, M.Meldung());
-    A += ",\"seite\":";
-    Json(A, M.Seitentext());
-    A += ",\"wartet\":";
-    A += M.WartetAufEingabe() ? "true" : "false";
+    Anzeige::Zustand(A, M, AlsText(M.DisplayStore()), M.WartetAufEingabe());
     A += ",\"fehler\":";
     Json(A, Fehler);
     A += ",\"idsTitel\":";

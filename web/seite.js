@@ -130,6 +130,14 @@ var Brimlo = (function () {
     try { return f(p); } finally { Module._free(p); }
   }
   function Utf8Laenge(s) { return Module.lengthBytesUTF8(s); }
+  // As much of a file as the core needs: one byte beyond its largest file is enough to refuse it.
+  function Lesegrenze() { return Bereit ? Module._brimlo_groesste_datei() + 1 : 0; }
+  function MitBytes(Bytes, f) {
+    const n = Math.min(Bytes.length, Lesegrenze());
+    const p = Module._malloc(n + 1);
+    Module.HEAPU8.set(Bytes.subarray(0, n), p);
+    try { return f(p, n); } finally { Module._free(p); }
+  }
 
   // What a screen reader says for a text the program shows, as the desktop says it: no
   // smileys, no spelt-out symbols, pauses where the text has colons and dashes.
@@ -231,22 +239,21 @@ var Brimlo = (function () {
 
   // --- Files ---------------------------------------------------------------------------------
 
+  // Whether the program was opened.
   function Oeffnen(Bytes, Name, Art) {
-    if (!Bereit || Z.wartet) return;
-    const n = Math.min(Bytes.length, 64 * 1024 + 1);
-    const p = Module._malloc(n + 1);
-    Module.HEAPU8.set(Bytes.subarray(0, n), p);
-    MitText(Name, function (q) { Module._brimlo_oeffnen(p, n, q, Art); });
-    Module._free(p);
+    if (!Bereit || Z.wartet) return false;
+    const Geoeffnet = MitBytes(Bytes, function (p, n) {
+      return MitText(Name, function (q) { return Module._brimlo_oeffnen(p, n, q, Art); });
+    }) === 1;
     Nachher();
+    return Geoeffnet;
   }
   function DateiOeffnen(Datei) {
     const Leser = new FileReader();
     Leser.onload = function () {
-      Oeffnen(new Uint8Array(Leser.result), Datei.name, 0);
-      if (Z.meldung.indexOf('Datei: Programm „') === 0) Gemerkt = Datei.name;
+      if (Oeffnen(new Uint8Array(Leser.result), Datei.name, 0)) Gemerkt = Datei.name;
     };
-    Leser.readAsArrayBuffer(Datei.slice(0, 64 * 1024 + 1));
+    Leser.readAsArrayBuffer(Datei.slice(0, Lesegrenze()));
   }
   function Speichern(Unter) {
     if (!Bereit || Z.wartet) return;
@@ -374,16 +381,13 @@ var Brimlo = (function () {
   function AufgabeDatei(Datei) {
     const Leser = new FileReader();
     Leser.onload = function () {
-      const Bytes = new Uint8Array(Leser.result);
-      const n = Math.min(Bytes.length, 64 * 1024 + 1);
-      const p = Module._malloc(n + 1);
-      Module.HEAPU8.set(Bytes.subarray(0, n), p);
-      const Ok = MitText(Datei.name, function (q) { return Module._brimlo_aufgabe_oeffnen(p, n, q); });
-      Module._free(p);
+      const Ok = MitBytes(new Uint8Array(Leser.result), function (p, n) {
+        return MitText(Datei.name, function (q) { return Module._brimlo_aufgabe_oeffnen(p, n, q); });
+      });
       Nachher();
       if (Ok) AufgabeZeigen();
     };
-    Leser.readAsArrayBuffer(Datei.slice(0, 64 * 1024 + 1));
+    Leser.readAsArrayBuffer(Datei.slice(0, Lesegrenze()));
   }
   function EingebauteAufgabe(i) {
     if (!Bereit || Z.wartet) return;

@@ -16,15 +16,6 @@
 
 namespace {
 
-TMaschine KurzeMaschine()
-{
-    TMaschine M;
-    M.FormCreate();
-    Messprogramm::Schreibe(M, Messprogramm::Gemischt());
-    M.SetzeEingabeDisplay(Messprogramm::GemischtEingabe);
-    return M;
-}
-
 TMaschine LangeMaschine()
 {
     TMaschine M;
@@ -51,7 +42,7 @@ EMSCRIPTEN_KEEPALIVE double brimlo_messen(int Art, int n)
     using Uhr = std::chrono::steady_clock;
     Uhr::duration Zeit {};
     if (Art == 0) {
-        TMaschine M = KurzeMaschine();
+        TMaschine M = Messprogramm::GemischteMaschine();
         const auto t0 = Uhr::now();
         for (int i = 0; i < n; ++i)
             M.BitBtnStartClick();
@@ -68,17 +59,10 @@ EMSCRIPTEN_KEEPALIVE double brimlo_messen(int Art, int n)
         Zeit = Uhr::now() - t0;
         Senke = Senke + Laeufe.back().Register1Zaehler;
     } else {
-        TMaschine M = KurzeMaschine();
-        M.Zeilennummer = 1;
-        M.Einzelschrittschalter = true;
+        TMaschine M = Messprogramm::GemischteMaschine();
         const auto t0 = Uhr::now();
-        for (int i = 0; i < n; ++i) {
-            M.Computer();
-            if (!M.Einzelschrittschalter) {
-                M.Zeilennummer = 1;
-                M.Einzelschrittschalter = true;
-            }
-        }
+        for (int i = 0; i < n; ++i)
+            Messprogramm::Schritt(M);
         Zeit = Uhr::now() - t0;
         Senke = Senke + M.Register1Zaehler;
     }

@@ -10,6 +10,7 @@
 // window lists for "Prüfen" and its summary, as one JSON object.
 // While a run waits in the ids box, the line shows the window behind the box, as the desktop
 // draws it before the box opens.
+#include "Anzeige.h"
 #include "Aufgabe.h"
 #include "Eingabe.h"
 #include "Maschine.h"
@@ -29,6 +30,8 @@
 
 namespace {
 
+using Anzeige::Json;
+
 struct TSchritt {
     std::string Art;
     int a = 0;
@@ -45,62 +48,14 @@ std::string AusHex(const std::string& Hex)
     return Bytes;
 }
 
-void Json(std::string& Aus, std::string_view Text)
-{
-    Aus += '"';
-    for (const char c : Text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            Aus += '\\';
-            Aus += c;
-        } else if (b < 0x20) {
-            static const char Hex[] = "0123456789abcdef";
-            Aus += "\\u00";
-            Aus += Hex[b >> 4];
-            Aus += Hex[b & 15];
-        } else {
-            Aus += c;
-        }
-    }
-    Aus += '"';
-}
-
 // What the window shows; the display store decoded by the toolkit, as the desktop draws it.
 std::string Zustand(const TMaschine& M, bool Wartet)
 {
-    std::string A = "{\"zellen\":[";
-    for (int Zeile = 0; Zeile < TMaschine::RowCount; ++Zeile) {
-        A += Zeile ? ",[" : "[";
-        for (int Spalte = 0; Spalte < TMaschine::SpaltenAnzahl; ++Spalte) {
-            if (Spalte)
-                A += ',';
-            Json(A, M.Zelle(Spalte, Zeile));
-        }
-        A += ']';
-    }
-    A += "],\"lampen\":[";
-    for (int r = 0; r < 3; ++r) {
-        A += r ? ",[" : "[";
-        for (int k = 1; k <= 8; ++k) {
-            if (k > 1)
-                A += ',';
-            A += M.Lampe(static_cast<TReihe>(r), k) ? "true" : "false";
-        }
-        A += ']';
-    }
+    std::string A;
     const std::string_view D = M.DisplayStore();
-    A += "],\"display\":";
-    Json(A, QString::fromUtf8(D.data(), static_cast<qsizetype>(D.size())).toStdString());
-    A += ",\"eingabe\":";
-    Json(A, M.EingabeDisplay());
-    A += ",\"meldung\":";
-    Json(A, M.Meldung());
-    A += ",\"seite\":";
-    Json(A, M.Seitentext());
-    A += ",\"wartet\":";
-    A += Wartet ? "true" : "false";
-    A += '}';
-    return A;
+    Anzeige::Zustand(
+        A, M, QString::fromUtf8(D.data(), static_cast<qsizetype>(D.size())).toStdString(), Wartet);
+    return A + '}';
 }
 
 // The desktop's box answers from the steps that follow the click on Start; each box first
@@ -131,17 +86,12 @@ std::string PruefZeilen(const Aufgabe::TAufgabe& A, const TMaschine& M)
 {
     const Pruefung::TErgebnis E = Pruefung::PruefenMaschine(A, M);
     std::string Aus = "{\"zeilen\":[";
-    std::vector<std::string> Zeilen;
-    if (!E.Lesbar)
-        Zeilen.push_back(E.Lesefehler);
-    for (const std::string& Satz : E.Regelverstoesse)
-        Zeilen.push_back(Satz);
-    for (const Pruefung::TFallErgebnis& F : E.Faelle)
-        Zeilen.push_back(Pruefung::FensterSatz(F));
-    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
-        if (i)
+    bool Erste = true;
+    for (const auto& Zeile : Anzeige::PruefZeilen(E)) {
+        if (!Erste)
             Aus += ',';
-        Json(Aus, Zeilen[i]);
+        Erste = false;
+        Json(Aus, Zeile.first);
     }
     Aus += "],\"zusammenfassung\":";
     Json(Aus, Pruefung::Zusammenfassung(E));
@@ -201,32 +151,7 @@ int main(int argc, char** argv)
     while (Naechster < Schritte.size()) {
         const TSchritt S = Schritte[Naechster++];
         if (S.Art == "klick") {
-            switch (S.a) {
-            case 0:
-                M.BitBtnStartClick();
-                break;
-            case 1:
-                M.BitBtnEinzelschrittClick();
-                break;
-            case 2:
-                M.BitBtnResetClick();
-                break;
-            case 3:
-                M.PlusClick(static_cast<TReihe>(S.b));
-                break;
-            case 4:
-                M.MinusClick(static_cast<TReihe>(S.b));
-                break;
-            case 5:
-                M.ButtonZeileClick(static_cast<std::uint8_t>(S.b));
-                break;
-            case 6:
-                M.BefehlClick(static_cast<TBefehl>(S.b));
-                break;
-            case 7:
-                M.RegisterClick(S.b);
-                break;
-            }
+            Anzeige::Klicken(M, S.a, S.b);
         } else if (S.Art == "eingabe") {
             // The cursor comes in the field's UTF-16 units, as the window's field counts.
             const QString Neu = QString::fromUtf8(S.Text.data(), static_cast<qsizetype>(S.Text.size()));
@@ -235,15 +160,7 @@ int main(int argc, char** argv)
                 M.EingabeDisplay(), Neu.toStdString(), Cursor, TMaschine::EingabeMaxZeichen);
             M.SetzeEingabeDisplay(E.Text);
         } else if (S.Art == "oeffnen") {
-            Programmdatei::TProgramm P;
-            Programmdatei::TFehler F;
-            const std::string Name = Programmdatei::Harmlos(S.Text2, 60);
-            if (!Programmdatei::Lesen(S.Text, P, F))
-                M.DateiMeldung(Programmdatei::FehlerMeldung(Name, F));
-            else {
-                M.ProgrammLaden(P);
-                M.DateiMeldung("Datei: Programm „" + Name + "“ geöffnet.");
-            }
+            Anzeige::DateiLaden(M, S.Text, S.Text2, 0);
         } else {
             std::cerr << "unerwarteter Schritt " << S.Art << '\n';
             return 1;

@@ -1,11 +1,8 @@
 // A table of click sequences, played on the web page and on the desktop machine: after every
 // step both show the same cells, lamps, display store, input display and status texts.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { Browser, NeueSeite, Server, DateiAdresse, Lesen, Desktop, Spielen, S, P } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, Temp, NeueSeite, DateiAdresse, Lesen, Desktop, Spielen, S, P } from './hilfe.mjs';
 
 const Zaehlen = [S.Plus(0), S.Plus(0), ...P(1, 'dec', 1), ...P(2, 'isz', 1), ...P(3, 'jmp', '01'), ...P(4, 'stp')];
 const Echo = [...P(1, 'ids'), ...P(2, 'lds', '01'), ...P(3, 'lds', '15'), ...P(4, 'stp')];
@@ -46,19 +43,13 @@ const Abläufe = {
   'Datei öffnen, dann eine fehlerhafte':
     [S.Oeffnen('aufgabe.brimlo', 'Brimlo-Programm 1\nRegister 1: 3\n01 dec 1\n02 isz 1\n03 jmp 01\n04 stp\n'), S.Start,
       S.Oeffnen('kaputt.brimlo', 'Brimlo-Programm 1\n01 jmpp 1\n')],
+  // The page hands the core only the start of a large file: enough for the same refusal.
+  'Datei über der größten Länge, dann eine genau so lange':
+    [S.Oeffnen('gross.brimlo', 'Brimlo-Programm 1\n#' + 'x'.repeat(64 * 1024) + '\n'),
+      S.Oeffnen('passt.brimlo', 'Brimlo-Programm 1\n#' + 'x'.repeat(64 * 1024 - 29) + '\n01 inc 1\n')],
 };
 
-let Br, Srv, Temp;
-before(async () => {
-  Srv = await Server();
-  Br = await Browser();
-  Temp = mkdtempSync(path.join(os.tmpdir(), 'brimlo-web-'));
-});
-after(async () => {
-  await Br?.close();
-  Srv?.Server.close();
-  if (Temp) rmSync(Temp, { recursive: true, force: true });
-});
+Aufbauen();
 
 for (const [Name, Schritte] of Object.entries(Abläufe)) {
   test(Name, async () => {

@@ -1,23 +1,12 @@
 // An exercise in the page: opened from the built-in list or from a file, "Prüfen" lists the same
 // lines and summary as the desktop's exercise window gets from the checker.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import os from 'node:os';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { Browser, NeueSeite, Server, Lesen, Desktop, Spielen, Ruhe, Wurzel, P, S } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, Temp, NeueSeite, Lesen, Desktop, Spielen, Ruhe, Wurzel, P, S } from './hilfe.mjs';
 
-let Br, Srv, Temp;
-before(async () => {
-  Srv = await Server();
-  Br = await Browser();
-  Temp = mkdtempSync(path.join(os.tmpdir(), 'brimlo-web-'));
-});
-after(async () => {
-  await Br?.close();
-  Srv?.Server.close();
-  if (Temp) rmSync(Temp, { recursive: true, force: true });
-});
+Aufbauen();
 
 const Aufgabe = path.join(Wurzel, 'aufgaben/01-register-leeren.brimlo-aufgabe');
 

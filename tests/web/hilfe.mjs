@@ -1,9 +1,11 @@
 // Shared by the browser tests: a loopback static server for build/web, Debian's headless
 // Chromium through puppeteer-core, and the desktop machine's replay tool.
 import { execFileSync } from 'node:child_process';
-import { readFileSync, existsSync } from 'node:fs';
+import { readFileSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
+import { before, after } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -40,6 +42,22 @@ export async function Browser() {
   if (process.getuid && process.getuid() === 0) Argumente.push('--no-sandbox');
   return puppeteer.launch({ executablePath: process.env.BRIMLO_CHROMIUM || '/usr/bin/chromium',
     headless: true, args: Argumente, defaultViewport: { width: 1108, height: 735 } });
+}
+
+// The browser, the server and a temporary folder of a test file: made before its first test,
+// gone after its last. Read them after Aufbauen() as Br, Srv and Temp.
+export let Br, Srv, Temp;
+export function Aufbauen() {
+  before(async () => {
+    Srv = await Server();
+    Br = await Browser();
+    Temp = mkdtempSync(path.join(os.tmpdir(), 'brimlo-web-'));
+  });
+  after(async () => {
+    await Br?.close();
+    Srv?.Server.close();
+    if (Temp) rmSync(Temp, { recursive: true, force: true });
+  });
 }
 
 // A new page that records every request leaving this machine's files and loopback server.

@@ -1,24 +1,13 @@
 // What the page offers besides the clicks of the table: the ids box, the names and keyboard
 // order of the desktop, the state before the machine is ready, a small screen, saving,
 // opening and the recovery copy across a reload.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, readFileSync, readdirSync, existsSync } from 'node:fs';
-import os from 'node:os';
+import { mkdtempSync, readFileSync, readdirSync, existsSync } from 'node:fs';
 import path from 'node:path';
-import { Browser, NeueSeite, Server, Lesen, Ruhe, Spielen, S, P } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, Temp, NeueSeite, Lesen, Ruhe, Spielen, S, P } from './hilfe.mjs';
 
-let Br, Srv, Temp;
-before(async () => {
-  Srv = await Server();
-  Br = await Browser();
-  Temp = mkdtempSync(path.join(os.tmpdir(), 'brimlo-web-'));
-});
-after(async () => {
-  await Br?.close();
-  Srv?.Server.close();
-  if (Temp) rmSync(Temp, { recursive: true, force: true });
-});
+Aufbauen();
 
 async function Mit(f, Adresse = Srv.Adresse, Kontext = Br) {
   const p = await NeueSeite(Kontext, Adresse);
