@@ -1,5 +1,6 @@
 #include "Programmdatei.h"
 
+#include "Lesehilfen.h"
 #include "Maschine.h"
 #include "Zeichen.h"
 
@@ -10,6 +11,8 @@
 namespace Programmdatei {
 namespace {
 
+    using namespace Lesehilfen;
+
     constexpr std::string_view Bom = "\xEF\xBB\xBF";
     constexpr std::string_view Auslassung = "…";
     constexpr std::string_view Ersatz = "\xEF\xBF\xBD"; // U+FFFD
@@ -17,27 +20,6 @@ namespace {
 
     constexpr std::array<std::string_view, 3> Reihennamen { "Register 1", "Register 2",
         "SpeicherRegister" };
-
-    bool IstLeer(char c) { return c == ' ' || c == '\t'; }
-    bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
-    bool NurZiffern(std::string_view T)
-    {
-        if (T.empty())
-            return false;
-        for (const char c : T)
-            if (!IstZiffer(c))
-                return false;
-        return true;
-    }
-
-    std::string_view Getrimmt(std::string_view T)
-    {
-        while (!T.empty() && IstLeer(T.front()))
-            T.remove_prefix(1);
-        while (!T.empty() && IstLeer(T.back()))
-            T.remove_suffix(1);
-        return T;
-    }
 
     std::vector<std::string_view> Woerter(std::string_view T)
     {
@@ -64,15 +46,6 @@ namespace {
                 continue;
             S += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
         }
-        return S;
-    }
-
-    std::string Klein(std::string_view T)
-    {
-        std::string S(T);
-        for (char& c : S)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
         return S;
     }
 

@@ -1,0 +1,35 @@
+// What the readers of program files and exercise files share: blanks, digits and ASCII case.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace Lesehilfen {
+
+inline bool IstLeer(char c) { return c == ' ' || c == '\t'; }
+inline bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+inline bool NurZiffern(std::string_view T)
+{
+    return !T.empty() && std::all_of(T.begin(), T.end(), IstZiffer);
+}
+
+inline std::string_view Getrimmt(std::string_view T)
+{
+    while (!T.empty() && IstLeer(T.front()))
+        T.remove_prefix(1);
+    while (!T.empty() && IstLeer(T.back()))
+        T.remove_suffix(1);
+    return T;
+}
+
+inline std::string Klein(std::string_view T)
+{
+    std::string S(T);
+    for (char& c : S)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return S;
+}
+
+}
