@@ -92,7 +92,7 @@ namespace {
                     + std::to_string(*Fall.Nachher[r]);
         if (Fall.DisplayStore && E.DisplayStore != Fall.DisplayStoreErwartet()) {
             const std::string Ist = Gezeigt(E.DisplayStore);
-            const std::string Soll = Gezeigt(Fall.DisplayStoreErwartet());
+            const std::string Soll = Gezeigt(*Fall.DisplayStore);
             if (Ist.empty())
                 return "DisplayStore ist leer statt " + Zitat(Soll);
             if (Soll.empty())
