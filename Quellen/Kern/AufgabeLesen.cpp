@@ -385,16 +385,7 @@ namespace {
                 return false;
             std::array<bool, Texte::Befehle.size()> Erlaubt {};
             bool Einer = false;
-            std::size_t i = 0;
-            while (i < Wert.size()) {
-                while (i < Wert.size() && IstLeer(Wert[i]))
-                    ++i;
-                const std::size_t Anfang = i;
-                while (i < Wert.size() && !IstLeer(Wert[i]))
-                    ++i;
-                if (i == Anfang)
-                    break;
-                const std::string_view Wort = Wert.substr(Anfang, i - Anfang);
+            for (const std::string_view Wort : Woerter(Wert)) {
                 const std::string K = Klein(Wort);
                 bool Bekannt = false;
                 for (std::size_t b = 0; b < Texte::Befehle.size(); ++b)

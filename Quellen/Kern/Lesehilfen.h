@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Lesehilfen {
 
@@ -21,6 +22,23 @@ inline std::string_view Getrimmt(std::string_view T)
     while (!T.empty() && IstLeer(T.back()))
         T.remove_suffix(1);
     return T;
+}
+
+// The words of a text, split at blanks.
+inline std::vector<std::string_view> Woerter(std::string_view T)
+{
+    std::vector<std::string_view> W;
+    std::size_t i = 0;
+    while (i < T.size()) {
+        while (i < T.size() && IstLeer(T[i]))
+            ++i;
+        const std::size_t Anfang = i;
+        while (i < T.size() && !IstLeer(T[i]))
+            ++i;
+        if (i > Anfang)
+            W.push_back(T.substr(Anfang, i - Anfang));
+    }
+    return W;
 }
 
 inline std::string Klein(std::string_view T)

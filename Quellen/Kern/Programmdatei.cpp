@@ -21,22 +21,6 @@ namespace {
     constexpr std::array<std::string_view, 3> Reihennamen { "Register 1", "Register 2",
         "SpeicherRegister" };
 
-    std::vector<std::string_view> Woerter(std::string_view T)
-    {
-        std::vector<std::string_view> W;
-        std::size_t i = 0;
-        while (i < T.size()) {
-            while (i < T.size() && IstLeer(T[i]))
-                ++i;
-            const std::size_t Anfang = i;
-            while (i < T.size() && !IstLeer(T[i]))
-                ++i;
-            if (i > Anfang)
-                W.push_back(T.substr(Anfang, i - Anfang));
-        }
-        return W;
-    }
-
     // ASCII letters in lower case, blanks dropped: "Speicher register" -> "speicherregister".
     std::string Schluessel(std::string_view T)
     {
