@@ -172,12 +172,8 @@ void TMaschine::FormCreate()
         SetzeZelle(SpalteOperand, n, {});
         SetzeZelle(SpalteZeiger, n, {});
     }
-    std::string Nummer;
-    for (int n = 1; n <= RowCount - 1; ++n) {
-        Nummer.assign(Texte::Vorsatz);
-        ZweiStellig(Nummer, n);
-        SetzeZelle(SpalteNummer, n, Nummer);
-    }
+    for (int n = 1; n <= RowCount - 1; ++n)
+        SetzeZelle(SpalteNummer, n, Zeilentext(n));
     DisplayStoreBytes.fill(' ');
     Zeilennummer = 1;
     ZeilennummerJump = 1;
