@@ -6,11 +6,6 @@ namespace {
 
     namespace PD = Programmdatei;
 
-    std::string Mnemonik(TBefehl B)
-    {
-        return std::string(TMaschine::BefehlsText(B).substr(Texte::Vorsatz.size()));
-    }
-
     // In quotes, a quote doubled.
     std::string InAnfuehrung(std::string_view T)
     {
@@ -90,7 +85,7 @@ std::vector<std::string> RegelTexte(const TRegeln& Regeln)
     if (Regeln.Befehle) {
         std::string S = "Erlaubte Befehle:";
         for (const TBefehl B : *Regeln.Befehle)
-            S.append(" ").append(Mnemonik(B));
+            S.append(" ").append(TMaschine::Mnemonik(B));
         Texte.push_back(std::move(S));
     }
     if (Regeln.Zeilen)
@@ -114,7 +109,7 @@ std::string Schreiben(const TAufgabe& Aufgabe)
     if (Aufgabe.Regeln.Befehle) {
         S += "Befehle:";
         for (const TBefehl B : *Aufgabe.Regeln.Befehle)
-            S.append(" ").append(Mnemonik(B));
+            S.append(" ").append(TMaschine::Mnemonik(B));
         S += "\n";
     }
     if (Aufgabe.Regeln.Zeilen)

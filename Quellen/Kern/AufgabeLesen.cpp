@@ -386,15 +386,10 @@ namespace {
             std::array<bool, Texte::Befehle.size()> Erlaubt {};
             bool Einer = false;
             for (const std::string_view Wort : Woerter(Wert)) {
-                const std::string K = Klein(Wort);
-                bool Bekannt = false;
-                for (std::size_t b = 0; b < Texte::Befehle.size(); ++b)
-                    if (Texte::Befehle[b].substr(Texte::Vorsatz.size()) == K) {
-                        Erlaubt[b] = true;
-                        Bekannt = true;
-                    }
-                if (!Bekannt)
+                const std::optional<TBefehl> B = BefehlNamens(Wort);
+                if (!B)
                     return Fehler("unbekannter Befehl " + Zitat(Wort));
+                Erlaubt[static_cast<std::size_t>(*B)] = true;
                 Einer = true;
             }
             if (!Einer)

@@ -1,7 +1,10 @@
 // What the readers of program files and exercise files share: blanks, digits and ASCII case.
 #pragma once
 
+#include "Maschine.h"
+
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +51,16 @@ inline std::string Klein(std::string_view T)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return S;
+}
+
+// The instruction a file names by its mnemonic, in any case ("INC"); none for an unknown word.
+inline std::optional<TBefehl> BefehlNamens(std::string_view Wort)
+{
+    const std::string K = Klein(Wort);
+    for (std::size_t b = 0; b < Texte::Befehle.size(); ++b)
+        if (TMaschine::Mnemonik(static_cast<TBefehl>(b)) == K)
+            return static_cast<TBefehl>(b);
+    return std::nullopt;
 }
 
 }

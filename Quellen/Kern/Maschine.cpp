@@ -114,8 +114,7 @@ const std::string& TMaschine::Meldung() const
         MeldungText.assign("Computer: Befehl Nr: ");
         ZweiStellig(MeldungText, MeldungsZahl);
         MeldungText += ' ';
-        MeldungText.append(
-            BefehlsText(static_cast<TBefehl>(MeldungsWas)).substr(Texte::Vorsatz.size()));
+        MeldungText.append(Mnemonik(static_cast<TBefehl>(MeldungsWas)));
         MeldungText.append(::Erledigt);
         break;
     case TMeldungsArt::Zaehlung:

@@ -267,12 +267,10 @@ bool TZeilenleser::Programmzeile(std::string_view Text)
 
     std::string Befehl;
     if (W[1] != "-") {
-        const std::string Mnemonik = Klein(W[1]);
-        for (const std::string_view B : Texte::Befehle)
-            if (B.substr(Vorsatz.size()) == Mnemonik)
-                Befehl.assign(B);
-        if (Befehl.empty())
+        const std::optional<TBefehl> B = BefehlNamens(W[1]);
+        if (!B)
             return Fehler("unbekannter Befehl " + Zitat(W[1]));
+        Befehl.assign(TMaschine::BefehlsText(*B));
     }
     std::string Operand;
     if (W.size() >= 3) {
