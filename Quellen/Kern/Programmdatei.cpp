@@ -33,15 +33,6 @@ namespace {
         return S;
     }
 
-    // One code point at Pos and its length; a byte that starts no valid sequence is KeinZeichen
-    // of length 1.
-    constexpr char32_t KeinZeichen = Zeichen::Ungueltig;
-    std::pair<char32_t, std::size_t> Codepunkt(std::string_view T, std::size_t Pos)
-    {
-        const Zeichen::TCodepunkt C = Zeichen::Lies(T, Pos);
-        return { C.Wert, C.Laenge };
-    }
-
     bool GueltigesUtf8(std::string_view T)
     {
         for (std::size_t i = 0; i < T.size();) {
@@ -49,8 +40,8 @@ namespace {
                 ++i;
                 continue;
             }
-            const auto [Wert, Laenge] = Codepunkt(T, i);
-            if (Wert == KeinZeichen)
+            const auto [Wert, Laenge] = Zeichen::Lies(T, i);
+            if (Wert == Zeichen::Ungueltig)
                 return false;
             i += Laenge;
         }
@@ -447,7 +438,7 @@ std::string Harmlos(std::string_view Text, std::size_t HoechstensZeichen)
 {
     std::size_t Anzahl = 0;
     for (std::size_t i = 0; i < Text.size() && Anzahl <= HoechstensZeichen; ++Anzahl)
-        i += Codepunkt(Text, i).second;
+        i += Zeichen::Lies(Text, i).Laenge;
     const bool Kuerzen = Anzahl > HoechstensZeichen;
     const std::size_t Behalten = !Kuerzen ? Anzahl
         : HoechstensZeichen > 0           ? HoechstensZeichen - 1
@@ -455,9 +446,9 @@ std::string Harmlos(std::string_view Text, std::size_t HoechstensZeichen)
     std::string Aus;
     std::size_t i = 0;
     for (std::size_t k = 0; k < Behalten; ++k) {
-        const auto [Wert, Laenge] = Codepunkt(Text, i);
+        const auto [Wert, Laenge] = Zeichen::Lies(Text, i);
         i += Laenge;
-        if (Wert == KeinZeichen || StoertZeile(Wert))
+        if (Wert == Zeichen::Ungueltig || StoertZeile(Wert))
             Aus += Ersatz;
         else if (Wert < 0x20)
             Anhaengen(Aus, 0x2400 + Wert);
