@@ -6,11 +6,6 @@ namespace {
 
     namespace PD = Programmdatei;
 
-    std::string Mnemonik(TBefehl B)
-    {
-        return std::string(TMaschine::BefehlsText(B).substr(Texte::Vorsatz.size()));
-    }
-
     // In quotes, a quote doubled.
     std::string InAnfuehrung(std::string_view T)
     {
@@ -22,6 +17,22 @@ namespace {
         }
         S += '"';
         return S;
+    }
+
+    // One more item of a case's side, a blank before it unless it is the first.
+    void Wort(std::string& S, std::string_view T)
+    {
+        if (!S.empty())
+            S += ' ';
+        S += T;
+    }
+
+    // The counters a side names: "R1=3 SR=0".
+    void Zaehlerwoerter(std::string& S, const std::array<std::optional<std::uint8_t>, 3>& Zaehler)
+    {
+        for (std::size_t r = 0; r < Zaehler.size(); ++r)
+            if (Zaehler[r])
+                Wort(S, std::string(Kurznamen[r]) + "=" + std::to_string(*Zaehler[r]));
     }
 
 }
@@ -36,14 +47,8 @@ std::string TFall::DisplayStoreErwartet() const
 std::string VorherText(const TFall& Fall)
 {
     std::string S;
-    const auto Dazu = [&S](std::string_view T) {
-        if (!S.empty())
-            S += ' ';
-        S += T;
-    };
-    for (std::size_t r = 0; r < 3; ++r)
-        if (Fall.Vorher[r])
-            Dazu(std::string(Kurznamen[r]) + "=" + std::to_string(*Fall.Vorher[r]));
+    const auto Dazu = [&S](std::string_view T) { Wort(S, T); };
+    Zaehlerwoerter(S, Fall.Vorher);
     if (Fall.Eingabe)
         Dazu("Eingabe=" + InAnfuehrung(*Fall.Eingabe));
     for (const TAntwort& A : Fall.Antworten)
@@ -54,14 +59,8 @@ std::string VorherText(const TFall& Fall)
 std::string NachherText(const TFall& Fall)
 {
     std::string S;
-    const auto Dazu = [&S](std::string_view T) {
-        if (!S.empty())
-            S += ' ';
-        S += T;
-    };
-    for (std::size_t r = 0; r < 3; ++r)
-        if (Fall.Nachher[r])
-            Dazu(std::string(Kurznamen[r]) + "=" + std::to_string(*Fall.Nachher[r]));
+    const auto Dazu = [&S](std::string_view T) { Wort(S, T); };
+    Zaehlerwoerter(S, Fall.Nachher);
     if (Fall.DisplayStore)
         Dazu("DisplayStore=" + InAnfuehrung(*Fall.DisplayStore));
     if (Fall.EndeGenannt) {
@@ -86,7 +85,7 @@ std::vector<std::string> RegelTexte(const TRegeln& Regeln)
     if (Regeln.Befehle) {
         std::string S = "Erlaubte Befehle:";
         for (const TBefehl B : *Regeln.Befehle)
-            S.append(" ").append(Mnemonik(B));
+            S.append(" ").append(TMaschine::Mnemonik(B));
         Texte.push_back(std::move(S));
     }
     if (Regeln.Zeilen)
@@ -110,7 +109,7 @@ std::string Schreiben(const TAufgabe& Aufgabe)
     if (Aufgabe.Regeln.Befehle) {
         S += "Befehle:";
         for (const TBefehl B : *Aufgabe.Regeln.Befehle)
-            S.append(" ").append(Mnemonik(B));
+            S.append(" ").append(TMaschine::Mnemonik(B));
         S += "\n";
     }
     if (Aufgabe.Regeln.Zeilen)

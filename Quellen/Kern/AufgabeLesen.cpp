@@ -2,6 +2,7 @@
 // reader, the template.
 #include "Aufgabe.h"
 
+#include "Lesehilfen.h"
 #include "Zeichen.h"
 
 #include <algorithm>
@@ -10,34 +11,10 @@ namespace Aufgabe {
 namespace {
 
     namespace PD = Programmdatei;
+    using namespace Lesehilfen;
 
     constexpr std::string_view Aufgabenwort = "Brimlo-Aufgabe";
     constexpr std::string_view Programmwort = "Brimlo-Programm";
-
-    bool IstLeer(char c) { return c == ' ' || c == '\t'; }
-    bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
-    bool NurZiffern(std::string_view T)
-    {
-        return !T.empty() && std::all_of(T.begin(), T.end(), IstZiffer);
-    }
-
-    std::string_view Getrimmt(std::string_view T)
-    {
-        while (!T.empty() && IstLeer(T.front()))
-            T.remove_prefix(1);
-        while (!T.empty() && IstLeer(T.back()))
-            T.remove_suffix(1);
-        return T;
-    }
-
-    std::string Klein(std::string_view T)
-    {
-        std::string S(T);
-        for (char& c : S)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        return S;
-    }
 
     // A keyword as the reader compares it: ASCII lower case, without blanks, no-break spaces
     // (from a word processor) counting as blanks. "Fall  Verborgen" -> "fallverborgen".
@@ -408,25 +385,11 @@ namespace {
                 return false;
             std::array<bool, Texte::Befehle.size()> Erlaubt {};
             bool Einer = false;
-            std::size_t i = 0;
-            while (i < Wert.size()) {
-                while (i < Wert.size() && IstLeer(Wert[i]))
-                    ++i;
-                const std::size_t Anfang = i;
-                while (i < Wert.size() && !IstLeer(Wert[i]))
-                    ++i;
-                if (i == Anfang)
-                    break;
-                const std::string_view Wort = Wert.substr(Anfang, i - Anfang);
-                const std::string K = Klein(Wort);
-                bool Bekannt = false;
-                for (std::size_t b = 0; b < Texte::Befehle.size(); ++b)
-                    if (Texte::Befehle[b].substr(Texte::Vorsatz.size()) == K) {
-                        Erlaubt[b] = true;
-                        Bekannt = true;
-                    }
-                if (!Bekannt)
+            for (const std::string_view Wort : Woerter(Wert)) {
+                const std::optional<TBefehl> B = BefehlNamens(Wort);
+                if (!B)
                     return Fehler("unbekannter Befehl " + Zitat(Wort));
+                Erlaubt[static_cast<std::size_t>(*B)] = true;
                 Einer = true;
             }
             if (!Einer)

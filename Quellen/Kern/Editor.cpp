@@ -56,9 +56,7 @@ void TMaschine::ButtonZeileClick(std::uint8_t n)
 void TMaschine::Zeile()
 {
     if (Jumpschalter) {
-        std::string Operand(Texte::Vorsatz);
-        ZweiStellig(Operand, Zeilennummer);
-        SetzeZelle(SpalteOperand, ZeilennummerJump, Operand);
+        SetzeZelle(SpalteOperand, ZeilennummerJump, Zeilentext(Zeilennummer));
         Jumpschalter = false;
         Zeilennummer = ZeilennummerJump;
         NeueMeldung().assign("Auswahl: Zeilen-Nr.: ");

@@ -114,8 +114,7 @@ const std::string& TMaschine::Meldung() const
         MeldungText.assign("Computer: Befehl Nr: ");
         ZweiStellig(MeldungText, MeldungsZahl);
         MeldungText += ' ';
-        MeldungText.append(
-            BefehlsText(static_cast<TBefehl>(MeldungsWas)).substr(Texte::Vorsatz.size()));
+        MeldungText.append(Mnemonik(static_cast<TBefehl>(MeldungsWas)));
         MeldungText.append(::Erledigt);
         break;
     case TMeldungsArt::Zaehlung:
@@ -172,12 +171,8 @@ void TMaschine::FormCreate()
         SetzeZelle(SpalteOperand, n, {});
         SetzeZelle(SpalteZeiger, n, {});
     }
-    std::string Nummer;
-    for (int n = 1; n <= RowCount - 1; ++n) {
-        Nummer.assign(Texte::Vorsatz);
-        ZweiStellig(Nummer, n);
-        SetzeZelle(SpalteNummer, n, Nummer);
-    }
+    for (int n = 1; n <= RowCount - 1; ++n)
+        SetzeZelle(SpalteNummer, n, Zeilentext(n));
     DisplayStoreBytes.fill(' ');
     Zeilennummer = 1;
     ZeilennummerJump = 1;

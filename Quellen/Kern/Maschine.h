@@ -188,6 +188,11 @@ public:
     {
         return Texte::Befehle[static_cast<std::size_t>(B)];
     }
+    // The instruction's name without the cell's leading blanks: "jmp".
+    static std::string_view Mnemonik(TBefehl B)
+    {
+        return BefehlsText(B).substr(Texte::Vorsatz.size());
+    }
 
 private:
     // What the instruction step needs of a line, worked out whenever its instruction or operand

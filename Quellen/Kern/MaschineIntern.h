@@ -10,6 +10,14 @@ namespace MaschineIntern {
 
 constexpr std::size_t Index(TReihe Reihe) { return static_cast<std::size_t>(Reihe); }
 
+// "   07": a line number as the number column and a jmp or lds operand hold it.
+inline std::string Zeilentext(unsigned Zeile)
+{
+    std::string T(Texte::Vorsatz);
+    ZweiStellig(T, Zeile);
+    return T;
+}
+
 inline bool IstProgrammzeile(unsigned Zeile)
 {
     return Zeile >= 1 && Zeile <= TMaschine::LetzteZeile;

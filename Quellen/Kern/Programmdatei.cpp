@@ -1,5 +1,6 @@
 #include "Programmdatei.h"
 
+#include "Lesehilfen.h"
 #include "Maschine.h"
 #include "Zeichen.h"
 
@@ -10,6 +11,8 @@
 namespace Programmdatei {
 namespace {
 
+    using namespace Lesehilfen;
+
     constexpr std::string_view Bom = "\xEF\xBB\xBF";
     constexpr std::string_view Auslassung = "…";
     constexpr std::string_view Ersatz = "\xEF\xBF\xBD"; // U+FFFD
@@ -17,43 +20,6 @@ namespace {
 
     constexpr std::array<std::string_view, 3> Reihennamen { "Register 1", "Register 2",
         "SpeicherRegister" };
-
-    bool IstLeer(char c) { return c == ' ' || c == '\t'; }
-    bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
-    bool NurZiffern(std::string_view T)
-    {
-        if (T.empty())
-            return false;
-        for (const char c : T)
-            if (!IstZiffer(c))
-                return false;
-        return true;
-    }
-
-    std::string_view Getrimmt(std::string_view T)
-    {
-        while (!T.empty() && IstLeer(T.front()))
-            T.remove_prefix(1);
-        while (!T.empty() && IstLeer(T.back()))
-            T.remove_suffix(1);
-        return T;
-    }
-
-    std::vector<std::string_view> Woerter(std::string_view T)
-    {
-        std::vector<std::string_view> W;
-        std::size_t i = 0;
-        while (i < T.size()) {
-            while (i < T.size() && IstLeer(T[i]))
-                ++i;
-            const std::size_t Anfang = i;
-            while (i < T.size() && !IstLeer(T[i]))
-                ++i;
-            if (i > Anfang)
-                W.push_back(T.substr(Anfang, i - Anfang));
-        }
-        return W;
-    }
 
     // ASCII letters in lower case, blanks dropped: "Speicher register" -> "speicherregister".
     std::string Schluessel(std::string_view T)
@@ -67,24 +33,6 @@ namespace {
         return S;
     }
 
-    std::string Klein(std::string_view T)
-    {
-        std::string S(T);
-        for (char& c : S)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        return S;
-    }
-
-    // One code point at Pos and its length; a byte that starts no valid sequence is KeinZeichen
-    // of length 1.
-    constexpr char32_t KeinZeichen = Zeichen::Ungueltig;
-    std::pair<char32_t, std::size_t> Codepunkt(std::string_view T, std::size_t Pos)
-    {
-        const Zeichen::TCodepunkt C = Zeichen::Lies(T, Pos);
-        return { C.Wert, C.Laenge };
-    }
-
     bool GueltigesUtf8(std::string_view T)
     {
         for (std::size_t i = 0; i < T.size();) {
@@ -92,8 +40,8 @@ namespace {
                 ++i;
                 continue;
             }
-            const auto [Wert, Laenge] = Codepunkt(T, i);
-            if (Wert == KeinZeichen)
+            const auto [Wert, Laenge] = Zeichen::Lies(T, i);
+            if (Wert == Zeichen::Ungueltig)
                 return false;
             i += Laenge;
         }
@@ -310,12 +258,10 @@ bool TZeilenleser::Programmzeile(std::string_view Text)
 
     std::string Befehl;
     if (W[1] != "-") {
-        const std::string Mnemonik = Klein(W[1]);
-        for (const std::string_view B : Texte::Befehle)
-            if (B.substr(Vorsatz.size()) == Mnemonik)
-                Befehl.assign(B);
-        if (Befehl.empty())
+        const std::optional<TBefehl> B = BefehlNamens(W[1]);
+        if (!B)
             return Fehler("unbekannter Befehl " + Zitat(W[1]));
+        Befehl.assign(TMaschine::BefehlsText(*B));
     }
     std::string Operand;
     if (W.size() >= 3) {
@@ -492,7 +438,7 @@ std::string Harmlos(std::string_view Text, std::size_t HoechstensZeichen)
 {
     std::size_t Anzahl = 0;
     for (std::size_t i = 0; i < Text.size() && Anzahl <= HoechstensZeichen; ++Anzahl)
-        i += Codepunkt(Text, i).second;
+        i += Zeichen::Lies(Text, i).Laenge;
     const bool Kuerzen = Anzahl > HoechstensZeichen;
     const std::size_t Behalten = !Kuerzen ? Anzahl
         : HoechstensZeichen > 0           ? HoechstensZeichen - 1
@@ -500,9 +446,9 @@ std::string Harmlos(std::string_view Text, std::size_t HoechstensZeichen)
     std::string Aus;
     std::size_t i = 0;
     for (std::size_t k = 0; k < Behalten; ++k) {
-        const auto [Wert, Laenge] = Codepunkt(Text, i);
+        const auto [Wert, Laenge] = Zeichen::Lies(Text, i);
         i += Laenge;
-        if (Wert == KeinZeichen || StoertZeile(Wert))
+        if (Wert == Zeichen::Ungueltig || StoertZeile(Wert))
             Aus += Ersatz;
         else if (Wert < 0x20)
             Anhaengen(Aus, 0x2400 + Wert);

@@ -14,17 +14,6 @@ namespace {
     constexpr std::array<std::string_view, 3> Reihennamen { "Register 1", "Register 2",
         "SpeicherRegister" };
 
-    // The machine as the window makes it, made once: copying it is cheaper than starting anew.
-    const TMaschine& Gestartet()
-    {
-        static const TMaschine M = [] {
-            TMaschine Neu;
-            Neu.FormCreate();
-            return Neu;
-        }();
-        return M;
-    }
-
     // The program lines only: the solution's lamp lines are not used.
     PD::TProgramm OhneLampen(PD::TProgramm P)
     {
@@ -103,7 +92,7 @@ namespace {
                     + std::to_string(*Fall.Nachher[r]);
         if (Fall.DisplayStore && E.DisplayStore != Fall.DisplayStoreErwartet()) {
             const std::string Ist = Gezeigt(E.DisplayStore);
-            const std::string Soll = Gezeigt(Fall.DisplayStoreErwartet());
+            const std::string Soll = Gezeigt(*Fall.DisplayStore);
             if (Ist.empty())
                 return "DisplayStore ist leer statt " + Zitat(Soll);
             if (Soll.empty())
@@ -204,7 +193,8 @@ std::string TErgebnis::ErsterFehler() const
 TErgebnis Pruefen(const Aufgabe::TAufgabe& Aufgabe, const Programmdatei::TProgramm& Loesung)
 {
     TErgebnis E;
-    TMaschine Basis = Gestartet();
+    // Loading begins with a Reset, which makes the machine as the window starts it.
+    TMaschine Basis;
     Basis.ProgrammLaden(OhneLampen(Loesung));
     E.Regelverstoesse = Regelverstoesse(Aufgabe.Regeln, Loesung);
     E.Faelle.reserve(Aufgabe.Faelle.size());

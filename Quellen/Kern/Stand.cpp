@@ -103,13 +103,6 @@ private:
     std::size_t Stelle = 0;
 };
 
-std::string Zeilennummertext(int n)
-{
-    std::string T(Texte::Vorsatz);
-    ZweiStellig(T, static_cast<unsigned>(n));
-    return T;
-}
-
 }
 
 std::string TMaschine::Stand() const
@@ -118,7 +111,7 @@ std::string TMaschine::Stand() const
     for (int Spalte = 0; Spalte < SpaltenAnzahl && MitRahmen; ++Spalte)
         MitRahmen = Zellen[0][Spalte] == Texte::Kopfzeile[Spalte];
     for (int n = 1; n < RowCount && MitRahmen; ++n)
-        MitRahmen = Zellen[n][SpalteNummer] == Zeilennummertext(n);
+        MitRahmen = Zellen[n][SpalteNummer] == Zeilentext(n);
 
     std::string S;
     S.reserve(256);
@@ -188,7 +181,7 @@ void TMaschine::StandLaden(std::string_view Bytes)
             else if (Zeile == 0)
                 Zelle.assign(Texte::Kopfzeile[Spalte]);
             else
-                Zelle = Zeilennummertext(Zeile);
+                Zelle = Zeilentext(Zeile);
         }
     if (Neu.IdsWartet) {
         L.Bits(Neu.Besucht);

@@ -7,35 +7,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Programmlauf.h"
+
 namespace {
 
-struct TLauf {
-    int Code = -1;
-    QString Aus;
-    QString Fehler;
-};
+using Programmlauf::TLauf;
 
 TLauf Starte(const QStringList& Argumente, const QString& Ordner)
 {
-    QProcessEnvironment Umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char* Name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL" })
-        Umgebung.remove(QLatin1String(Name));
-    Umgebung.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-    QProcess Prozess;
-    Prozess.setProcessEnvironment(Umgebung);
-    Prozess.setWorkingDirectory(Ordner);
-    Prozess.start(QStringLiteral(BRIMLO_PROGRAMM), Argumente);
-    TLauf Lauf;
-    if (!Prozess.waitForFinished(30000)) {
-        Prozess.kill();
-        Prozess.waitForFinished();
-        qWarning("brimlo endete nicht");
-        return Lauf;
-    }
-    Lauf.Code = Prozess.exitStatus() == QProcess::NormalExit ? Prozess.exitCode() : -2;
-    Lauf.Aus = QString::fromUtf8(Prozess.readAllStandardOutput());
-    Lauf.Fehler = QString::fromUtf8(Prozess.readAllStandardError());
-    return Lauf;
+    return Programmlauf::Starte(Argumente, {}, Ordner);
 }
 
 QString S(const char* Text) { return QString::fromUtf8(Text); }
