@@ -14,9 +14,16 @@ QString Pfad()
     return QDir::cleanPath(Basis) + QStringLiteral("/brimlo/brimlo.conf");
 }
 
-std::unique_ptr<QSettings> Oeffnen()
+QVariant Lesen(const QString& Schluessel)
 {
-    return std::make_unique<QSettings>(Pfad(), QSettings::IniFormat);
+    return QSettings(Pfad(), QSettings::IniFormat).value(Schluessel);
+}
+
+void Merken(const QString& Schluessel, const QVariant& Wert)
+{
+    QSettings Datei(Pfad(), QSettings::IniFormat);
+    Datei.setValue(Schluessel, Wert);
+    Datei.sync();
 }
 
 }
