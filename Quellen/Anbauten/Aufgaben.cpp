@@ -10,7 +10,6 @@
 #include "Unit1.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -68,22 +67,12 @@ TAufgaben::~TAufgaben() { delete Aufgabenmenue; }
 
 TAufgabenfenster* TAufgaben::Fenster() const { return Offen; }
 
-QString TAufgaben::AufgabenOrdner()
-{
-    const QString Installiert = QDir::cleanPath(QCoreApplication::applicationDirPath()
-        + QLatin1Char('/') + QStringLiteral(BRIMLO_AUFGABEN_INSTALLIERT));
-    if (QFileInfo(Installiert).isDir())
-        return Installiert;
-    // A binary in the build tree finds the exercises of its source tree.
-    return QStringLiteral(BRIMLO_AUFGABEN_QUELLE);
-}
-
 QList<TAufgaben::TEintrag> TAufgaben::Mitgelieferte()
 {
     QList<TEintrag> Liste;
-    const QFileInfoList Dateien = QDir(AufgabenOrdner())
-                                      .entryInfoList({ QLatin1Char('*') + Endung() },
-                                          QDir::Files | QDir::Readable, QDir::Name);
+    const QFileInfoList Dateien
+        = Dateiangebot::Mitgeliefert(QStringLiteral(BRIMLO_AUFGABEN_INSTALLIERT),
+            QStringLiteral(BRIMLO_AUFGABEN_QUELLE), Endung());
     for (const QFileInfo& Datei : Dateien) {
         const QString Pfad = Datei.absoluteFilePath();
         QString Titel = Datei.completeBaseName();

@@ -116,22 +116,12 @@ TDateien::~TDateien() { delete Beispielmenue; }
 
 QString TDateien::Sicherungspfad() const { return Sitzung->Kopiepfad(); }
 
-QString TDateien::BeispielOrdner()
-{
-    const QString Installiert = QDir::cleanPath(QCoreApplication::applicationDirPath()
-        + QLatin1Char('/') + QStringLiteral(BRIMLO_BEISPIELE_INSTALLIERT));
-    if (QFileInfo(Installiert).isDir())
-        return Installiert;
-    // A binary in the build tree finds the examples of its source tree.
-    return QStringLiteral(BRIMLO_BEISPIELE_QUELLE);
-}
-
 QList<TDateien::TBeispiel> TDateien::Beispiele()
 {
     QList<TBeispiel> Liste;
-    const QDir Ordner(BeispielOrdner());
-    const QFileInfoList Dateien = Ordner.entryInfoList(
-        { QStringLiteral("*.brimlo") }, QDir::Files | QDir::Readable, QDir::Name);
+    const QFileInfoList Dateien
+        = Dateiangebot::Mitgeliefert(QStringLiteral(BRIMLO_BEISPIELE_INSTALLIERT),
+            QStringLiteral(BRIMLO_BEISPIELE_QUELLE), Q(Programmdatei::Endung));
     for (const QFileInfo& Datei : Dateien)
         Liste.append({ BeispielTitel(Datei.absoluteFilePath()), Datei.absoluteFilePath() });
     return Liste;

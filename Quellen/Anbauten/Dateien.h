@@ -71,7 +71,6 @@ public:
     };
     // The example programs, in the order of their file names.
     static QList<TBeispiel> Beispiele();
-    static QString BeispielOrdner();
 
     // The first local file ending in .brimlo among the dragged urls, or empty.
     static QString BrimloDatei(const QMimeData* Daten);
