@@ -22,11 +22,6 @@ using namespace Dateiarbeit;
 
 namespace {
 
-std::string_view Sicht(const QByteArray& Bytes)
-{
-    return { Bytes.constData(), static_cast<std::size_t>(Bytes.size()) };
-}
-
 QString Endung() { return Q(Aufgabe::Endung); }
 
 }
@@ -79,7 +74,7 @@ QList<TAufgaben::TEintrag> TAufgaben::Mitgelieferte()
         Aufgabe::TAufgabe A;
         Programmdatei::TFehler Fehler;
         if (const TGelesen Gelesen = DateiLesen(Pfad);
-            Gelesen.Grund.isEmpty() && Aufgabe::Lesen(Sicht(Gelesen.Bytes), A, Fehler))
+            Gelesen.Grund.isEmpty() && Aufgabe::Lesen(Gelesen.Text(), A, Fehler))
             Titel = Q(Programmdatei::Harmlos(A.Titel, 60));
         Liste.append({ Titel, Pfad });
     }
@@ -153,7 +148,7 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
     }
     Aufgabe::TAufgabe A;
     Programmdatei::TFehler Fehler;
-    if (!Aufgabe::Lesen(Sicht(Gelesen.Bytes), A, Fehler)) {
+    if (!Aufgabe::Lesen(Gelesen.Text(), A, Fehler)) {
         Melden(Q(Aufgabe::FehlerMeldung(Name.toStdString(), Fehler)));
         return false;
     }

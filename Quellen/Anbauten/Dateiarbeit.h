@@ -31,6 +31,12 @@ struct TGelesen {
     QByteArray Bytes;
     int Fehlernummer = 0; // errno of the failure, -1 for a failure errno does not name
     QString Grund; // empty when the bytes were read
+
+    // The bytes as the readers of the core take them.
+    std::string_view Text() const
+    {
+        return { Bytes.constData(), static_cast<std::size_t>(Bytes.size()) };
+    }
 };
 
 // At most one byte more than a program file may have, so that the reader can refuse a large

@@ -181,9 +181,7 @@ bool TDateien::Laden(const QString& Pfad, TArt Art)
     }
     Programmdatei::TProgramm Programm;
     Programmdatei::TFehler Fehler;
-    if (!Programmdatei::Lesen(std::string_view(Gelesen.Bytes.constData(),
-                                  static_cast<std::size_t>(Gelesen.Bytes.size())),
-            Programm, Fehler)) {
+    if (!Programmdatei::Lesen(Gelesen.Text(), Programm, Fehler)) {
         Melden(Q(Programmdatei::FehlerMeldung(Name.toStdString(), Fehler)));
         return false;
     }
@@ -235,10 +233,7 @@ void TDateien::LetztesWiederherstellen()
         const TGelesen Gelesen = DateiLesen(Kopie);
         Programmdatei::TProgramm Programm;
         Programmdatei::TFehler Fehler;
-        if (Gelesen.Grund.isEmpty()
-            && Programmdatei::Lesen(std::string_view(Gelesen.Bytes.constData(),
-                                        static_cast<std::size_t>(Gelesen.Bytes.size())),
-                Programm, Fehler))
+        if (Gelesen.Grund.isEmpty() && Programmdatei::Lesen(Gelesen.Text(), Programm, Fehler))
             return void(Laden(Kopie, TArt::Sicherung));
     }
     if (Kopien.isEmpty())
