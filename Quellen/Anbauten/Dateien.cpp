@@ -185,6 +185,14 @@ bool TDateien::Laden(const QString& Pfad, TArt Art)
         Melden(Q(Programmdatei::FehlerMeldung(Name.toStdString(), Fehler)));
         return false;
     }
+    Uebernehmen(Pfad, Art, Programm, Gelesen.Bytes);
+    return true;
+}
+
+void TDateien::Uebernehmen(const QString& Pfad, TArt Art, const Programmdatei::TProgramm& Programm,
+    const QByteArray& Bytes)
+{
+    const QString Name = Anzeigename(Pfad);
     QString Text;
     switch (Art) {
     case TArt::Datei:
@@ -211,12 +219,11 @@ bool TDateien::Laden(const QString& Pfad, TArt Art)
     // under a name the user chooses.
     if (Art == TArt::Datei && QtTauglich(Pfad)) {
         Gemerkt = QFileInfo(Pfad).absoluteFilePath();
-        GemerkterInhalt = Gelesen.Bytes;
+        GemerkterInhalt = Bytes;
         LetzterOrdner = QFileInfo(Gemerkt).absolutePath();
     } else {
         Gemerkt.clear();
     }
-    return true;
 }
 
 bool TDateien::Oeffnen(const QString& Pfad) { return Laden(Pfad, TArt::Datei); }
@@ -233,8 +240,12 @@ void TDateien::LetztesWiederherstellen()
         const TGelesen Gelesen = DateiLesen(Kopie);
         Programmdatei::TProgramm Programm;
         Programmdatei::TFehler Fehler;
-        if (Gelesen.Grund.isEmpty() && Programmdatei::Lesen(Gelesen.Text(), Programm, Fehler))
-            return void(Laden(Kopie, TArt::Sicherung));
+        // Read once: the copy that was checked is the one that is loaded.
+        if (Gelesen.Grund.isEmpty() && Programmdatei::Lesen(Gelesen.Text(), Programm, Fehler)) {
+            if (DarfOeffnen())
+                Uebernehmen(Kopie, TArt::Sicherung, Programm, Gelesen.Bytes);
+            return;
+        }
     }
     if (Kopien.isEmpty())
         Melden(QStringLiteral("Datei: Es gibt kein gespeichertes letztes Programm."));

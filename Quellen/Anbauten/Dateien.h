@@ -11,6 +11,10 @@
 #include <memory>
 #include <string>
 
+namespace Programmdatei {
+struct TProgramm;
+}
+
 class QAction;
 class QMenu;
 class QMimeData;
@@ -83,6 +87,9 @@ protected:
 private:
     enum class TArt { Datei, Beispiel, Sicherung };
     bool Laden(const QString& Pfad, TArt Art);
+    // The program read from Pfad takes the machine's place; Bytes are the file's.
+    void Uebernehmen(const QString& Pfad, TArt Art, const Programmdatei::TProgramm& Programm,
+        const QByteArray& Bytes);
     QString SpeichernDialog();
     bool DarfOeffnen() const;
     void Melden(const QString& Text);
