@@ -225,9 +225,8 @@ TGeschrieben Schreiben(const QString& Pfad, const std::string& Text)
 // without one, the file name without its number and extension.
 QString BeispielTitel(const QString& Pfad)
 {
-    QFile Datei(Pfad);
-    if (Datei.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> Zeilen = Datei.read(4096).split('\n');
+    if (const TGelesen Gelesen = DateiLesen(Pfad); Gelesen.Grund.isEmpty()) {
+        const QList<QByteArray> Zeilen = Gelesen.Bytes.left(4096).split('\n');
         for (QByteArray Zeile : Zeilen) {
             Zeile = Zeile.trimmed();
             if (!Zeile.startsWith('#'))
