@@ -338,11 +338,7 @@ void TDateien::NachKlick()
     // Never in the user's way: a copy that could not be written is tried again at the next
     // click.
     try {
-        if (const std::optional<int> Ergebnis = Schreiber->Ergebnis()) {
-            SicherungErgebnis(*Ergebnis);
-            if (*Ergebnis != 0)
-                LetzteKopie.clear();
-        }
+        ErgebnisAbholen();
         std::string Text = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
         if (Text == LetzteKopie)
             return;
@@ -361,8 +357,14 @@ void TDateien::NachKlick()
 void TDateien::SicherungAbwarten()
 {
     Schreiber->Abwarten();
+    ErgebnisAbholen();
+}
+
+void TDateien::ErgebnisAbholen()
+{
     if (const std::optional<int> Ergebnis = Schreiber->Ergebnis()) {
         SicherungErgebnis(*Ergebnis);
+        // A copy that failed is written again at the next click, changed or not.
         if (*Ergebnis != 0)
             LetzteKopie.clear();
     }

@@ -96,6 +96,8 @@ private:
     QString Startordner() const;
     void BeispielmenueFuellen();
     void SicherungErgebnis(int Fehlernummer);
+    // How the last copy handed over went, once it is known.
+    void ErgebnisAbholen();
     bool DarfUeberschreiben();
 
     TFormBrimlo& Form;
