@@ -17,11 +17,6 @@
 
 namespace Dateiarbeit {
 
-QString Q(std::string_view Text)
-{
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
 QString NameAusBytes(const QByteArray& Bytes)
 {
     QString Name;

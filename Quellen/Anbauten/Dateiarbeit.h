@@ -2,6 +2,8 @@
 // atomically, and the German reasons when either fails.
 #pragma once
 
+#include "Bausteine.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +12,7 @@
 
 namespace Dateiarbeit {
 
-QString Q(std::string_view Text);
+using Bausteine::Q;
 
 // File names as the file system has them, bytes that need not be UTF-8 (a name from an old
 // stick in Latin-1). NameAusBytes keeps every byte: a byte that is no UTF-8 becomes one of the
