@@ -1,5 +1,7 @@
 #include "Sicherung.h"
 
+#include "Programmdatei.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -21,7 +23,8 @@ namespace Sicherung {
 
 namespace {
 
-    const QString Endung = QStringLiteral(".brimlo");
+    // A copy is a program file like any other.
+    const QString Endung = Dateiarbeit::Q(Programmdatei::Endung);
     const QString Sperrendung = QStringLiteral(".sperre");
 
     QString Zustandsordner()
