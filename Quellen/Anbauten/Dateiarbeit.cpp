@@ -242,6 +242,14 @@ QString BeispielTitel(const QString& Pfad)
     return Name.isEmpty() ? QFileInfo(Pfad).fileName() : Name;
 }
 
+QString XdgOrdner(const char* Variable, const char* Standard)
+{
+    QString Basis = qEnvironmentVariable(Variable);
+    if (Basis.isEmpty() || QDir::isRelativePath(Basis))
+        Basis = QDir::homePath() + QLatin1String(Standard);
+    return QDir::cleanPath(Basis);
+}
+
 int PrivatenOrdnerAnlegen(const QString& Ordner)
 {
     const QByteArray Name = QFile::encodeName(Ordner);

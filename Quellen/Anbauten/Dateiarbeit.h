@@ -64,6 +64,10 @@ QString BeispielTitel(const QString& Pfad);
 // Schreiben does.
 TGeschrieben KopieSchreiben(const QString& Pfad, const std::string& Text);
 
+// A folder of the XDG rule: the variable's value when it is an absolute path, else the home
+// folder's Standard ("/.config", "/.local/state").
+QString XdgOrdner(const char* Variable, const char* Standard);
+
 // Makes the folder and those above it that are missing, each for the user alone (the XDG rule
 // for a state folder); errno of the failure, 0 when the folder is there.
 int PrivatenOrdnerAnlegen(const QString& Ordner);

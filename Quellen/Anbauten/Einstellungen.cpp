@@ -1,17 +1,15 @@
 #include "Einstellungen.h"
 
-#include <QDir>
+#include "Dateiarbeit.h"
+
 #include <QSettings>
 
 namespace Einstellungen {
 
 QString Pfad()
 {
-    // Only an absolute XDG_CONFIG_HOME counts, as the XDG rule says.
-    QString Basis = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (Basis.isEmpty() || QDir::isRelativePath(Basis))
-        Basis = QDir::homePath() + QStringLiteral("/.config");
-    return QDir::cleanPath(Basis) + QStringLiteral("/brimlo/brimlo.conf");
+    return Dateiarbeit::XdgOrdner("XDG_CONFIG_HOME", "/.config")
+        + QStringLiteral("/brimlo/brimlo.conf");
 }
 
 QVariant Lesen(const QString& Schluessel)

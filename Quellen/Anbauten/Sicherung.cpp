@@ -29,12 +29,9 @@ namespace {
 
     QString Zustandsordner()
     {
-        // Qt 6.4 has no QStandardPaths::StateLocation, so the XDG rule is spelled out: only an
-        // absolute XDG_STATE_HOME counts, otherwise ~/.local/state.
-        QString Basis = qEnvironmentVariable("XDG_STATE_HOME");
-        if (Basis.isEmpty() || QDir::isRelativePath(Basis))
-            Basis = QDir::homePath() + QStringLiteral("/.local/state");
-        return QDir::cleanPath(Basis) + QStringLiteral("/brimlo");
+        // Qt 6.4 has no QStandardPaths::StateLocation.
+        return Dateiarbeit::XdgOrdner("XDG_STATE_HOME", "/.local/state")
+            + QStringLiteral("/brimlo");
     }
 
     QByteArray N(const QString& Pfad) { return QFile::encodeName(Pfad); }
