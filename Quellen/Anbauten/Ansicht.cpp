@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -158,9 +157,8 @@ TAnsicht::TAnsicht(TFormBrimlo& Form)
     Form.AktionAnmelden(AktionKontrast, TBereich::Ansicht);
 
     // What the last session chose; anything unreadable is the default.
-    const auto Gespeichert = Einstellungen::Oeffnen();
-    const int Groesse = Gespeichert->value(QStringLiteral("Ansicht/Groesse")).toInt();
-    const bool Kontrast = Gespeichert->value(QStringLiteral("Ansicht/Kontrast")).toString()
+    const int Groesse = Einstellungen::Lesen(QStringLiteral("Ansicht/Groesse")).toInt();
+    const bool Kontrast = Einstellungen::Lesen(QStringLiteral("Ansicht/Kontrast")).toString()
         == QLatin1String("true");
     SetzeGroesse(Groesse, false);
     SetzeKontrast(Kontrast, false);
@@ -231,18 +229,12 @@ void TAnsicht::Erfassen(QWidget* Eltern, bool LageMitwachsen)
     }
 }
 
-void TAnsicht::Merken(const QString& Schluessel, const QVariant& Wert)
-{
-    const auto Gespeichert = Einstellungen::Oeffnen();
-    Gespeichert->setValue(Schluessel, Wert);
-}
-
 void TAnsicht::SetzeGroesse(int Neu, bool Behalten)
 {
     if (std::find(Stufen.begin(), Stufen.end(), Neu) == Stufen.end())
         return;
     if (Behalten)
-        Merken(QStringLiteral("Ansicht/Groesse"), Neu);
+        Einstellungen::Merken(QStringLiteral("Ansicht/Groesse"), Neu);
     if (Neu == Prozent)
         return;
     if (Prozent == 100) {
@@ -278,7 +270,7 @@ void TAnsicht::Kleiner()
 void TAnsicht::SetzeKontrast(bool An, bool Behalten)
 {
     if (Behalten)
-        Merken(QStringLiteral("Ansicht/Kontrast"), An);
+        Einstellungen::Merken(QStringLiteral("Ansicht/Kontrast"), An);
     if (An == KontrastAn)
         return;
     if (An && Prozent == 100)

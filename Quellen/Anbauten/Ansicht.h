@@ -13,7 +13,6 @@
 #include <QRect>
 #include <QSet>
 #include <QSize>
-#include <QVariant>
 
 #include <array>
 #include <vector>
@@ -101,7 +100,6 @@ private:
         std::vector<TKind> Kinder;
     };
 
-    static void Merken(const QString& Schluessel, const QVariant& Wert);
     void Erfassen(QWidget* Eltern, bool LageMitwachsen);
     void Anwenden();
     // The window's own size and place for the size chosen.

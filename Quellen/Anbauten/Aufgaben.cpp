@@ -10,7 +10,6 @@
 #include "Unit1.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -22,11 +21,6 @@
 using namespace Dateiarbeit;
 
 namespace {
-
-std::string_view Sicht(const QByteArray& Bytes)
-{
-    return { Bytes.constData(), static_cast<std::size_t>(Bytes.size()) };
-}
 
 QString Endung() { return Q(Aufgabe::Endung); }
 
@@ -68,29 +62,19 @@ TAufgaben::~TAufgaben() { delete Aufgabenmenue; }
 
 TAufgabenfenster* TAufgaben::Fenster() const { return Offen; }
 
-QString TAufgaben::AufgabenOrdner()
-{
-    const QString Installiert = QDir::cleanPath(QCoreApplication::applicationDirPath()
-        + QLatin1Char('/') + QStringLiteral(BRIMLO_AUFGABEN_INSTALLIERT));
-    if (QFileInfo(Installiert).isDir())
-        return Installiert;
-    // A binary in the build tree finds the exercises of its source tree.
-    return QStringLiteral(BRIMLO_AUFGABEN_QUELLE);
-}
-
 QList<TAufgaben::TEintrag> TAufgaben::Mitgelieferte()
 {
     QList<TEintrag> Liste;
-    const QFileInfoList Dateien = QDir(AufgabenOrdner())
-                                      .entryInfoList({ QLatin1Char('*') + Endung() },
-                                          QDir::Files | QDir::Readable, QDir::Name);
+    const QFileInfoList Dateien
+        = Dateiangebot::Mitgeliefert(QStringLiteral(BRIMLO_AUFGABEN_INSTALLIERT),
+            QStringLiteral(BRIMLO_AUFGABEN_QUELLE), Endung());
     for (const QFileInfo& Datei : Dateien) {
         const QString Pfad = Datei.absoluteFilePath();
         QString Titel = Datei.completeBaseName();
         Aufgabe::TAufgabe A;
         Programmdatei::TFehler Fehler;
         if (const TGelesen Gelesen = DateiLesen(Pfad);
-            Gelesen.Grund.isEmpty() && Aufgabe::Lesen(Sicht(Gelesen.Bytes), A, Fehler))
+            Gelesen.Grund.isEmpty() && Aufgabe::Lesen(Gelesen.Text(), A, Fehler))
             Titel = Q(Programmdatei::Harmlos(A.Titel, 60));
         Liste.append({ Titel, Pfad });
     }
@@ -164,7 +148,7 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
     }
     Aufgabe::TAufgabe A;
     Programmdatei::TFehler Fehler;
-    if (!Aufgabe::Lesen(Sicht(Gelesen.Bytes), A, Fehler)) {
+    if (!Aufgabe::Lesen(Gelesen.Text(), A, Fehler)) {
         Melden(Q(Aufgabe::FehlerMeldung(Name.toStdString(), Fehler)));
         return false;
     }

@@ -45,7 +45,6 @@ public:
     };
     // The shipped exercises, in the order of their file names, each titled by its Titel line.
     static QList<TEintrag> Mitgelieferte();
-    static QString AufgabenOrdner();
 
     // Whether a file named on the command line is an exercise: by its extension, or else by its
     // first line, as the desktop's file type recognises one.

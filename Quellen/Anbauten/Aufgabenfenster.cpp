@@ -1,5 +1,6 @@
 #include "Aufgabenfenster.h"
 
+#include "Bausteine.h"
 #include "Pruefung.h"
 
 #include <QAccessible>
@@ -22,10 +23,7 @@
 
 namespace {
 
-QString Q(std::string_view Text)
-{
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
+using Bausteine::Q;
 
 enum TSpalte : int { SpalteFall, SpalteVorher, SpalteErwartet, SpalteErgebnis, Spaltenzahl };
 

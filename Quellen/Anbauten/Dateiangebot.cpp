@@ -3,6 +3,8 @@
 #include "Dateiarbeit.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -25,6 +27,16 @@ QString AbgelegteDatei(const QMimeData* Daten, const QString& Endung)
             return Pfad;
     }
     return {};
+}
+
+QFileInfoList Mitgeliefert(const QString& Installiert, const QString& Quelle, const QString& Endung)
+{
+    QString Ordner
+        = QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + Installiert);
+    if (!QFileInfo(Ordner).isDir())
+        Ordner = Quelle;
+    return QDir(Ordner).entryInfoList(
+        { QLatin1Char('*') + Endung }, QDir::Files | QDir::Readable, QDir::Name);
 }
 
 bool Ziehen(QEvent* Ereignis, const QString& Endung, const std::function<bool()>& Darf,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QFileInfoList>
 #include <QMenu>
 #include <QObject>
 #include <QString>
@@ -25,6 +26,12 @@ QString AbgelegteDatei(const QMimeData* Daten, const QString& Endung);
 // window, those of its end too.
 bool Ziehen(QEvent* Ereignis, const QString& Endung, const std::function<bool()>& Darf,
     const std::function<void(const QString&)>& Oeffnen);
+
+// The readable files ending in Endung that come with the program, in the order of their names:
+// those of the folder Installiert (relative to the binary's), else, for a binary in the build
+// tree, those of the source tree's folder Quelle.
+QFileInfoList Mitgeliefert(
+    const QString& Installiert, const QString& Quelle, const QString& Endung);
 
 // Fills Menue with one entry per file of Liste (each with Titel and Pfad), or with Leer,
 // disabled, when there is none.

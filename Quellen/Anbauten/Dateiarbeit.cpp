@@ -17,11 +17,6 @@
 
 namespace Dateiarbeit {
 
-QString Q(std::string_view Text)
-{
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
 QString NameAusBytes(const QByteArray& Bytes)
 {
     QString Name;
@@ -225,9 +220,8 @@ TGeschrieben Schreiben(const QString& Pfad, const std::string& Text)
 // without one, the file name without its number and extension.
 QString BeispielTitel(const QString& Pfad)
 {
-    QFile Datei(Pfad);
-    if (Datei.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> Zeilen = Datei.read(4096).split('\n');
+    if (const TGelesen Gelesen = DateiLesen(Pfad); Gelesen.Grund.isEmpty()) {
+        const QList<QByteArray> Zeilen = Gelesen.Bytes.left(4096).split('\n');
         for (QByteArray Zeile : Zeilen) {
             Zeile = Zeile.trimmed();
             if (!Zeile.startsWith('#'))
@@ -246,6 +240,14 @@ QString BeispielTitel(const QString& Pfad)
         ++i;
     Name = Name.mid(i).replace(u'-', u' ').replace(u'_', u' ').trimmed();
     return Name.isEmpty() ? QFileInfo(Pfad).fileName() : Name;
+}
+
+QString XdgOrdner(const char* Variable, const char* Standard)
+{
+    QString Basis = qEnvironmentVariable(Variable);
+    if (Basis.isEmpty() || QDir::isRelativePath(Basis))
+        Basis = QDir::homePath() + QLatin1String(Standard);
+    return QDir::cleanPath(Basis);
 }
 
 int PrivatenOrdnerAnlegen(const QString& Ordner)

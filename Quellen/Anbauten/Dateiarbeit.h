@@ -2,6 +2,8 @@
 // atomically, and the German reasons when either fails.
 #pragma once
 
+#include "Bausteine.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +12,7 @@
 
 namespace Dateiarbeit {
 
-QString Q(std::string_view Text);
+using Bausteine::Q;
 
 // File names as the file system has them, bytes that need not be UTF-8 (a name from an old
 // stick in Latin-1). NameAusBytes keeps every byte: a byte that is no UTF-8 becomes one of the
@@ -31,6 +33,12 @@ struct TGelesen {
     QByteArray Bytes;
     int Fehlernummer = 0; // errno of the failure, -1 for a failure errno does not name
     QString Grund; // empty when the bytes were read
+
+    // The bytes as the readers of the core take them.
+    std::string_view Text() const
+    {
+        return { Bytes.constData(), static_cast<std::size_t>(Bytes.size()) };
+    }
 };
 
 // At most one byte more than a program file may have, so that the reader can refuse a large
@@ -55,6 +63,10 @@ QString BeispielTitel(const QString& Pfad);
 // The recovery copy: its folders made for the user alone when missing, then written as
 // Schreiben does.
 TGeschrieben KopieSchreiben(const QString& Pfad, const std::string& Text);
+
+// A folder of the XDG rule: the variable's value when it is an absolute path, else the home
+// folder's Standard ("/.config", "/.local/state").
+QString XdgOrdner(const char* Variable, const char* Standard);
 
 // Makes the folder and those above it that are missing, each for the user alone (the XDG rule
 // for a state folder); errno of the failure, 0 when the folder is there.

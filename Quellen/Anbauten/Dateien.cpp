@@ -116,22 +116,12 @@ TDateien::~TDateien() { delete Beispielmenue; }
 
 QString TDateien::Sicherungspfad() const { return Sitzung->Kopiepfad(); }
 
-QString TDateien::BeispielOrdner()
-{
-    const QString Installiert = QDir::cleanPath(QCoreApplication::applicationDirPath()
-        + QLatin1Char('/') + QStringLiteral(BRIMLO_BEISPIELE_INSTALLIERT));
-    if (QFileInfo(Installiert).isDir())
-        return Installiert;
-    // A binary in the build tree finds the examples of its source tree.
-    return QStringLiteral(BRIMLO_BEISPIELE_QUELLE);
-}
-
 QList<TDateien::TBeispiel> TDateien::Beispiele()
 {
     QList<TBeispiel> Liste;
-    const QDir Ordner(BeispielOrdner());
-    const QFileInfoList Dateien = Ordner.entryInfoList(
-        { QStringLiteral("*.brimlo") }, QDir::Files | QDir::Readable, QDir::Name);
+    const QFileInfoList Dateien
+        = Dateiangebot::Mitgeliefert(QStringLiteral(BRIMLO_BEISPIELE_INSTALLIERT),
+            QStringLiteral(BRIMLO_BEISPIELE_QUELLE), Q(Programmdatei::Endung));
     for (const QFileInfo& Datei : Dateien)
         Liste.append({ BeispielTitel(Datei.absoluteFilePath()), Datei.absoluteFilePath() });
     return Liste;
@@ -191,12 +181,18 @@ bool TDateien::Laden(const QString& Pfad, TArt Art)
     }
     Programmdatei::TProgramm Programm;
     Programmdatei::TFehler Fehler;
-    if (!Programmdatei::Lesen(std::string_view(Gelesen.Bytes.constData(),
-                                  static_cast<std::size_t>(Gelesen.Bytes.size())),
-            Programm, Fehler)) {
+    if (!Programmdatei::Lesen(Gelesen.Text(), Programm, Fehler)) {
         Melden(Q(Programmdatei::FehlerMeldung(Name.toStdString(), Fehler)));
         return false;
     }
+    Uebernehmen(Pfad, Art, Programm, Gelesen.Bytes);
+    return true;
+}
+
+void TDateien::Uebernehmen(const QString& Pfad, TArt Art, const Programmdatei::TProgramm& Programm,
+    const QByteArray& Bytes)
+{
+    const QString Name = Anzeigename(Pfad);
     QString Text;
     switch (Art) {
     case TArt::Datei:
@@ -223,12 +219,11 @@ bool TDateien::Laden(const QString& Pfad, TArt Art)
     // under a name the user chooses.
     if (Art == TArt::Datei && QtTauglich(Pfad)) {
         Gemerkt = QFileInfo(Pfad).absoluteFilePath();
-        GemerkterInhalt = Gelesen.Bytes;
+        GemerkterInhalt = Bytes;
         LetzterOrdner = QFileInfo(Gemerkt).absolutePath();
     } else {
         Gemerkt.clear();
     }
-    return true;
 }
 
 bool TDateien::Oeffnen(const QString& Pfad) { return Laden(Pfad, TArt::Datei); }
@@ -245,11 +240,12 @@ void TDateien::LetztesWiederherstellen()
         const TGelesen Gelesen = DateiLesen(Kopie);
         Programmdatei::TProgramm Programm;
         Programmdatei::TFehler Fehler;
-        if (Gelesen.Grund.isEmpty()
-            && Programmdatei::Lesen(std::string_view(Gelesen.Bytes.constData(),
-                                        static_cast<std::size_t>(Gelesen.Bytes.size())),
-                Programm, Fehler))
-            return void(Laden(Kopie, TArt::Sicherung));
+        // Read once: the copy that was checked is the one that is loaded.
+        if (Gelesen.Grund.isEmpty() && Programmdatei::Lesen(Gelesen.Text(), Programm, Fehler)) {
+            if (DarfOeffnen())
+                Uebernehmen(Kopie, TArt::Sicherung, Programm, Gelesen.Bytes);
+            return;
+        }
     }
     if (Kopien.isEmpty())
         Melden(QStringLiteral("Datei: Es gibt kein gespeichertes letztes Programm."));
@@ -342,11 +338,7 @@ void TDateien::NachKlick()
     // Never in the user's way: a copy that could not be written is tried again at the next
     // click.
     try {
-        if (const std::optional<int> Ergebnis = Schreiber->Ergebnis()) {
-            SicherungErgebnis(*Ergebnis);
-            if (*Ergebnis != 0)
-                LetzteKopie.clear();
-        }
+        ErgebnisAbholen();
         std::string Text = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
         if (Text == LetzteKopie)
             return;
@@ -365,8 +357,14 @@ void TDateien::NachKlick()
 void TDateien::SicherungAbwarten()
 {
     Schreiber->Abwarten();
+    ErgebnisAbholen();
+}
+
+void TDateien::ErgebnisAbholen()
+{
     if (const std::optional<int> Ergebnis = Schreiber->Ergebnis()) {
         SicherungErgebnis(*Ergebnis);
+        // A copy that failed is written again at the next click, changed or not.
         if (*Ergebnis != 0)
             LetzteKopie.clear();
     }

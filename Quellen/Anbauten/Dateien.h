@@ -11,6 +11,10 @@
 #include <memory>
 #include <string>
 
+namespace Programmdatei {
+struct TProgramm;
+}
+
 class QAction;
 class QMenu;
 class QMimeData;
@@ -71,7 +75,6 @@ public:
     };
     // The example programs, in the order of their file names.
     static QList<TBeispiel> Beispiele();
-    static QString BeispielOrdner();
 
     // The first local file ending in .brimlo among the dragged urls, or empty.
     static QString BrimloDatei(const QMimeData* Daten);
@@ -84,12 +87,17 @@ protected:
 private:
     enum class TArt { Datei, Beispiel, Sicherung };
     bool Laden(const QString& Pfad, TArt Art);
+    // The program read from Pfad takes the machine's place; Bytes are the file's.
+    void Uebernehmen(const QString& Pfad, TArt Art, const Programmdatei::TProgramm& Programm,
+        const QByteArray& Bytes);
     QString SpeichernDialog();
     bool DarfOeffnen() const;
     void Melden(const QString& Text);
     QString Startordner() const;
     void BeispielmenueFuellen();
     void SicherungErgebnis(int Fehlernummer);
+    // How the last copy handed over went, once it is known.
+    void ErgebnisAbholen();
     bool DarfUeberschreiben();
 
     TFormBrimlo& Form;

@@ -4,15 +4,15 @@
 #pragma once
 
 #include <QString>
-
-#include <memory>
-
-class QSettings;
+#include <QVariant>
 
 namespace Einstellungen {
 
 // $XDG_CONFIG_HOME/brimlo/brimlo.conf, else ~/.config/brimlo/brimlo.conf.
 QString Pfad();
-std::unique_ptr<QSettings> Oeffnen();
+// The value kept under Schluessel, invalid when there is none.
+QVariant Lesen(const QString& Schluessel);
+// Written at once; a file that cannot be written only loses the value.
+void Merken(const QString& Schluessel, const QVariant& Wert);
 
 }

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -28,13 +27,10 @@ TLangsam::TLangsam(TFormBrimlo& F)
     , Form(F)
 {
     setObjectName(QStringLiteral("Langsam"));
-    {
-        const auto Einstellungen = Einstellungen::Oeffnen();
-        bool Zahl = false;
-        const int Gemerkt = Einstellungen->value(TempoSchluessel).toInt(&Zahl);
-        if (Zahl && IstTempo(Gemerkt))
-            SchritteJeSekunde = Gemerkt;
-    }
+    bool Zahl = false;
+    const int Gemerkt = Einstellungen::Lesen(TempoSchluessel).toInt(&Zahl);
+    if (Zahl && IstTempo(Gemerkt))
+        SchritteJeSekunde = Gemerkt;
 
     AktionLangsam = new QAction(QStringLiteral("Langsam ausführen"), this);
     AktionLangsam->setObjectName(QStringLiteral("AktionLangsam"));
@@ -87,10 +83,7 @@ void TLangsam::SetzeTempo(int Schritte)
     for (QAction* A : Tempogruppe->actions())
         A->setChecked(A->objectName() == QStringLiteral("AktionTempo%1").arg(Schritte));
     Takt.setInterval(Intervall());
-    // A settings file that cannot be written only loses the choice.
-    const auto Einstellungen = Einstellungen::Oeffnen();
-    Einstellungen->setValue(TempoSchluessel, Schritte);
-    Einstellungen->sync();
+    Einstellungen::Merken(TempoSchluessel, Schritte);
 }
 
 void TLangsam::Starten()

@@ -1,5 +1,7 @@
 #include "Sicherung.h"
 
+#include "Programmdatei.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -21,20 +23,24 @@ namespace Sicherung {
 
 namespace {
 
-    const QString Endung = QStringLiteral(".brimlo");
+    // A copy is a program file like any other.
+    const QString Endung = Dateiarbeit::Q(Programmdatei::Endung);
     const QString Sperrendung = QStringLiteral(".sperre");
 
     QString Zustandsordner()
     {
-        // Qt 6.4 has no QStandardPaths::StateLocation, so the XDG rule is spelled out: only an
-        // absolute XDG_STATE_HOME counts, otherwise ~/.local/state.
-        QString Basis = qEnvironmentVariable("XDG_STATE_HOME");
-        if (Basis.isEmpty() || QDir::isRelativePath(Basis))
-            Basis = QDir::homePath() + QStringLiteral("/.local/state");
-        return QDir::cleanPath(Basis) + QStringLiteral("/brimlo");
+        // Qt 6.4 has no QStandardPaths::StateLocation.
+        return Dateiarbeit::XdgOrdner("XDG_STATE_HOME", "/.local/state")
+            + QStringLiteral("/brimlo");
     }
 
     QByteArray N(const QString& Pfad) { return QFile::encodeName(Pfad); }
+
+    // A lock file opened to try its lock, never followed to another file nor waited for.
+    int SperreOeffnen(const QString& Pfad)
+    {
+        return ::open(N(Pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    }
 
     // The session a file of the folder belongs to: its name up to the first dot. Files whose name
     // starts with a dot are a lock being made (below) and belong to nobody yet.
@@ -49,8 +55,7 @@ namespace {
     // with the process), so a live copy is never taken for an ended one.
     bool Beendet(const QString& Ordner, const QString& Id)
     {
-        const int Fd = ::open(N(Ordner + u'/' + Id + Sperrendung).constData(),
-            O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const int Fd = SperreOeffnen(Ordner + u'/' + Id + Sperrendung);
         if (Fd < 0)
             return errno == ENOENT;
         const bool Frei = ::flock(Fd, LOCK_EX | LOCK_NB) == 0;
@@ -125,7 +130,7 @@ void Aufraeumen()
         { QStringLiteral(".*") + Sperrendung }, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& Halb : Halbe) {
         const QString Pfad = Neu + u'/' + Halb;
-        const int Fd = ::open(N(Pfad).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const int Fd = SperreOeffnen(Pfad);
         if (Fd >= 0 && ::flock(Fd, LOCK_EX | LOCK_NB) == 0)
             QFile::remove(Pfad);
         if (Fd >= 0)
@@ -134,8 +139,7 @@ void Aufraeumen()
     for (std::size_t i = Behalten; i < Kopien.size(); ++i) {
         const QString Id = IdVon(QFileInfo(Kopien[i].Pfad).fileName());
         // Deleted with its lock held, so that no other start-up takes it for a free one.
-        const int Fd = ::open(N(Neu + u'/' + Id + Sperrendung).constData(),
-            O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        const int Fd = SperreOeffnen(Neu + u'/' + Id + Sperrendung);
         if (Fd >= 0 && ::flock(Fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(Fd);
             continue;
