@@ -309,7 +309,8 @@ bool TFormBrimlo::Beschaeftigt() const
 
 void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
 {
-    const TMaschine Vorher = M;
+    // Typing changes nothing but the Eingabe Display: that alone is compared.
+    const std::string Vorher = M.EingabeDisplay();
     emit AktionBeginnt(QStringLiteral("Eingabe"));
     int Cursor = EditDisplayEingabe->cursorPosition();
     // The machine's rule works on UTF-8 bytes, the field counts UTF-16 units.
@@ -317,7 +318,8 @@ void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
     const Eingabe::TErgebnis Ergebnis = Eingabe::Bearbeiten(M.EingabeDisplay(), Text,
         static_cast<std::size_t>(Neu.left(Cursor).toUtf8().size()), TMaschine::EingabeMaxZeichen);
     if (Ergebnis.Gekuerzt)
-        Cursor = static_cast<int>(Q(std::string_view(Ergebnis.Text).substr(0, Ergebnis.Cursor)).size());
+        Cursor = static_cast<int>(
+            Q(std::string_view(Ergebnis.Text).substr(0, Ergebnis.Cursor)).size());
     M.SetzeEingabeDisplay(Ergebnis.Text);
     const QString Gespeichert = Q(M.EingabeDisplay());
     if (EditDisplayEingabe->text() != Gespeichert) {
@@ -325,7 +327,9 @@ void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
         EditDisplayEingabe->setCursorPosition(
             std::min<int>(Cursor, static_cast<int>(Gespeichert.size())));
     }
-    emit Geaendert(Unterschiede(Vorher, M), QStringLiteral("Eingabe"));
+    emit Geaendert(
+        Vorher != M.EingabeDisplay() ? TAenderungen(TAenderung::Eingabe) : TAenderungen(),
+        QStringLiteral("Eingabe"));
 }
 
 std::string TFormBrimlo::Eingabe(
