@@ -195,7 +195,7 @@ void TFormBrimlo::Klick(const QString& Name, const std::function<void()>& Handle
     Neuzeichnen();
     // Only a shown window has a reader listening; the creation event's texts are met with it.
     if (isVisible())
-        StatusBar->Ansagen(Nachsatz ? Nachsatz() : QString());
+        StatusBar->Ansagen(Nachsatz);
     emit Geaendert(Unterschiede(Vorher, M), Name);
 }
 
