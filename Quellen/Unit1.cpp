@@ -97,7 +97,7 @@ void TFormBrimlo::ErzeugeRahmen()
     Bausteine::Beschriftung(this, "LabelAuswahl", QStringLiteral("Auswahl"), 488, 8);
     Bausteine::Beschriftung(this, "LabelAnleitung", QStringLiteral("Anleitung"), 680, 8);
     StatusBar = new TStatusBar(this);
-    StatusBar->setGeometry(0, height() - StatusHoehe, width(), StatusHoehe);
+    FussSetzen();
 }
 
 void TFormBrimlo::ErzeugeComputer()
@@ -409,8 +409,7 @@ void TFormBrimlo::closeEvent(QCloseEvent* Ereignis)
 void TFormBrimlo::resizeEvent(QResizeEvent* Ereignis)
 {
     QWidget::resizeEvent(Ereignis);
-    const int Fuss = qRound(StatusHoehe * RahmenFaktor);
-    StatusBar->setGeometry(0, height() - Fuss, width(), Fuss);
+    FussSetzen();
     if (Bildlauf)
         Bildlauf->Anpassen();
 }
@@ -419,9 +418,14 @@ void TFormBrimlo::RahmenMassstab(qreal Faktor)
 {
     RahmenFaktor = Faktor;
     StatusBar->SetzeMassstab(Faktor);
-    const int Fuss = qRound(StatusHoehe * Faktor);
-    StatusBar->setGeometry(0, height() - Fuss, width(), Fuss);
+    FussSetzen();
     Bildlauf->Massstab(Faktor);
+}
+
+void TFormBrimlo::FussSetzen()
+{
+    const int Fuss = qRound(StatusHoehe * RahmenFaktor);
+    StatusBar->setGeometry(0, height() - Fuss, width(), Fuss);
 }
 
 void TFormBrimlo::wheelEvent(QWheelEvent* Ereignis)
