@@ -121,11 +121,9 @@ void TFormBrimlo::ErzeugeComputer()
                 Q(M.Zelle(TMaschine::SpalteOperand, M.Zeilennummer)));
         });
     Verbinde(Teil.Reset, QStringLiteral("Reset"), [this] { M.BitBtnResetClick(); });
-    static const std::array<const char*, 3> Reihennamen { "Register 1", "Register 2",
-        "SpeicherRegister" };
     for (std::size_t r = 0; r < AlleReihen.size(); ++r) {
         const TReihe Reihe = AlleReihen[r];
-        const QString Name = QString::fromUtf8(Reihennamen[r]);
+        const QString& Name = Teil.Reihennamen[r];
         // The message names the count; a screen reader's user also hears the row as the
         // lamps show it.
         const auto Stand
