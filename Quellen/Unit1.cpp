@@ -97,7 +97,7 @@ void TFormBrimlo::ErzeugeRahmen()
     Bausteine::Beschriftung(this, "LabelAuswahl", QStringLiteral("Auswahl"), 488, 8);
     Bausteine::Beschriftung(this, "LabelAnleitung", QStringLiteral("Anleitung"), 680, 8);
     StatusBar = new TStatusBar(this);
-    StatusBar->setGeometry(0, height() - StatusHoehe, width(), StatusHoehe);
+    FussSetzen();
 }
 
 void TFormBrimlo::ErzeugeComputer()
@@ -121,11 +121,9 @@ void TFormBrimlo::ErzeugeComputer()
                 Q(M.Zelle(TMaschine::SpalteOperand, M.Zeilennummer)));
         });
     Verbinde(Teil.Reset, QStringLiteral("Reset"), [this] { M.BitBtnResetClick(); });
-    static const std::array<const char*, 3> Reihennamen { "Register 1", "Register 2",
-        "SpeicherRegister" };
     for (std::size_t r = 0; r < AlleReihen.size(); ++r) {
         const TReihe Reihe = AlleReihen[r];
-        const QString Name = QString::fromUtf8(Reihennamen[r]);
+        const QString& Name = Teil.Reihennamen[r];
         // The message names the count; a screen reader's user also hears the row as the
         // lamps show it.
         const auto Stand
@@ -195,7 +193,7 @@ void TFormBrimlo::Klick(const QString& Name, const std::function<void()>& Handle
     Neuzeichnen();
     // Only a shown window has a reader listening; the creation event's texts are met with it.
     if (isVisible())
-        StatusBar->Ansagen(Nachsatz ? Nachsatz() : QString());
+        StatusBar->Ansagen(Nachsatz);
     emit Geaendert(Unterschiede(Vorher, M), Name);
 }
 
@@ -309,7 +307,8 @@ bool TFormBrimlo::Beschaeftigt() const
 
 void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
 {
-    const TMaschine Vorher = M;
+    // Typing changes nothing but the Eingabe Display: that alone is compared.
+    const std::string Vorher = M.EingabeDisplay();
     emit AktionBeginnt(QStringLiteral("Eingabe"));
     int Cursor = EditDisplayEingabe->cursorPosition();
     // The machine's rule works on UTF-8 bytes, the field counts UTF-16 units.
@@ -317,7 +316,8 @@ void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
     const Eingabe::TErgebnis Ergebnis = Eingabe::Bearbeiten(M.EingabeDisplay(), Text,
         static_cast<std::size_t>(Neu.left(Cursor).toUtf8().size()), TMaschine::EingabeMaxZeichen);
     if (Ergebnis.Gekuerzt)
-        Cursor = static_cast<int>(Q(std::string_view(Ergebnis.Text).substr(0, Ergebnis.Cursor)).size());
+        Cursor = static_cast<int>(
+            Q(std::string_view(Ergebnis.Text).substr(0, Ergebnis.Cursor)).size());
     M.SetzeEingabeDisplay(Ergebnis.Text);
     const QString Gespeichert = Q(M.EingabeDisplay());
     if (EditDisplayEingabe->text() != Gespeichert) {
@@ -325,7 +325,9 @@ void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
         EditDisplayEingabe->setCursorPosition(
             std::min<int>(Cursor, static_cast<int>(Gespeichert.size())));
     }
-    emit Geaendert(Unterschiede(Vorher, M), QStringLiteral("Eingabe"));
+    emit Geaendert(
+        Vorher != M.EingabeDisplay() ? TAenderungen(TAenderung::Eingabe) : TAenderungen(),
+        QStringLiteral("Eingabe"));
 }
 
 std::string TFormBrimlo::Eingabe(
@@ -405,8 +407,7 @@ void TFormBrimlo::closeEvent(QCloseEvent* Ereignis)
 void TFormBrimlo::resizeEvent(QResizeEvent* Ereignis)
 {
     QWidget::resizeEvent(Ereignis);
-    const int Fuss = qRound(StatusHoehe * RahmenFaktor);
-    StatusBar->setGeometry(0, height() - Fuss, width(), Fuss);
+    FussSetzen();
     if (Bildlauf)
         Bildlauf->Anpassen();
 }
@@ -415,9 +416,14 @@ void TFormBrimlo::RahmenMassstab(qreal Faktor)
 {
     RahmenFaktor = Faktor;
     StatusBar->SetzeMassstab(Faktor);
-    const int Fuss = qRound(StatusHoehe * Faktor);
-    StatusBar->setGeometry(0, height() - Fuss, width(), Fuss);
+    FussSetzen();
     Bildlauf->Massstab(Faktor);
+}
+
+void TFormBrimlo::FussSetzen()
+{
+    const int Fuss = qRound(StatusHoehe * RahmenFaktor);
+    StatusBar->setGeometry(0, height() - Fuss, width(), Fuss);
 }
 
 void TFormBrimlo::wheelEvent(QWheelEvent* Ereignis)

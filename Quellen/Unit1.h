@@ -122,6 +122,8 @@ private:
     void ErzeugeBefehle();
     void ErzeugeAnleitung();
     void SetzeTabReihenfolge();
+    // The status bar along the bottom edge, as high as the frame's scale makes it.
+    void FussSetzen();
 
     TMaschine M;
     // The ids box while it is open, and whether the window was closed meanwhile: then the run

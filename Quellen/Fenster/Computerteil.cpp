@@ -122,6 +122,7 @@ TComputerteil ComputerteilErzeugen(QFrame* PanelComputer)
         }
         // "+" and "-" alone tell a screen reader's user nothing.
         const QString Vorlesename = QString::fromUtf8(Reihe.Vorlesename);
+        Teil.Reihennamen[r] = Vorlesename;
         QPushButton* Plus = Knopf(PanelComputer, QLatin1String(Reihe.PlusName), QStringLiteral("+"),
             { 416, Reihe.ObenOben, 17, 17 });
         Plus->setAccessibleName(Vorlesename + QStringLiteral(", Lampe dazu"));

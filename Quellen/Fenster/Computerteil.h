@@ -17,7 +17,9 @@ struct TComputerteil {
     QPushButton* Start = nullptr;
     QPushButton* Einzelschritt = nullptr;
     QPushButton* Reset = nullptr;
-    // Register 1, Register 2, SpeicherRegister; lamps 1 to 8.
+    // The rows' names as a reader hears them: Register 1, Register 2, SpeicherRegister.
+    std::array<QString, 3> Reihennamen;
+    // The rows in that order; lamps 1 to 8.
     std::array<std::array<QPushButton*, 8>, 3> Lampen {};
     std::array<QPushButton*, 3> Plus {};
     std::array<QPushButton*, 3> Minus {};

@@ -2,6 +2,7 @@
 
 #include "Zugang.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QSizeGrip>
@@ -39,15 +40,19 @@ void TStatusBar::SetzeMassstab(qreal Faktor)
     resizeEvent(nullptr);
 }
 
-void TStatusBar::Ansagen(const QString& Nachsatz)
+void TStatusBar::Ansagen(const std::function<QString()>& Nachsatz)
 {
-    Zugang::Ansagen(this, Panels[0]->text());
     const QString Seite = Panels[1]->text();
-    if (Seite != GesagteSeite && !Seite.isEmpty())
-        Zugang::Ansagen(this, Seite);
+    const bool SeiteNeu = Seite != GesagteSeite && !Seite.isEmpty();
     GesagteSeite = Seite;
-    if (!Nachsatz.isEmpty())
-        Zugang::Ansagen(this, Nachsatz);
+    // Without a reader listening nothing is said, so nothing is built to be said.
+    if (!QAccessible::isActive())
+        return;
+    Zugang::Ansagen(this, Panels[0]->text());
+    if (SeiteNeu)
+        Zugang::Ansagen(this, Seite);
+    if (Nachsatz)
+        Zugang::Ansagen(this, Nachsatz());
 }
 
 void TStatusBar::Angesagt() { GesagteSeite = Panels[1]->text(); }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QSizeGrip;
@@ -23,8 +24,9 @@ public:
 
     // Has a screen reader say what the panels show after an action: the message each time,
     // also when the panel showed it already, so that pressing a button twice is not met with
-    // silence; the side panel's text when it is new. Then Nachsatz, if any.
-    void Ansagen(const QString& Nachsatz = {});
+    // silence; the side panel's text when it is new. Then what Nachsatz gives, if any; it is
+    // asked only while a reader listens.
+    void Ansagen(const std::function<QString()>& Nachsatz = {});
     // The panels as they are now count as said: the start-up texts, which a reader meets
     // with the window.
     void Angesagt();

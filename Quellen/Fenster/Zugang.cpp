@@ -1,5 +1,6 @@
 #include "Zugang.h"
 
+#include "Bausteine.h"
 #include "Maschine.h"
 #include "Tabellenzugang.h"
 
@@ -353,8 +354,7 @@ void Zugang::Einrichten(QWidget* Fenster)
         // what a screen reader names the columns by.
         QStringList Koepfe;
         for (const std::string_view Kopf : Texte::Kopfzeile)
-            Koepfe << Sprechform(
-                QString::fromUtf8(Kopf.data(), static_cast<qsizetype>(Kopf.size())));
+            Koepfe << Sprechform(Bausteine::Q(Kopf));
         Grid->setHorizontalHeaderLabels(Koepfe);
     }
 }
@@ -424,12 +424,11 @@ QString Zugang::Sprechform(const QString& Text)
 
 QString Zugang::Zellensprache(const QString& Zelltext)
 {
-    const auto Q = [](std::string_view T) {
-        return QString::fromUtf8(T.data(), static_cast<qsizetype>(T.size()));
-    };
-    if (Zelltext == Q(Texte::Pfeil))
+    static const QString Pfeil = Bausteine::Q(Texte::Pfeil);
+    static const QString Ausgefuehrt = Bausteine::Q(Texte::Ausgefuehrt);
+    if (Zelltext == Pfeil)
         return QStringLiteral("aktuelle Zeile");
-    if (Zelltext == Q(Texte::Ausgefuehrt))
+    if (Zelltext == Ausgefuehrt)
         return QStringLiteral("ausgeführt");
     return Sprechform(Zelltext);
 }

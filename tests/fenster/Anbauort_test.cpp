@@ -95,6 +95,24 @@ private slots:
         QVERIFY(Finde<QPushButton>(Form.get(), QStringLiteral("BitBtnRegister201"))->isEnabled());
     }
 
+    // A key that leaves the Eingabe Display as it was (an eighth character) is still an action,
+    // reported as changing nothing.
+    void eingabeOhneAenderung()
+    {
+        auto Form = NeuesFenster();
+        QLineEdit* Feld = Eingabefeld(Form.get());
+        Feld->setFocus();
+        QTest::keyClicks(Feld, QStringLiteral("abcdefg"));
+        TBericht B;
+        Mithoeren(*Form, B);
+        QTest::keyClick(Feld, Qt::Key_H);
+        QCOMPARE(Feld->text(), QStringLiteral("abcdefg"));
+        QCOMPARE(Form->Maschine().EingabeDisplay(), std::string("abcdefg"));
+        QCOMPARE(B.Geaendert.size(), 1);
+        QCOMPARE(B.Geaendert[0].second, QStringLiteral("Eingabe"));
+        QCOMPARE(int(B.Geaendert[0].first), 0);
+    }
+
     // An addition's action: in the context menu in the order of its section, its shortcut on
     // the whole window; without any action there is no context menu at all.
     void aktionenImKontextmenue()
