@@ -172,10 +172,11 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
     // no exercise window any more: so it is compared by its address alone, never read through
     // Offen.
     connect(Neu, &QObject::destroyed, this, [this](QObject* Weg) {
-        if (Offen.isNull() || OffenesFenster == Weg) {
+        if (Offen.isNull() || OffenesFenster == Weg)
             AktionPruefen->setVisible(false);
+        // Only the newest window's end closes the exercise: an older one may go after it.
+        if (OffenesFenster == Weg)
             Form.Sitzung().Uebung().Schliessen();
-        }
     });
     Offen = Neu;
     OffenesFenster = Neu;
