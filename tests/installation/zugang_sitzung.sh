@@ -41,6 +41,7 @@ export DISPLAY=":$nummer" BRIMLO_SITZUNG_FRIST="$frist"
 # The toolkit waits for the accessibility bus rather than starting it (a desktop session starts
 # it), so the session bus is asked for its address first, which starts it; then the registry
 # on it is called, which starts that. Each call waits as long as the start takes.
+# shellcheck disable=SC2016 # expanded by the shell in the session
 dbus-run-session -- sh -c '
     ms=$((BRIMLO_SITZUNG_FRIST * 1000))
     a11y=$(dbus-send --session --reply-timeout="$ms" --print-reply=literal --dest=org.a11y.Bus \
