@@ -10,6 +10,7 @@
 
 #include "Aktionsart.h"
 #include "Sitzung.h"
+#include "Wache.h"
 
 #include <QFlags>
 #include <QList>
@@ -30,6 +31,7 @@ class QPushButton;
 class QTableWidget;
 class QFrame;
 class TBildlauf;
+class TDarstellung;
 class TStatusBar;
 
 // What an action changed, as the window reports it after the redraw.
@@ -94,9 +96,19 @@ public:
     // change the machine under it.
     bool Beschaeftigt() const;
 
-    // The frame's own measures at a scale, for widgets that are drawn larger: the status bar's
-    // height and panels and the scrolled area. 1 is the frame as it was made.
-    void RahmenMassstab(qreal Faktor);
+    // The window drawn at a scale (1 to 2), the size of the window itself included, and in the
+    // high-contrast look; the program's other windows and menus follow. At 1 without contrast
+    // it is exactly as it was made.
+    void Massstab(qreal Faktor);
+    void Kontrast(bool An);
+
+    // What an addition may touch of the window's widgets.
+    QLineEdit* EingabeFeld() const { return EditDisplayEingabe; }
+
+    // Events meant for any widget of the window that an addition sees first (Wache.h); the
+    // hook goes with its owner.
+    void HakenSetzen(TEreignisart Art, QObject* Besitzer, TEreignishaken Haken);
+    void HakenLoesen(TEreignisart Art, const QObject* Besitzer);
 
     // What differs between two states of the machine, as Geaendert reports it.
     static TAenderungen Unterschiede(const TMaschine& Vorher, const TMaschine& Nachher);
@@ -136,6 +148,9 @@ private:
     void SetzeTabReihenfolge();
     // The status bar along the bottom edge, as high as the frame's scale makes it.
     void FussSetzen();
+    // The frame's own measures at a scale, for widgets that are drawn larger: the status bar's
+    // height and panels and the scrolled area. 1 is the frame as it was made.
+    void RahmenMassstab(qreal Faktor);
 
     TSitzung S;
     TMaschine& M = S.Maschine();
@@ -155,6 +170,8 @@ private:
     TStatusBar* StatusBar = nullptr;
     TBildlauf* Bildlauf = nullptr;
     qreal RahmenFaktor = 1.0;
+    TDarstellung* Darstellung = nullptr;
+    TWache* Wache = nullptr;
     // The button held down with Return or Enter, clicked when the key comes up.
     QPointer<QPushButton> ReturnKnopf;
     struct TAnbauaktion {

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -52,11 +51,7 @@ TLangsam::TLangsam(TFormBrimlo& F)
     connect(&Takt, &QTimer::timeout, this, &TLangsam::Schritt);
 }
 
-TLangsam::~TLangsam()
-{
-    qApp->removeEventFilter(this);
-    delete Tempomenue;
-}
+TLangsam::~TLangsam() { delete Tempomenue; }
 
 TLangsamlauf& TLangsam::Lauf() const { return Form.Sitzung().Langsamlauf(); }
 
@@ -85,7 +80,7 @@ void TLangsam::Starten()
 {
     if (!Lauf().Starten())
         return;
-    qApp->installEventFilter(this);
+    Beobachten(true);
     Takt.start(Intervall());
     // The first step at once, as a click would make it.
     Schritt();
@@ -102,7 +97,20 @@ void TLangsam::Abgleichen()
     if (!Lauf().Laeuft())
         Takt.stop();
     if (!Lauf().HoertZu())
-        qApp->removeEventFilter(this);
+        Beobachten(false);
+}
+
+void TLangsam::Beobachten(bool An)
+{
+    Form.removeEventFilter(this);
+    Form.HakenLoesen(TEreignisart::Taste, this);
+    Form.HakenLoesen(TEreignisart::Mausklick, this);
+    if (!An)
+        return;
+    Form.installEventFilter(this);
+    const auto Haken = [this](QWidget* Ziel, QEvent* Ereignis) { return Eingriff(Ziel, Ereignis); };
+    Form.HakenSetzen(TEreignisart::Taste, this, Haken);
+    Form.HakenSetzen(TEreignisart::Mausklick, this, Haken);
 }
 
 void TLangsam::Schritt()
@@ -111,19 +119,21 @@ void TLangsam::Schritt()
     Abgleichen();
 }
 
-bool TLangsam::ImFenster(QObject* Ziel) const
+bool TLangsam::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
-    auto* W = qobject_cast<QWidget*>(Ziel);
-    return W && W->window() == &Form;
+    if ((Ereignis->type() == QEvent::WindowBlocked || Ereignis->type() == QEvent::Hide)
+        && Ziel == &Form && Laeuft()) {
+        Lauf().Verdeckt();
+        Abgleichen();
+    }
+    return QObject::eventFilter(Ziel, Ereignis);
 }
 
-bool TLangsam::eventFilter(QObject* Ziel, QEvent* Ereignis)
+bool TLangsam::Eingriff(QWidget*, QEvent* Ereignis)
 {
     switch (Ereignis->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
-        if (!ImFenster(Ziel))
-            break;
         const auto* Taste = static_cast<QKeyEvent*>(Ereignis);
         const bool Vorab = Ereignis->type() == QEvent::ShortcutOverride;
         const bool Genommen = Lauf().Taste(Taste->key(), Vorab, Taste->isAutoRepeat());
@@ -137,20 +147,13 @@ bool TLangsam::eventFilter(QObject* Ziel, QEvent* Ereignis)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // The click itself goes on to where it was aimed.
-        if (Laeuft() && ImFenster(Ziel)) {
+        if (Laeuft()) {
             Lauf().Mausklick();
-            Abgleichen();
-        }
-        break;
-    case QEvent::WindowBlocked:
-    case QEvent::Hide:
-        if (Ziel == &Form && Laeuft()) {
-            Lauf().Verdeckt();
             Abgleichen();
         }
         break;
     default:
         break;
     }
-    return QObject::eventFilter(Ziel, Ereignis);
+    return false;
 }

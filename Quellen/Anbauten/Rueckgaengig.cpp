@@ -46,7 +46,7 @@ TRueckgaengig::TRueckgaengig(TFormBrimlo& F)
     // The window tells the session before it reports the action: the history is complete here.
     connect(&Form, &TFormBrimlo::Geaendert, this, &TRueckgaengig::Aktualisieren);
 
-    Feld = Form.findChild<QLineEdit*>(QStringLiteral("EditDisplayEingabe"));
+    Feld = Form.EingabeFeld();
     if (Feld)
         Feld->installEventFilter(this);
 }
