@@ -39,18 +39,20 @@ void TMaschine::Erledigt(std::uint8_t EigeneZeile, TBefehl B)
 {
     MeldeErledigt(EigeneZeile, B);
     if (Zeilennummer <= LetzteZeile)
-        Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Ausgefuehrt);
+        Programm[Zeilennummer].Marke = TMarke::Ausgefuehrt;
     ++Zeilennummer;
 }
 
 void TMaschine::Computer()
 {
+    if (IdsWartet)
+        return;
     if (Zeilennummer > LetzteZeile) {
         SchrittFehler("Computer: Fehler: Zeilenüberlauf - Programmende nicht erreicht!");
         return;
     }
     const std::uint8_t Eigene = Zeilennummer;
-    const TZeilenCode& C = Code[Eigene];
+    const TZeile& C = Programm[Eigene];
     if (C.Befehl == KeinBefehl) {
         SchrittFehlerMitZeile("Computer: Fehler: Kein Befehl in Zeile: ", Eigene, "!");
         return;
@@ -97,7 +99,7 @@ void TMaschine::Computer()
         const std::uint8_t Wert
             = C.Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
         // Only the isz line is marked; the skipped line is not.
-        Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
+        Programm[Eigene].Marke = TMarke::Ausgefuehrt;
         if (Wert == 0)
             ++Zeilennummer;
         MeldeErledigt(Eigene, TBefehl::Isz);
@@ -107,7 +109,7 @@ void TMaschine::Computer()
     case TBefehl::Ise:
         // Unlike isz, the skipped line is marked too: the done ending marks it.
         if (Register1Zaehler == Register2Zaehler) {
-            Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
+            Programm[Eigene].Marke = TMarke::Ausgefuehrt;
             ++Zeilennummer;
         }
         Erledigt(Eigene, TBefehl::Ise);
@@ -130,7 +132,7 @@ void TMaschine::Computer()
         return;
     case TBefehl::Stp:
         Einzelschrittschalter = false;
-        Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
+        Programm[Eigene].Marke = TMarke::Ausgefuehrt;
         Melde("Computer: Programm erfolgreich ausgeführt.", "Gratuliere!   :)   ><>");
         return;
     }
@@ -230,7 +232,7 @@ void TMaschine::Ids()
         IdsWartet = true;
         return;
     }
-    Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Ausgefuehrt);
+    Programm[Zeilennummer].Marke = TMarke::Ausgefuehrt;
     ++Zeilennummer;
 }
 
@@ -240,11 +242,12 @@ void TMaschine::IdsAbschliessen(std::string_view Antwort)
     SetzeEingabeDisplay(Antwort);
     // The user may have changed the path: the states before the box prove no loop.
     Besucht.reset();
-    Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Ausgefuehrt);
+    if (Zeilennummer <= LetzteZeile)
+        Programm[Zeilennummer].Marke = TMarke::Ausgefuehrt;
     ++Zeilennummer;
 }
 
-void TMaschine::Lds(const TZeilenCode& C)
+void TMaschine::Lds(const TZeile& C)
 {
     // From here on the last answer counts, so a box opened before may matter again.
     if (!IdsGefragtLeer) {
