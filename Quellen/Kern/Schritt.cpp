@@ -1,6 +1,8 @@
 // One instruction step and what it reports.
 #include "MaschineIntern.h"
 
+#include <algorithm>
+
 using namespace MaschineIntern;
 
 // --- The instruction step -------------------------------------------------------------------
@@ -138,6 +140,8 @@ void TMaschine::Computer()
     }
 }
 
+// inc and dec do to the lamps what the register's plus and minus buttons do, and then report
+// the step instead of the count.
 void TMaschine::Inc(TOperand Operand)
 {
     if (Operand == TOperand::Leer)
@@ -146,12 +150,15 @@ void TMaschine::Inc(TOperand Operand)
         return SchrittFehler("Computer: Fehler: Register 1: Überschreitung durch inc-Befehl!");
     if (Operand == TOperand::Register2 && Register2Zaehler == 8)
         return SchrittFehler("Computer: Fehler: Register 2: Übererschreitung durch inc-Befehl!");
-    if (Operand == TOperand::Register1)
-        ButtonRegister1PlusClick();
-    else if (Operand == TOperand::Register2)
-        ButtonRegister2PlusClick();
-    else
+    if (Operand == TOperand::Sonstig)
         return SchrittFehler("Computer: Fehler: Kein gültiges Register in inc-Befehl!");
+    const TReihe Reihe = Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2;
+    std::uint8_t& Z = Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
+    // A counter set past 8 from outside stays, as with the plus button.
+    if (Z < 8)
+        ++Z;
+    auto& Reihenlampen = Lampen[Index(Reihe)];
+    std::fill_n(Reihenlampen.begin(), std::min<std::size_t>(Z, 8), true);
     Erledigt(Zeilennummer, TBefehl::Inc);
 }
 
@@ -163,12 +170,13 @@ void TMaschine::Dec(TOperand Operand)
         return SchrittFehler("Computer: Fehler: Register 1: Unterschreitung durch dec-Befehl!");
     if (Operand == TOperand::Register2 && Register2Zaehler == 0)
         return SchrittFehler("Computer: Fehler: Register 2: Unterschreitung durch dec-Befehl!");
-    if (Operand == TOperand::Register1)
-        ButtonRegister1MinusClick();
-    else if (Operand == TOperand::Register2)
-        ButtonRegister2MinusClick();
-    else
+    if (Operand == TOperand::Sonstig)
         return SchrittFehler("Computer: Fehler: Kein gültiges Register in dec-Befehl!");
+    const TReihe Reihe = Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2;
+    std::uint8_t& Z = Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
+    --Z;
+    auto& Reihenlampen = Lampen[Index(Reihe)];
+    std::fill(Reihenlampen.begin() + std::min<std::size_t>(Z, 8), Reihenlampen.end(), false);
     Erledigt(Zeilennummer, TBefehl::Dec);
 }
 
@@ -182,12 +190,16 @@ void TMaschine::LodSto(TOperand Operand, TBefehl B)
         return SchrittFehler(Laden ? "Computer: Fehler: Kein gültiges Register in lod-Befehl!"
                                    : "Computer: Fehler: Kein gültiges Register in sto-Befehl!");
     const TReihe Register = Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2;
-    const TReihe Quelle = Laden ? TReihe::SpeicherRegister : Register;
-    const TReihe Ziel = Laden ? Register : TReihe::SpeicherRegister;
-    // Lamp by lamp from the source row, then the counter.
-    for (int k = 1; k <= 8; ++k)
-        Lampen[Index(Ziel)][k - 1] = Lampen[Index(Quelle)][k - 1];
-    Zaehler(Ziel) = Zaehler(Quelle);
+    std::uint8_t& Registerzaehler
+        = Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
+    // The source row's lamps as they are, then its counter.
+    if (Laden) {
+        Lampen[Index(Register)] = Lampen[Index(TReihe::SpeicherRegister)];
+        Registerzaehler = SpeicherRegisterZaehler;
+    } else {
+        Lampen[Index(TReihe::SpeicherRegister)] = Lampen[Index(Register)];
+        SpeicherRegisterZaehler = Registerzaehler;
+    }
     Erledigt(Zeilennummer, B);
 }
 
