@@ -279,16 +279,16 @@ private slots:
         Prozess.start(QStringLiteral(BRIMLO_PROGRAMM),
             { QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--"),
                 QStringLiteral("-platform") });
-        QVERIFY(Prozess.waitForStarted());
+        QVERIFY(Prozess.waitForStarted(Programmlauf::Frist));
         const auto Kopie = [&Ordner] {
             const QDir Sitzungen(Ordner.filePath(QStringLiteral("z/brimlo/sitzungen")));
             const QStringList Namen = Sitzungen.entryList({ QStringLiteral("*.brimlo") });
             QFile Datei(Namen.isEmpty() ? QString() : Sitzungen.filePath(Namen.constFirst()));
             return Datei.open(QIODevice::ReadOnly) ? Datei.readAll() : QByteArray();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(Kopie().contains("02 stp\n"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Kopie().contains("02 stp\n"), Programmlauf::Frist);
         Prozess.terminate();
-        QVERIFY(Prozess.waitForFinished(20000));
+        QVERIFY(Prozess.waitForFinished(Programmlauf::Frist));
         QCOMPARE(Prozess.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Prozess.exitCode(), 0);
     }
