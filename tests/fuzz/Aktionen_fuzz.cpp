@@ -89,8 +89,6 @@ void StandVeraendern(const TMaschine& M, std::size_t Stelle, std::uint8_t Wert)
     K.EingabeBeantworten("xyz");
     K.ButtonZeileClick(3);
     K.BitBtnEinzelschrittClick();
-    K.BitBtnStartClick();
-    K.EingabeAbbrechen();
     K.BitBtnResetClick();
     Versprechen::Pruefe(K);
 }
