@@ -88,8 +88,8 @@ private slots:
         QCOMPARE(B.Geaendert[0].second, QStringLiteral("Eingabe"));
         QCOMPARE(int(B.Geaendert[0].first), int(TAenderung::Eingabe));
 
-        Form->Ausfuehren(
-            QStringLiteral("Von außen"), [&] { Form->Maschine().PlusClick(TReihe::Register2); });
+        Form->Ausfuehren(TAktionsart::Klick, QStringLiteral("Von außen"),
+            [&] { Form->Maschine().PlusClick(TReihe::Register2); });
         QCOMPARE(B.Begonnen.last(), QStringLiteral("Von außen"));
         QVERIFY(B.Geaendert.last().first.testFlag(TAenderung::Lampen));
         // The redraw came with it.
