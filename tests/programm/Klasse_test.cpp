@@ -291,6 +291,22 @@ private slots:
               "Fall 3 (verborgen): nicht bestanden.\n"));
     }
 
+    // A feedback file that cannot be written is said and ends in 2; the grades still come.
+    void rueckmeldungScheitert()
+    {
+        QVERIFY(QDir().mkpath(Ordner.filePath(QStringLiteral("rueck2"))));
+        QVERIFY(SchreibeRoh(Pfad("rueck2/ben"), "im Weg"));
+        const TLauf L = Starte(
+            { "--pruefen", "addieren.brimlo-aufgabe", "abgabe", "--rueckmeldung", "rueck2" });
+        QCOMPARE(L.Code, 2);
+        QCOMPARE(L.Fehler,
+            S("brimlo: die Rückmeldung „rueck2/ben/ADDIEREN.BRIMLO.txt“ lässt sich nicht "
+              "schreiben (ein Teil des Pfads ist kein Ordner)\n"));
+        QVERIFY2(
+            L.Aus.endsWith(S("Fall 3 (verborgen): 2 von 7 nicht bestanden\n")), qPrintable(L.Aus));
+        QVERIFY(Gibt(Pfad("rueck2/zoe/tief/unten/z.brimlo.txt")));
+    }
+
     // Nothing is written into a folder being graded, nor beside a solution named.
     void rueckmeldungNieBeiDenLoesungen_data()
     {
