@@ -1,6 +1,7 @@
-// "Prüfen" in the exercise window, under the offscreen platform: a click on the button until
-// the verdict of every case is painted, for an exercise of 100 cases and the solution the main
-// window holds.
+// "Prüfen" in the exercise window, under the offscreen platform: the first click on the button
+// after the exercise was opened, in a window of its own each time, until the verdict of every
+// case is painted, for the solution the main window holds and exercises of 25 to 1,000 cases.
+// The first click is the one a pupil waits for; later ones reuse what the first laid out.
 #include "Aufgaben.h"
 #include "Aufgabenfenster.h"
 #include "Berichter.h"
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,10 +29,8 @@ namespace {
 TMalZaehler* MalZaehler = nullptr;
 QTemporaryDir* Dateiordner = nullptr;
 
-constexpr int Faelle = 100;
-
 // Adding Register 1 to Register 2, every sum up to 8 in turn, every tenth case hidden.
-QByteArray HundertFaelle()
+QByteArray Aufgabentext(int Faelle)
 {
     std::string Text = "Brimlo-Aufgabe 1\n"
                        "Titel: Addieren\n"
@@ -62,7 +62,7 @@ const char* const Loesung = "Brimlo-Programm 1\n"
                             "05 inc 2\n"
                             "06 jmp 01\n";
 
-void PruefenHundertFaelle(benchmark::State& State)
+void PruefenErsterKlick(benchmark::State& State, int Anzahl)
 {
     auto Form = std::make_unique<TFormBrimlo>();
     const TAnbauten Anbauten = AnbautenErzeugen(*Form);
@@ -76,39 +76,53 @@ void PruefenHundertFaelle(benchmark::State& State)
     Programmdatei::Lesen(Loesung, Programm, Fehler);
     Form->Ausfuehren(TAktionsart::Datei, QStringLiteral("Programm öffnen"),
         [&] { Form->Maschine().ProgrammLaden(Programm); });
-    const QString Pfad = Dateiordner->filePath(QStringLiteral("hundert.brimlo-aufgabe"));
+    const QString Pfad
+        = Dateiordner->filePath(QStringLiteral("faelle-%1.brimlo-aufgabe").arg(Anzahl));
     QFile Datei(Pfad);
-    if (!Datei.open(QIODevice::WriteOnly) || Datei.write(HundertFaelle()) < 0) {
+    if (!Datei.open(QIODevice::WriteOnly) || Datei.write(Aufgabentext(Anzahl)) < 0) {
         State.SkipWithError("Die Aufgabe ließ sich nicht schreiben.");
         return;
     }
     Datei.close();
-    if (!Anbauten.Aufgaben->Oeffnen(Pfad)) {
-        State.SkipWithError("Die Aufgabe ließ sich nicht öffnen.");
-        return;
-    }
-    TAufgabenfenster* Fenster = Anbauten.Aufgaben->Fenster();
-    if (!QTest::qWaitForWindowExposed(Fenster)) {
-        State.SkipWithError("Das Aufgabenfenster wurde nicht sichtbar.");
-        return;
-    }
-    QCoreApplication::processEvents();
-    auto* Knopf = Fenster->findChild<QPushButton*>(QStringLiteral("KnopfPruefen"));
-    auto* Liste = Fenster->findChild<QListWidget*>(QStringLiteral("AufgabeErgebnis"));
 
     long long Gemalt = 0;
     for (auto _ : State) {
+        // Opening is not measured: a new window each time, shown and laid out as a pupil gets it.
+        if (!Anbauten.Aufgaben->Oeffnen(Pfad)) {
+            State.SkipWithError("Die Aufgabe ließ sich nicht öffnen.");
+            return;
+        }
+        TAufgabenfenster* Fenster = Anbauten.Aufgaben->Fenster();
+        if (!QTest::qWaitForWindowExposed(Fenster)) {
+            State.SkipWithError("Das Aufgabenfenster wurde nicht sichtbar.");
+            return;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        auto* Knopf = Fenster->findChild<QPushButton*>(QStringLiteral("KnopfPruefen"));
+        auto* Liste = Fenster->findChild<QListWidget*>(QStringLiteral("AufgabeErgebnis"));
+
         const long long Vorher = MalZaehler->Anzahl;
+        const auto Anfang = std::chrono::steady_clock::now();
         QTest::mouseClick(Knopf, Qt::LeftButton);
         QCoreApplication::processEvents();
+        State.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - Anfang).count());
         Gemalt += MalZaehler->Anzahl - Vorher;
+        if (!Liste || Liste->count() != Anzahl) {
+            State.SkipWithError("Das Ergebnis wurde nicht gezeigt.");
+            return;
+        }
     }
-    if (Gemalt == 0 || !Liste || Liste->count() != Faelle)
-        State.SkipWithError("Das Ergebnis wurde nicht gezeigt.");
+    if (Gemalt == 0)
+        State.SkipWithError("Das Ergebnis wurde nicht gemalt.");
     State.counters["Malereignisse"]
         = benchmark::Counter(static_cast<double>(Gemalt), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(PruefenHundertFaelle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int Groessen[] = { 25, 50, 100, 200, 1000 };
+
+std::string Name(int Anzahl) { return "PruefenErsterKlick" + std::to_string(Anzahl); }
 
 }
 
@@ -122,12 +136,27 @@ int main(int argc, char** argv)
     Dateiordner = &Bank.Ordner;
     MalZaehler = &Bank.Zaehler;
 
+    for (const int Anzahl : Groessen)
+        benchmark::RegisterBenchmark(Name(Anzahl).c_str(),
+            [Anzahl](benchmark::State& State) { PruefenErsterKlick(State, Anzahl); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+
     TBerichter Berichter;
     benchmark::RunSpecifiedBenchmarks(&Berichter);
     benchmark::Shutdown();
 
-    std::printf("\nMediane durch das Aufgabenfenster (Klick bis gemalt):\n");
-    if (const auto S = Berichter.Sekunden("PruefenHundertFaelle"))
-        BudgetZeile("Prüfen, 100 Fälle", *S * 1e3, "ms", "<", 50);
+    std::printf("\nMediane durch das Aufgabenfenster (erster Klick bis gemalt):\n");
+    if (const auto S = Berichter.Sekunden(Name(100)))
+        BudgetZeile("Prüfen, 100 Fälle, erster Klick", *S * 1e3, "ms", "<", 50);
+    if (const auto S = Berichter.Sekunden(Name(200)))
+        BudgetZeile("Prüfen, 200 Fälle, erster Klick", *S * 1e3, "ms", "<", 100);
+    if (const auto S = Berichter.Sekunden(Name(1000)))
+        BudgetZeile("Prüfen, 1000 Fälle, erster Klick", *S * 1e3, "ms", "<", 500);
+    // No faster than linear: ten times the cases may take at most about ten times as long.
+    const auto Hundert = Berichter.Sekunden(Name(100));
+    const auto Tausend = Berichter.Sekunden(Name(1000));
+    if (Hundert && Tausend && *Hundert > 0)
+        BudgetZeile("Prüfen, 1000 zu 100 Fällen", *Tausend / *Hundert, "x", "<", 15);
     return Berichter.Fehlgeschlagen ? 1 : 0;
 }

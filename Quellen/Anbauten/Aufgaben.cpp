@@ -50,6 +50,12 @@ TAufgaben::TAufgaben(TFormBrimlo& Form)
     Form.AktionAnmelden(Aufgabenmenue->menuAction(), TBereich::Aufgabe);
     Form.AktionAnmelden(AktionPruefen, TBereich::Aufgabe);
 
+    // The session has heard of the action before the window reports it.
+    connect(&Form, &TFormBrimlo::Geaendert, this, [this] {
+        if (Offen && this->Form.Sitzung().Uebung().Urteil())
+            Offen->UrteilGilt(this->Form.Sitzung().Uebung().UrteilGilt());
+    });
+
     Form.HakenSetzen(TEreignisart::Ziehen, this,
         [this](QWidget*, QEvent* Ereignis) { return Ziehen(Ereignis); });
 }

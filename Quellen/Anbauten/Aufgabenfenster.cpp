@@ -179,6 +179,17 @@ private:
 
 QString FallName(int Nummer) { return QStringLiteral("Fall %1").arg(Nummer); }
 
+// A column as wide as its contents measures its rows anew at each change of a cell of it: a
+// verdict written into every row in turn would measure them all each time. So it keeps its
+// width while they are written, and is measured once when all are.
+void ErgebnisspalteHalten(QTreeWidget* Baum, bool Halten)
+{
+    if (!Halten)
+        Baum->resizeColumnToContents(SpalteErgebnis);
+    Baum->header()->setSectionResizeMode(
+        SpalteErgebnis, Halten ? QHeaderView::Fixed : QHeaderView::ResizeToContents);
+}
+
 }
 
 QString TAufgabenfenster::Titel(const Aufgabe::TAufgabe& Aufgabe)
@@ -374,6 +385,8 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
     // What "Fall einstellen" said is past once the program is checked.
     Meldung->hide();
     Ergebnisliste->clear();
+    Veraltet = false;
+    ErgebnisspalteHalten(Faelle, true);
     auto Zeile = [this](const std::string& Text, bool Bestanden) {
         auto* Eintrag = new QListWidgetItem(Q(Text), Ergebnisliste);
         Eintrag->setData(UrteilRolle, Bestanden);
@@ -393,30 +406,49 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
             Eintrag->setData(SpalteErgebnis, UrteilRolle, Fall.Bestanden);
         }
     }
-    Zusammenfassung->setText(Q(Pruefung::Zusammenfassung(Ergebnis)));
+    ErgebnisspalteHalten(Faelle, false);
+    Urteilssatz = Q(Pruefung::Zusammenfassung(Ergebnis));
+    Zusammenfassung->setText(Urteilssatz);
     Zusammenfassung->setProperty("Bestanden", Ergebnis.Bestanden);
     Einfaerben();
     setUpdatesEnabled(true);
     Melden(Zusammenfassung);
 }
 
+void TAufgabenfenster::UrteilGilt(bool Gilt)
+{
+    // Only a verdict shown can go stale, and each change of it is heard once.
+    if (!Zusammenfassung->property("Bestanden").isValid() || Gilt != Veraltet)
+        return;
+    Veraltet = !Gilt;
+    Zusammenfassung->setText(Veraltet ? Q(Pruefung::ProgrammGeaendert) : Urteilssatz);
+    Einfaerben();
+    Melden(Zusammenfassung);
+}
+
 void TAufgabenfenster::Einfaerben()
 {
+    const QColor Grau = palette().color(QPalette::Disabled, QPalette::Text);
     const QColor Liste = Ergebnisliste->palette().color(QPalette::Base);
     for (int i = 0; i < Ergebnisliste->count(); ++i) {
         QListWidgetItem* Eintrag = Ergebnisliste->item(i);
-        Eintrag->setForeground(Urteilsfarbe(Eintrag->data(UrteilRolle).toBool(), Liste));
+        Eintrag->setForeground(
+            Veraltet ? Grau : Urteilsfarbe(Eintrag->data(UrteilRolle).toBool(), Liste));
     }
     const QColor Baum = Faelle->palette().color(QPalette::Base);
+    ErgebnisspalteHalten(Faelle, true);
     for (int i = 0; i < Faelle->topLevelItemCount(); ++i) {
         QTreeWidgetItem* Eintrag = Faelle->topLevelItem(i);
         if (const QVariant Urteil = Eintrag->data(SpalteErgebnis, UrteilRolle); Urteil.isValid())
-            Eintrag->setForeground(SpalteErgebnis, Urteilsfarbe(Urteil.toBool(), Baum));
+            Eintrag->setForeground(
+                SpalteErgebnis, Veraltet ? Grau : Urteilsfarbe(Urteil.toBool(), Baum));
     }
+    ErgebnisspalteHalten(Faelle, false);
     if (const QVariant Urteil = Zusammenfassung->property("Bestanden"); Urteil.isValid()) {
         QPalette Farben = Zusammenfassung->palette();
-        Farben.setColor(
-            QPalette::WindowText, Urteilsfarbe(Urteil.toBool(), palette().color(QPalette::Window)));
+        Farben.setColor(QPalette::WindowText,
+            Veraltet ? palette().color(QPalette::WindowText)
+                     : Urteilsfarbe(Urteil.toBool(), palette().color(QPalette::Window)));
         Zusammenfassung->setPalette(Farben);
     }
 }

@@ -32,6 +32,11 @@ public:
     // Shows the verdict of a check and lets a screen reader hear its summary.
     void ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis);
 
+    // After each action while a verdict is shown: whether it still belongs to the program and
+    // lamps of the main window. One that does not is greyed, under "Programm geändert – neu
+    // prüfen.", until it does again or the next check.
+    void UrteilGilt(bool Gilt);
+
     // A line under the buttons after "Fall einstellen", e.g. "Aufgabe: Fall 2 eingestellt.".
     void MeldungZeigen(const QString& Text);
 
@@ -66,6 +71,9 @@ private:
     QLabel* Meldung = nullptr;
     QListWidget* Ergebnisliste = nullptr;
     QLabel* Zusammenfassung = nullptr;
+    // The summary of the verdict shown, and whether the program has changed since.
+    QString Urteilssatz;
+    bool Veraltet = false;
     bool RahmenUnbekannt = false;
     bool BeimEinpassen = false;
     // The font's size in pixels and the window's place when it was placed: it grows from them

@@ -4,15 +4,6 @@
 
 #include <utility>
 
-namespace {
-
-bool GleichesProgramm(const Programmdatei::TProgramm& A, const Programmdatei::TProgramm& B)
-{
-    return A.Befehl == B.Befehl && A.Operand == B.Operand;
-}
-
-}
-
 TUebung::TUebung(TMaschine& Maschine)
     : M(Maschine)
 {
@@ -70,7 +61,8 @@ const Pruefung::TErgebnis& TUebung::Pruefen()
 
 void TUebung::Geaendert(TUmfang Umfang)
 {
-    // Undoing back to the program checked makes the verdict its own again.
+    // Undoing back to the program checked makes the verdict its own again. The lamps count
+    // too: a pupil who changed them has a machine other than the one the verdict was shown for.
     if (Urteil_ && Umfang != TUmfang::Nichts)
-        Gilt = GleichesProgramm(Programmdatei::AusMaschine(M), Geprueft);
+        Gilt = Programmdatei::AusMaschine(M) == Geprueft;
 }

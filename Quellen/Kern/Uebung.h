@@ -1,7 +1,7 @@
 // The open exercise of a lesson: opening it, its template loaded as one step, „Fall
 // einstellen“ and „Prüfen“. Checking runs on copies, so that „Prüfen“ leaves the machine
 // exactly as it was; the session keeps whether the verdict last shown still belongs to the
-// program, which it no longer does once the pupil changed an instruction or operand.
+// program, which it no longer does once the pupil changed an instruction, an operand or a lamp.
 #pragma once
 
 #include "Aktionsart.h"
@@ -43,7 +43,8 @@ public:
 
     // The last verdict, while no other exercise was opened since.
     const std::optional<Pruefung::TErgebnis>& Urteil() const { return Urteil_; }
-    // Whether the program is still the one that verdict was given for; false without one.
+    // Whether the program and its lamps are still those that verdict was given for; false
+    // without one.
     bool UrteilGilt() const { return Urteil_ && Gilt; }
     // Counts the verdicts given, so that a front end can tell a new one from the one it shows.
     std::uint64_t Urteilsnummer() const { return Nummer; }
@@ -55,7 +56,7 @@ private:
     TMaschine& M;
     std::optional<Aufgabe::TAufgabe> Aufgabe_;
     std::optional<Pruefung::TErgebnis> Urteil_;
-    // The instructions and operands the verdict was given for: its lamp lines are not checked.
+    // The program and lamps the verdict was given for.
     Programmdatei::TProgramm Geprueft;
     bool Gilt = false;
     std::uint64_t Nummer = 0;

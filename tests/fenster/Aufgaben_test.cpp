@@ -9,6 +9,7 @@
 #include "Hilfe.h"
 #include "Programmdatei.h"
 #include "Pruefung.h"
+#include "Rueckgaengig.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -526,6 +527,49 @@ private slots:
         Programmiere(Form.get(), { { 3, "Nop" } });
         Taste(F, Qt::Key_F5);
         QVERIFY(Zusammenfassung(F) != S("Alle 4 Fälle bestanden: Aufgabe gelöst!"));
+    }
+
+    // A lamp changed after "Prüfen": the verdict lines are greyed under the sentence that asks
+    // for a new check; undo brings the verdict back, and the next "Prüfen" gives a fresh one.
+    void urteilVeraltet()
+    {
+        auto Form = NeuesFenster();
+        QVERIFY(
+            Aufgaben(*Form).Oeffnen(Datei(QStringLiteral("addieren.brimlo-aufgabe"), Addieren)));
+        TAufgabenfenster* F = Offen(*Form);
+        Programmiere(Form.get(), Loesung);
+        Klicke(F, QStringLiteral("KnopfPruefen"));
+        const QString Geloest = S("Alle 4 Fälle bestanden: Aufgabe gelöst!");
+        QCOMPARE(Zusammenfassung(F), Geloest);
+        auto* Liste = Finde<QListWidget>(F, QStringLiteral("AufgabeErgebnis"));
+        auto* Faelle = Finde<QTreeWidget>(F, QStringLiteral("AufgabeFaelle"));
+        const QColor Gruen = Liste->item(0)->foreground().color();
+        const QColor Grau = F->palette().color(QPalette::Disabled, QPalette::Text);
+        QVERIFY(Gruen != Grau);
+        const QStringList Zeilen = Ergebniszeilen(F);
+        auto Gefaerbt = [&](const QColor& Farbe) {
+            for (int i = 0; i < Liste->count(); ++i)
+                if (Liste->item(i)->foreground().color() != Farbe)
+                    return false;
+            return Faelle->topLevelItem(0)->foreground(3).color() == Farbe;
+        };
+        QVERIFY(Gefaerbt(Gruen));
+
+        Klicke(Form.get(), QStringLiteral("ButtonRegister1Plus"));
+        QCOMPARE(Zusammenfassung(F), S("Programm geändert – neu prüfen."));
+        QVERIFY(Gefaerbt(Grau));
+        QCOMPARE(Ergebniszeilen(F), Zeilen);
+        auto* Rueck = Form->findChild<TRueckgaengig*>();
+        QVERIFY(Rueck && Rueck->Rueckgaengig());
+        QCOMPARE(Zusammenfassung(F), Geloest);
+        QVERIFY(Gefaerbt(Gruen));
+
+        Programmiere(Form.get(), { { 3, "Nop" } });
+        QCOMPARE(Zusammenfassung(F), S("Programm geändert – neu prüfen."));
+        Klicke(F, QStringLiteral("KnopfPruefen"));
+        QVERIFY(Zusammenfassung(F) != Geloest);
+        QVERIFY(Zusammenfassung(F) != S("Programm geändert – neu prüfen."));
+        QVERIFY(Liste->item(0)->foreground().color() != Grau);
     }
 
     // The cases as written, hidden ones as "verborgen"; a hidden case cannot be set up.

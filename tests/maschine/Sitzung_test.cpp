@@ -404,8 +404,8 @@ TEST(Sitzung, FallEinstellen)
     EXPECT_FALSE(U.FallEinstellen(1, V.Ausfuehrer()));
 }
 
-// The verdict belongs to the instructions and operands it was given for: lamps do not count,
-// another line does, and undoing back to the checked program makes it its own again.
+// The verdict belongs to the program and lamps it was given for: another lamp or line takes it
+// away, and undoing back to the checked program makes it its own again.
 TEST(Sitzung, UrteilGehoertZumProgramm)
 {
     TVorn V;
@@ -424,6 +424,11 @@ TEST(Sitzung, UrteilGehoertZumProgramm)
     EXPECT_EQ(U.Urteilsnummer(), 1u);
     EXPECT_TRUE(U.UrteilGilt());
     V.Klick("Lampe", "+1 +S");
+    EXPECT_FALSE(U.UrteilGilt());
+    ASSERT_TRUE(V.Rueckgaengig());
+    EXPECT_TRUE(U.UrteilGilt());
+    // A status text alone, as a file message, leaves it.
+    V.Ausfuehren(TAktionsart::Datei, "Meldung", [&] { V.M.DateiMeldung("Datei: x"); });
     EXPECT_TRUE(U.UrteilGilt());
     V.Ausfuehren(TAktionsart::Klick, "Befehl inc", [&] { Schreibe(V.M, { { 7, "inc", R1 } }); });
     EXPECT_FALSE(U.UrteilGilt());
