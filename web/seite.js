@@ -345,7 +345,7 @@ var Brimlo = (function () {
     FallWaehlen(GewaehlterFall);
     document.getElementById('AufgabeErgebnis').textContent = '';
     const Z = document.getElementById('AufgabeZusammenfassung');
-    Z.textContent = 'Noch nicht geprüft.'; Z.className = '';
+    Z.textContent = A.zusammenfassung; Z.className = '';
     if (!F.open) F.show();
     document.getElementById('KnopfPruefen').focus();
   }
@@ -371,7 +371,7 @@ var Brimlo = (function () {
     document.querySelectorAll('#AufgabeFaelle tbody tr').forEach(function (r, i) {
       if (i >= E.faelle.length) return;
       const c = r.cells[3];
-      c.textContent = E.faelle[i] ? 'bestanden' : 'nicht bestanden';
+      c.textContent = E.urteile[i];
       c.className = E.faelle[i] ? 'gut' : 'schlecht';
     });
     const Zf = document.getElementById('AufgabeZusammenfassung');

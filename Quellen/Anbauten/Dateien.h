@@ -4,6 +4,8 @@
 // actions into the window's context menu.
 #pragma once
 
+#include "Lektionstexte.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -85,7 +87,7 @@ protected:
     bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
 
 private:
-    enum class TArt { Datei, Beispiel, Sicherung };
+    using TArt = Lektionstexte::TQuelle;
     bool Laden(const QString& Pfad, TArt Art);
     // The program read from Pfad takes the machine's place; Bytes are the file's.
     void Uebernehmen(const QString& Pfad, TArt Art, const Programmdatei::TProgramm& Programm,
