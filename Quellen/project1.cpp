@@ -88,9 +88,10 @@ int main(int argc, char** argv)
         return 2;
     case TBefehlszeile::TAktion::Pruefen: {
         Pruefen::TAuftrag Auftrag;
-        Auftrag.Aufgabe = QFile::encodeName(Befehlszeile.Aufgabe).toStdString();
+        // The names' bytes as main got them, so that a Latin-1 name opens as in a folder.
+        Auftrag.Aufgabe = Dateiarbeit::BytesAusName(Befehlszeile.Aufgabe).toStdString();
         for (const QString& L : Befehlszeile.Loesungen)
-            Auftrag.Loesungen.push_back(QFile::encodeName(L).toStdString());
+            Auftrag.Loesungen.push_back(Dateiarbeit::BytesAusName(L).toStdString());
         Auftrag.Csv = Befehlszeile.Csv;
         std::string Ausgabe;
         std::string Fehler;

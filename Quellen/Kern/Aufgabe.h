@@ -37,6 +37,9 @@ inline constexpr std::size_t EingabeZeichen = TMaschine::EingabeMaxZeichen;
 // The registers as a case names them, indexed by TReihe.
 inline constexpr std::array<std::string_view, 3> Kurznamen { "R1", "R2", "SR" };
 
+// How the message panel begins when a run is cut as endless; no Fehler="…" may begin so.
+inline constexpr std::string_view EndlosMeldung = "Computer: Fehler: Endlosschleife";
+
 // How a case's run is to end.
 enum class TEnde : std::uint8_t {
     Stp, // "stp", also when no ending is named

@@ -235,6 +235,11 @@ namespace {
                 if (MitWert && Wert.empty())
                     return Fehler("die Meldung von „Fehler=“ ist leer (für jeden Fehler nur "
                                   "„Fehler“ schreiben)");
+                // "Fehler" is any failure but the endless-loop cut, so its text can never be
+                // the cut's: such a case could pass a program that loops.
+                if (MitWert && Wert.starts_with(EndlosMeldung))
+                    return Fehler("„Fehler=“ kann keine Endlosschleife sein (dafür "
+                                  "„Endlosschleife“ schreiben)");
                 if (!EinEnde(TEnde::Fehler))
                     return false;
                 if (MitWert)
@@ -267,11 +272,18 @@ namespace {
                 return Kopf(Roh);
             if (const std::string Grund = PD::Unlesbar(Roh); !Grund.empty())
                 return Fehler(Grund);
-            const std::string_view T = Getrimmt(Roh);
-            if (T.empty() || T.front() == '#')
+            // Which kind of line it is, as the program reader sees it; the keyword lines keep
+            // their text as written.
+            std::string Puffer;
+            const std::string_view Art = Getrimmt(PD::MitLeerzeichen(Roh, Puffer));
+            if (Art.empty() || Art.front() == '#')
                 return true;
-            if (IstZiffer(T.front()))
+            const std::size_t ArtDoppelpunkt = Art.find(':');
+            if (IstZiffer(Art.front())
+                || (ArtDoppelpunkt != std::string_view::npos
+                    && PD::IstLampenname(Art.substr(0, ArtDoppelpunkt))))
                 return Vorlagenleser.Zeile(Nr, Roh);
+            const std::string_view T = Getrimmt(Roh);
             const std::size_t Doppelpunkt = T.find(':');
             if (Doppelpunkt == std::string_view::npos)
                 return Fehler("unverständliche Zeile " + Zitat(T)
@@ -292,8 +304,6 @@ namespace {
                 return Schritte(Wert);
             if (S == "fall" || S == "fallverborgen")
                 return Fall(Wert, S == "fallverborgen");
-            if (PD::IstLampenname(Name))
-                return Vorlagenleser.Zeile(Nr, Roh);
             return Fehler("unbekannte Angabe " + Zitat(Getrimmt(Name))
                 + " (erwartet: Titel, Text, Befehle, Zeilen, Schritte, Fall, Fall verborgen, "
                   "Register 1, Register 2 oder SpeicherRegister)");
@@ -324,8 +334,8 @@ namespace {
 
         bool Kopf(std::string_view Roh)
         {
-            const bool Lesbar = PD::Unlesbar(Roh).empty();
-            std::string_view T = Lesbar ? Getrimmt(Roh) : std::string_view();
+            std::string Puffer;
+            const std::string_view T = PD::Kopftext(Roh, Puffer);
             const std::string Erwartet
                 = " (die erste Zeile muss „" + std::string(Kopfzeile) + "“ lauten)";
             if (T.starts_with(Programmwort))

@@ -108,39 +108,10 @@ namespace {
         return false;
     }
 
-    // Text copied from a word processor may separate the fields with no-break spaces.
-    std::string_view MitLeerzeichen(std::string_view Roh, std::string& Puffer)
-    {
-        static constexpr std::array<std::string_view, 3> Geschuetzt { "\xC2\xA0", "\xE2\x80\xAF",
-            "\xE2\x80\x87" };
-        bool Gefunden = false;
-        for (const std::string_view G : Geschuetzt)
-            Gefunden = Gefunden || Roh.find(G) != std::string_view::npos;
-        if (!Gefunden)
-            return Roh;
-        Puffer.clear();
-        for (std::size_t i = 0; i < Roh.size();) {
-            std::size_t Laenge = 0;
-            for (const std::string_view G : Geschuetzt)
-                if (Roh.substr(i).starts_with(G))
-                    Laenge = G.size();
-            Puffer += Laenge ? ' ' : Roh[i];
-            i += Laenge ? Laenge : 1;
-        }
-        return Puffer;
-    }
-
-    std::string_view OhneKommentar(std::string_view T)
-    {
-        return Getrimmt(T.substr(0, T.find('#')));
-    }
-
     bool Kopf(std::string_view Roh, TFehler& F)
     {
         std::string Puffer;
-        const bool Lesbar = Roh.find('\0') == std::string_view::npos && GueltigesUtf8(Roh);
-        const std::string_view Text
-            = Lesbar ? OhneKommentar(MitLeerzeichen(Roh, Puffer)) : std::string_view();
+        const std::string_view Text = Kopftext(Roh, Puffer);
         const auto Fehler = [&F](std::string Text) {
             F = { 1, std::move(Text) };
             return false;
@@ -171,6 +142,37 @@ namespace {
         return W.empty() ? "-" : W;
     }
 
+}
+
+// Text copied from a word processor may separate the fields with no-break spaces.
+std::string_view MitLeerzeichen(std::string_view Roh, std::string& Puffer)
+{
+    static constexpr std::array<std::string_view, 3> Geschuetzt { "\xC2\xA0", "\xE2\x80\xAF",
+        "\xE2\x80\x87" };
+    bool Gefunden = false;
+    for (const std::string_view G : Geschuetzt)
+        Gefunden = Gefunden || Roh.find(G) != std::string_view::npos;
+    if (!Gefunden)
+        return Roh;
+    Puffer.clear();
+    for (std::size_t i = 0; i < Roh.size();) {
+        std::size_t Laenge = 0;
+        for (const std::string_view G : Geschuetzt)
+            if (Roh.substr(i).starts_with(G))
+                Laenge = G.size();
+        Puffer += Laenge ? ' ' : Roh[i];
+        i += Laenge ? Laenge : 1;
+    }
+    return Puffer;
+}
+
+std::string_view OhneKommentar(std::string_view T) { return Getrimmt(T.substr(0, T.find('#'))); }
+
+std::string_view Kopftext(std::string_view Roh, std::string& Puffer)
+{
+    if (!Unlesbar(Roh).empty())
+        return {};
+    return OhneKommentar(MitLeerzeichen(Roh, Puffer));
 }
 
 bool TZeilenleser::Zeile(int Nr, std::string_view Roh)
@@ -310,7 +312,13 @@ bool DateiLesbar(std::string_view& Bytes, TFehler& Fehler)
     }
     if (Bytes.starts_with(Bom))
         Bytes.remove_prefix(Bom.size());
-    // Some editors save "Unicode" as UTF-16; say so rather than call it no program.
+    // Some editors save "Unicode" as UTF-16 or UTF-32; say so rather than call it no program.
+    // UTF-32 first: its little-endian mark begins as UTF-16's does.
+    if (Bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4))
+        || Bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4))) {
+        Fehler = { 0, "die Datei ist in UTF-32 gespeichert (bitte als UTF-8 speichern)" };
+        return false;
+    }
     if (Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF")) {
         Fehler = { 0, "die Datei ist in UTF-16 gespeichert (bitte als UTF-8 speichern)" };
         return false;

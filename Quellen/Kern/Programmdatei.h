@@ -46,7 +46,7 @@ struct TFehler {
     bool operator==(const TFehler&) const = default;
 };
 
-// The checks every text file of Brimlo's passes as a whole (size, UTF-16, empty); a leading
+// The checks every text file of Brimlo's passes as a whole (size, UTF-16 or -32, empty); a leading
 // byte order mark is dropped from Bytes. False with Fehler (line 0) when the file is refused.
 bool DateiLesbar(std::string_view& Bytes, TFehler& Fehler);
 
@@ -67,6 +67,15 @@ private:
 
 // Why a line of a text file cannot be read (a null byte, no UTF-8), or "" when it can.
 std::string Unlesbar(std::string_view Zeile);
+
+// The line with each no-break space (U+00A0, U+202F, U+2007) as a blank; Puffer holds the
+// result when one had to be replaced.
+std::string_view MitLeerzeichen(std::string_view Roh, std::string& Puffer);
+// The line up to its comment ("#"), without the blanks around it.
+std::string_view OhneKommentar(std::string_view T);
+// The first line as both file kinds compare it: no-break spaces as blanks, the comment and the
+// blanks around it dropped; "" when the line is unreadable (Unlesbar).
+std::string_view Kopftext(std::string_view Roh, std::string& Puffer);
 
 // Whether Name, as before the colon of a lamp line, names one of the three rows.
 bool IstLampenname(std::string_view Name);

@@ -71,10 +71,11 @@ namespace {
         case TEnde::Fehler:
             if (E.Ende == TLaufende::Stp)
                 return "endet mit stp statt " + ErwartetesEnde(Fall);
-            if (Fall.Meldung && E.Meldung == *Fall.Meldung)
-                break;
+            // The cut is never the failure a case expects, whatever text it names.
             if (E.Ende == TLaufende::Endlosschleife)
                 return EndlosText(E.Zeile) + " statt " + ErwartetesEnde(Fall) + " zu enden";
+            if (Fall.Meldung && E.Meldung == *Fall.Meldung)
+                break;
             if (Fall.Meldung)
                 return "endet mit " + Zitat(E.Meldung) + " statt " + ErwartetesEnde(Fall);
             break;

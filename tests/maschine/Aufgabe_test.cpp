@@ -150,6 +150,46 @@ TEST(Aufgabe, VorlageWieEineProgrammdatei)
     WiederGleich(A);
 }
 
+// No-break spaces from a word processor: wherever the program reader takes a template line,
+// with them or without, the exercise reader takes it too, and it refuses what that reader
+// refuses with the same message.
+TEST(Aufgabe, VorlageMitGeschuetztenLeerzeichen)
+{
+    const std::string Kopf = "Brimlo-Aufgabe 1\nTitel: T\nText: x\nFall: ->\n";
+    for (const std::string_view Leer : { "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x87" }) {
+        const std::string L(Leer);
+        for (const std::string& Zeile :
+            { L + "01 inc 1", L + L + "02" + L + "dec" + L + "2", "Register" + L + "1: 2",
+                L + "SpeicherRegister" + L + ":" + L + "3" + L, "Register" + L + "2: 9",
+                L + "03 jmpp", L + "# nur Kommentar", "04 stp" + L + "# Kommentar" }) {
+            PD::TProgramm Erwartet;
+            PD::TFehler ErwartetF;
+            const bool Gut = PD::Lesen("Brimlo-Programm 1\n#\n#\n#\n" + Zeile, Erwartet, ErwartetF);
+            TAufgabe A;
+            PD::TFehler F;
+            EXPECT_EQ(Lesen(Kopf + Zeile, A, F), Gut) << Zeile;
+            if (Gut)
+                EXPECT_EQ(A.Vorlage.value_or(PD::TProgramm {}), Erwartet) << Zeile;
+            else
+                EXPECT_EQ(F, ErwartetF) << Zeile;
+        }
+    }
+}
+
+// The first line takes a comment and no-break spaces as a program's first line does.
+TEST(Aufgabe, KopfWieEinProgrammkopf)
+{
+    for (const std::string Kopf : { "Brimlo-Aufgabe 1 # x", "Brimlo-Aufgabe 1#",
+             "\tBrimlo-Aufgabe 1 ", "Brimlo-Aufgabe\xC2\xA0\x31",
+             "\xE2\x80\xAF"
+             "Brimlo-Aufgabe 1\xE2\x80\x87#" })
+        Gelesen(Kopf + "\nTitel: T\nText: x\nFall: ->\n");
+    EXPECT_EQ(Fehler("Brimlo-Aufgabe 2 # 1\n").Beschreibung,
+        "unbekannte Version „2“ (dieses Brimlo liest Version 1)");
+    EXPECT_EQ(Fehler("Brimlo-Aufgabe # 1\n").Beschreibung,
+        "die Versionsnummer fehlt (die erste Zeile muss „Brimlo-Aufgabe 1“ lauten)");
+}
+
 TEST(Aufgabe, FalscheDateien)
 {
     const std::string K = "Brimlo-Aufgabe 1\nTitel: T\nText: x\n";
@@ -214,6 +254,11 @@ TEST(Aufgabe, FalscheDateien)
             "der Fall nennt mehr als ein Ende (stp, Fehler oder Endlosschleife)" },
         { K + "Fall: -> Fehler=\"\"\n", 4,
             "die Meldung von „Fehler=“ ist leer (für jeden Fehler nur „Fehler“ schreiben)" },
+        // "Fehler" is never the endless-loop cut: a case that says so could pass a loop.
+        { K + "Fall: -> Fehler=\"Computer: Fehler: Endlosschleife ab Zeile: 01!\"\n", 4,
+            "„Fehler=“ kann keine Endlosschleife sein (dafür „Endlosschleife“ schreiben)" },
+        { K + "Fall: -> Fehler=\"Computer: Fehler: Endlosschleife\"\n", 4,
+            "„Fehler=“ kann keine Endlosschleife sein (dafür „Endlosschleife“ schreiben)" },
         { K + "Fall: -> DisplayStore=\"1234567890123456789012\"\n", 4,
             "der DisplayStore-Text „1234567890123456789…“ ist länger als die 21 Stellen des "
             "DisplayStore" },

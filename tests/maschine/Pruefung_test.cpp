@@ -201,6 +201,19 @@ TEST(Pruefung, UnlesbareLoesungIstFehler)
 
 // A run that keeps asking with answers that change nothing is cut by the machine's own loop
 // rule; a long answer list cannot keep it going for ever either.
+// An exercise built without the reader (which refuses it) may still expect the cut's own text:
+// the cut is never the failure a case expects.
+TEST(Pruefung, FehlerTrifftNieDieEndlosschleife)
+{
+    Aufgabe::TAufgabe A = Lies("Brimlo-Aufgabe 1\nTitel: T\nText: x\nFall: -> Fehler\n");
+    A.Faelle[0].Meldung = "Computer: Fehler: Endlosschleife ab Zeile: 01!";
+    const TErgebnis E = PruefenDatei(A, "l.brimlo", "Brimlo-Programm 1\n01 jmp 01\n");
+    EXPECT_FALSE(E.Bestanden);
+    EXPECT_EQ(E.ErsterFehler(),
+        "Fall 1: wird als Endlosschleife abgebrochen (ab Zeile 01) statt mit „Computer: Fehler: "
+        "Endlosschleife ab Zeile: 01!“ zu enden.");
+}
+
 TEST(Pruefung, FragenOhneEndeHaengtNicht)
 {
     std::string A = "Brimlo-Aufgabe 1\nTitel: T\nText: x\nFall:";
