@@ -1,5 +1,6 @@
 // The page's way into the machine: a few C functions over one TMaschine. The page draws what
 // Zustand() says and forwards clicks; every rule stays in the machine.
+#include "Anleitung.h"
 #include "Aufgabe.h"
 #include "Eingabe.h"
 #include "Lektionstexte.h"
@@ -307,6 +308,13 @@ EMSCRIPTEN_KEEPALIVE void brimlo_fall_einstellen(int n)
         || Offen->Faelle[static_cast<std::size_t>(n - 1)].Verborgen)
         return;
     Klick([n] { Pruefung::FallEinstellen(M, Offen->Faelle[static_cast<std::size_t>(n - 1)], n); });
+}
+
+// The instructions text beside the instruction buttons.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_anleitung()
+{
+    Ausgabe = Anleitung::Text();
+    return Ausgabe.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brimlo_zustand()

@@ -28,45 +28,6 @@ var Brimlo = (function () {
     { Label: 'LabelSpeicherRegisterRegister3', Text: 'SpeicherRegister', LabelOben: 200, Vorsatz: 'BitBtnSpeicherRegister0', Oben: 224, ObenH: 32, Unten: 256, UntenH: 32,
       Plus: 'ButtonSpeicherRegisterPlus', Minus: 'ButtonSpeicherRegisterMinus' },
   ];
-  const Anleitung = [
-    ' 1. zünde die Lampen in Registern mit + oder -',
-    ' 2. wähle eine Zeile',
-    ' 3. wähle einen Befehl für diese Zeile',
-    '     - wähle ein Register für diesen Befehl oder',
-    '     - für jmp-Befehl eine Zeilen-Nr. als Sprung oder',
-    '     - für ids-Befehl Eingabe Display max. 7 Zeichen oder',
-    '     - für lds-Befehl eine Zeilen-Nr. als Position ',
-    '     - für ise/rex/ids/cds/nop/stp-Befehl keine weitere',
-    '       Wahl erforderlich',
-    ' 4. wähle weitere Zeilen für weitere Befehle',
-    ' 5. starte Programm mit Start- oder Einzelschritt-',
-    '      Button',
-    '',
-    ' Start erfolgt mit 1. Zeile. Achte auf die Statuszeile!',
-    ' Hüte Dich vor Endlosschleifen!    für Ludo   :)',
-    '',
-    ' Befehle:',
-    ' jmp xx - Sprung zu Zeilen-Nr. xx',
-    ' dec x    - Löschen Lampe in Register x',
-    ' inc x      - Zünden Lampe in Register x ',
-    ' lod x     - Laden Speicherregister in Register x',
-    ' sto x     - Speichern Register x in Speicherregister',
-    ' isz x      - Prüfung Register x nach 0',
-    '                   (bei <> 0 Abarbeitung nächster Befehl;',
-    '                    bei  0 Abarbeitung übernächster Befehl)',
-    ' ise          - Prüfung Register 1 & 2 auf Gleichheit',
-    '                   (bei ungleich Abarbeitung nächster Befehl;',
-    '                    bei gleich Abarbeitung übernächster Befehl)',
-    ' rex        - Registertausch 1 & 2  ',
-    ' ids         - Eingabe Display (max. 7 Zeichen)',
-    ' lds xx   - Laden DisplayStore (Zeilen-Nr.=Position)',
-    ' cds        - Löschen DisplayStore',
-    ' nop       - keine Operation',
-    ' stp        - Programmende ',
-    '',
-    ' Brimlo, Version 2.3',
-    ' Ein Registerrechner zum Lernen: Lampen, Zeilen, Befehle.',
-  ];
   const SVG = 'http://www.w3.org/2000/svg';
   // The lamp as the desktop draws it, by the same geometry.
   const LampenBild = '<svg xmlns="' + SVG + '" viewBox="0 0 24 24" aria-hidden="true">' +
@@ -539,7 +500,6 @@ var Brimlo = (function () {
 
     const Memo = El('textarea', Anl, 'MemoAnleitung');
     Memo.readOnly = true;
-    Memo.value = Anleitung.join('\n');
     Memo.setAttribute('aria-label', 'Anleitung');
 
     // The hints as the desktop says them; the tooltips keep their symbols.
@@ -619,6 +579,7 @@ var Brimlo = (function () {
   return {
     Bereit: function () {
       Module._brimlo_start();
+      E.MemoAnleitung.value = Text(Module._brimlo_anleitung());
       try { Sitzungsanfang = localStorage.getItem('brimlo.letztes'); } catch (e) { Sitzungsanfang = null; }
       Bereit = true;
       document.querySelectorAll('#FormBrimlo button:not(.Lampe)').forEach(function (b) { b.disabled = false; });
