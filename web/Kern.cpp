@@ -8,6 +8,7 @@
 #include "Programmdatei.h"
 #include "Protokoll.h"
 #include "Pruefung.h"
+#include "Sprechweise.h"
 #include "Zeichen.h"
 
 #include <emscripten/emscripten.h>
@@ -314,6 +315,38 @@ EMSCRIPTEN_KEEPALIVE void brimlo_fall_einstellen(int n)
 EMSCRIPTEN_KEEPALIVE const char* brimlo_anleitung()
 {
     Ausgabe = Anleitung::Text();
+    return Ausgabe.c_str();
+}
+
+// Text as a screen reader should hear it.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_sprechform(const char* Text)
+{
+    Ausgabe = Sprechweise::Sprechform(Text);
+    return Ausgabe.c_str();
+}
+
+// What a screen reader hears of the window besides its texts: its name, the lamps'
+// descriptions and the hints by the id of the element they belong to.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_zugangstexte()
+{
+    std::string A = "{\"fenster\":";
+    Json(A, Sprechweise::Fenstername);
+    A += ",\"lampeAn\":";
+    Json(A, Sprechweise::LampeAn);
+    A += ",\"lampeAus\":";
+    Json(A, Sprechweise::LampeAus);
+    A += ",\"beschreibungen\":{";
+    bool Erste = true;
+    for (const Sprechweise::TBeschreibung& B : Sprechweise::Beschreibungen) {
+        if (!Erste)
+            A += ',';
+        Erste = false;
+        Json(A, B.Name);
+        A += ':';
+        Json(A, B.Text);
+    }
+    A += "}}";
+    Ausgabe = std::move(A);
     return Ausgabe.c_str();
 }
 

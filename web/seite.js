@@ -100,16 +100,10 @@ var Brimlo = (function () {
     try { return f(p, n); } finally { Module._free(p); }
   }
 
-  // What a screen reader says for a text the program shows, as the desktop says it: no
-  // smileys, no spelt-out symbols, pauses where the text has colons and dashes.
-  function Sprechform(Text) {
-    let S = Text.split(':)').join('').split('><>').join('').split('<>').join(' ungleich ')
-      .split('/').join(' oder ').split('&').join(' und ').split('"').join('')
-      .split(' - ').join(', ').replace(/[()]/g, ', ').replace(/;/g, ',');
-    S = S.replace(/:\s+(?=\d)/g, ' ').replace(/:(\s|$)/g, ',$1').replace(/\.(?=[!?])/g, '');
-    S = S.replace(/\s+/g, ' ').replace(/\s*,(\s*,)*/g, ',').replace(/,\s*([.!?]|$)/g, '$1');
-    return S.split(',').join(', ').split(',  ').join(', ').trim();
-  }
+  // What a screen reader says for a text the program shows, as the desktop says it.
+  function Sprechform(T) { return MitText(T, function (p) { return Text(Module._brimlo_sprechform(p)); }); }
+  // The lamps' descriptions, as the machine gives them once it is there.
+  let Lampentext = { an: '', aus: '' };
   // Every action's message is told, the same sentence again too: a live region speaks only
   // what changed, so a repeated one alternates with a trailing no-break space.
   let Angesagt = null;
@@ -145,7 +139,7 @@ var Brimlo = (function () {
         const an = Z.lampen[i][k - 1];
         l.dataset.an = an ? 'true' : 'false';
         l.disabled = !an;
-        l.setAttribute('aria-description', an ? 'an' : 'aus');
+        l.setAttribute('aria-description', an ? Lampentext.an : Lampentext.aus);
       }
     });
     if (E.PanelDisplay.textContent !== Z.display) E.PanelDisplay.textContent = Z.display;
@@ -502,22 +496,6 @@ var Brimlo = (function () {
     Memo.readOnly = true;
     Memo.setAttribute('aria-label', 'Anleitung');
 
-    // The hints as the desktop says them; the tooltips keep their symbols.
-    Object.entries({
-      EditDisplayEingabe: 'Eingabe Zeichen für DisplayStore, höchstens 7',
-      PanelDisplay: 'höchstens 21 Zeichen',
-      ButtonJmp: 'Sprung in Zeile. Achtung! Zeile wählen',
-      ButtonIsz: 'Abfrage Register, bei ungleich 0 nächste Zeile, bei gleich 0 übernächste Zeile',
-      ButtonIse: 'Vergleich Register, bei ungleich nächste Zeile, bei gleich übernächste Zeile',
-      ButtonRex: 'Tausch Register 1 und 2',
-      ButtonLds: 'Laden DisplayStore. Achtung! Zeile als Position wählen',
-      ButtonIds: 'Eingabe höchstens 7 Zeichen',
-      LabelRegister1: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
-      LabelRegister2: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
-      LabelSpeicherRegisterRegister3: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
-    }).forEach(function ([Id, Beschreibung]) { E[Id].setAttribute('aria-description', Beschreibung); });
-    // The column a screen reader names by the header's spoken form.
-    T.rows[0].cells[2].setAttribute('aria-label', 'Reg. oder Zeile');
 
     const Leiste = El('div', E.FormBrimlo, 'StatusBar');
     Leiste.setAttribute('role', 'group'); Leiste.setAttribute('aria-label', 'Statuszeile');
@@ -580,11 +558,19 @@ var Brimlo = (function () {
     Bereit: function () {
       Module._brimlo_start();
       E.MemoAnleitung.value = Text(Module._brimlo_anleitung());
+      // The hints as the desktop says them; the tooltips keep their symbols.
+      const Zugang = JSON.parse(Text(Module._brimlo_zugangstexte()));
+      E.FormBrimlo.setAttribute('aria-label', Zugang.fenster);
+      Lampentext = { an: Zugang.lampeAn, aus: Zugang.lampeAus };
+      Object.entries(Zugang.beschreibungen).forEach(function ([Id, Beschreibung]) { E[Id].setAttribute('aria-description', Beschreibung); });
       try { Sitzungsanfang = localStorage.getItem('brimlo.letztes'); } catch (e) { Sitzungsanfang = null; }
       Bereit = true;
       document.querySelectorAll('#FormBrimlo button:not(.Lampe)').forEach(function (b) { b.disabled = false; });
       E.EditDisplayEingabe.disabled = false;
       Zeichnen();
+      // The column a screen reader names by the header's spoken form.
+      const Kopf = E.StringGridComputer.rows[0].cells[2];
+      Kopf.setAttribute('aria-label', Sprechform(Kopf.textContent));
       Sichern();
       document.documentElement.dataset.bereit = 'true';
       if (typeof performance !== 'undefined') window.BrimloBereitNach = performance.now();
