@@ -1,7 +1,7 @@
 #include "Tabellenzugang.h"
 
 #include "Maschine.h"
-#include "Zugang.h"
+#include "Sprechform.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -5,6 +5,8 @@
 // shows.
 #pragma once
 
+#include "Sprechform.h"
+
 class QLabel;
 class QString;
 class QWidget;
@@ -28,14 +30,6 @@ void SetzeText(QLabel* Label, const QString& Text);
 // Has a screen reader speak Text now, in its spoken form, wherever the focus is. Statuszeile
 // is the status bar the announcement belongs to: a reader presents it as that bar's message.
 void Ansagen(QWidget* Statuszeile, const QString& Text);
-
-// Text as a speech synthesiser should get it: the punctuation it would read out as symbols
-// ("Doppelpunkt", "Schrägstrich", brackets, smileys) turned into pauses or words.
-QString Sprechform(const QString& Text);
-
-// What a reader hears of a program-table cell: its value without the leading spaces, the
-// pointer and executed marks as words.
-QString Zellensprache(const QString& Zelltext);
 
 // The state of a lamp row after plus or minus, e.g. "Register 1, 2 von 8 Lampen an".
 QString Lampenstand(const QString& Reihe, int An);
