@@ -18,4 +18,7 @@ add_test(NAME zugang_atspi COMMAND ${ZUGANG_SITZUNG} /usr/bin/python3
 add_test(NAME zugang_groesse COMMAND ${ZUGANG_SITZUNG} /usr/bin/python3
     ${CMAKE_CURRENT_SOURCE_DIR}/zugang_groesse.py $<TARGET_FILE:brimlo>)
 
-set_tests_properties(zugang_baum zugang_atspi zugang_groesse PROPERTIES TIMEOUT 120)
+# Each waits for the display, the buses and the window as long as they take on a busy machine,
+# bounded well below this only against a hang; each has a display and buses of its own, so
+# they run side by side.
+set_tests_properties(zugang_baum zugang_atspi zugang_groesse PROPERTIES TIMEOUT 600)

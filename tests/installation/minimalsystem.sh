@@ -24,10 +24,17 @@ abbauen() {
     set +e
     local r p m
     for r in "${wurzeln[@]}"; do
-        for p in /proc/[0-9]*; do
-            [ "$(readlink "$p/root" 2>/dev/null)" = "$r" ] && kill -9 "${p#/proc/}" 2>/dev/null
+        # Until none is left: a process killed still holds its mounts until it is gone.
+        local ende=$((SECONDS + 120)) uebrig=1
+        while [ "$uebrig" = 1 ] && [ "$SECONDS" -lt "$ende" ]; do
+            uebrig=0
+            for p in /proc/[0-9]*; do
+                [ "$(readlink "$p/root" 2>/dev/null)" = "$r" ] || continue
+                kill -9 "${p#/proc/}" 2>/dev/null
+                uebrig=1
+            done
+            [ "$uebrig" = 0 ] || sleep 0.2
         done
-        sleep 1
         findmnt -rn -o TARGET | grep -F "$r/" | sort -r | while read -r m; do umount "$m"; done
         if findmnt -rn -o TARGET | grep -qF "$r/"; then
             echo "FEHLER: unter $r ist noch etwas eingehängt; bleibt stehen" >&2
@@ -64,10 +71,21 @@ wurzel() {
     # shellcheck disable=SC2016 # for dpkg-query and the shell in the root
     ch dpkg-query -W -f '${Package} ${Version}\n' | sort >"$ziel/$name.pakete"
     # shellcheck disable=SC2016
-    # Without a window manager the window keeps its place; Xvfb keeps its frame in a file.
+    # Without a window manager the window keeps its place; Xvfb keeps its frame in a file. The
+    # shot is taken once the frame differs from the empty screen and has stopped changing, which
+    # on a busy machine can take long; 120 s only end the wait for a window that never comes.
     ch xvfb-run -a -s "-screen 0 1280x1024x24 -fbdir /tmp" sh -c '
+        cp /tmp/Xvfb_screen0 /tmp/leer.xwd
         brimlo 2>/tmp/brimlo.err & p=$!
-        sleep 8; cp /tmp/Xvfb_screen0 /tmp/bild.xwd
+        i=0
+        cp /tmp/leer.xwd /tmp/bild.xwd
+        until cp /tmp/Xvfb_screen0 /tmp/neu.xwd && ! cmp -s /tmp/neu.xwd /tmp/leer.xwd &&
+            cmp -s /tmp/neu.xwd /tmp/bild.xwd; do
+            i=$((i + 1)); [ "$i" -lt 240 ] || { echo "FEHLER: kein Fenster" >&2; break; }
+            kill -0 $p || { echo "FEHLER: brimlo endete" >&2; break; }
+            mv /tmp/neu.xwd /tmp/bild.xwd
+            sleep 0.5
+        done
         kill -TERM $p; wait $p'
     convert "xwd:$r/tmp/bild.xwd" "$ziel/$name.png"
 }

@@ -21,7 +21,9 @@ TITEL = "Vemo's Brimlo, Version 2 Punkt 3"
 # Punctuation a speech synthesiser reads out as a word at a screen reader's usual setting.
 GESPROCHENE_ZEICHEN = set(':;()[]{}/\\<>"|~^_`*#%@=+')
 REIHEN = ("Register 1", "Register 2", "SpeicherRegister")
-FRIST = 20.0  # seconds to wait for the application and for each awaited change
+# Seconds to wait for the application and for each awaited change: on a busy machine either can
+# take long, so this only ends a wait for what will never come.
+FRIST = 90.0
 
 fehler = []
 

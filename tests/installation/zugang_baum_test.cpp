@@ -7,6 +7,7 @@
 #include "Zugang.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QRegularExpression>
 
@@ -121,6 +122,10 @@ QString Gehoert(int An)
     return Lampen.join(QLatin1Char(' '));
 }
 
+// How long a wait for the window system or the accessibility bus may take before it counts as
+// hung: on a busy machine either can take many seconds. Only a hang ever waits this long.
+constexpr int Frist = 60000;
+
 QString Lesen(QAccessibleInterface* I)
 {
     QAccessibleTextInterface* T = I ? I->textInterface() : nullptr;
@@ -138,7 +143,7 @@ private slots:
         AnwendungEinrichten();
         QAccessible::installUpdateHandler(Merken);
         // The bridge turns active once it has found the accessibility bus.
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), Frist);
     }
 
     void namenUndRollen_data()
@@ -266,16 +271,18 @@ private slots:
         QVERIFY(Grid);
         Programmiere(Form.get(), { { 1, "Dec", 1 }, { 2, "Isz", 1 }, { 3, "Stp" } });
         Form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(Form.get(), Frist));
         Grid->setFocus();
-        QTRY_VERIFY(Grid->hasFocus());
-        QTRY_VERIFY(Fokussiert(Grid).contains(QStringLiteral("Zeile 01")));
+        QTRY_VERIFY_WITH_TIMEOUT(Grid->hasFocus(), Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(Fokussiert(Grid).contains(QStringLiteral("Zeile 01")), Frist);
         QCOMPARE(Grid->currentRow(), 0);
-        QTest::qWait(50);
+        // Whatever the window system still has to say about the focus arrives now, not after
+        // the events are cleared.
+        QGuiApplication::sync();
         Ereignisse.clear();
         Grid->clearFocus();
         Grid->setFocus();
-        QTRY_COMPARE(Fokussiert(Grid), QStringList({ "Zeile 01" }));
+        QTRY_COMPARE_WITH_TIMEOUT(Fokussiert(Grid), QStringList({ "Zeile 01" }), Frist);
         QAccessibleInterface* Tabelle = Zugriff(Form.get(), Grid->objectName());
         QCOMPARE(Tabelle->focusChild()->text(QAccessible::Name), QStringLiteral("Zeile 01"));
         QVERIFY(Tabelle->focusChild()->state().focused);

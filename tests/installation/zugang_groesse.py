@@ -15,7 +15,9 @@ import time
 
 import pyatspi
 
-FRIST = 20.0  # seconds to wait for the application
+# Seconds to wait for the application: on a busy machine its start can take long, so this
+# only ends a wait for an application that will never come.
+FRIST = 90.0
 NAMEN = {"Register 1, Lampe 1": "image", "SpeicherRegister, Lampe 8": "image",
          "Zeile 25": "push button", "Eingabe Display": "text"}
 
@@ -38,21 +40,28 @@ def alle(objekt):
             yield from alle(kind)
 
 
+def zustaende(objekt):
+    return {pyatspi.stateToString(s) for s in objekt.getState().getStates()}
+
+
 def masse(brimlo, argumente, einstellungen):
     """The extents of NAMEN within the window, as (x, y, width, height); None when the
-    application did not show up."""
+    application did not show up, fewer when some of them never did."""
     umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                     XDG_CONFIG_HOME=einstellungen)
     prozess = subprocess.Popen([brimlo, *argumente], env=umgebung)
+    gefunden = None
     try:
         ende = time.monotonic() + FRIST
         while time.monotonic() < ende and prozess.poll() is None:
             for anwendung in pyatspi.Registry.getDesktop(0):
                 if anwendung is not None and anwendung.name == "Brimlo" \
                         and anwendung.childCount > 0:
-                    # Wait until the window has taken its size.
-                    time.sleep(1.0)
+                    # The window has its place and size once the window manager, which sets
+                    # them before it maps a window, has given it the focus.
                     fenster = anwendung[0]
+                    if not {"active", "showing"} <= zustaende(fenster):
+                        continue
                     gefunden = {}
                     for objekt in alle(fenster):
                         if NAMEN.get(objekt.name) == objekt.getRoleName():
@@ -62,9 +71,10 @@ def masse(brimlo, argumente, einstellungen):
                             x, y = teil.getPosition(pyatspi.WINDOW_COORDS)
                             breite, hoehe = teil.getSize()
                             gefunden[objekt.name] = (x, y, breite, hoehe)
-                    return gefunden
+                    if len(gefunden) == len(NAMEN):
+                        return gefunden
             time.sleep(0.1)
-        return None
+        return gefunden
     finally:
         prozess.terminate()
         try:

@@ -7,6 +7,10 @@
 
 namespace Programmlauf {
 
+// How long a start of the program may take before it counts as hung, in milliseconds: on a
+// busy machine, and under the sanitizers, a start can take many seconds.
+constexpr int Frist = 90000;
+
 struct TLauf {
     int Code = -1;
     QString Aus;
@@ -31,7 +35,7 @@ inline TLauf Starte(
     Prozess.setWorkingDirectory(Ordner);
     Prozess.start(QStringLiteral(BRIMLO_PROGRAMM), Argumente);
     TLauf Lauf;
-    if (!Prozess.waitForFinished(30000)) {
+    if (!Prozess.waitForFinished(Frist)) {
         Prozess.kill();
         Prozess.waitForFinished();
         qWarning("brimlo endete nicht");
