@@ -190,7 +190,8 @@ void TDateien::Uebernehmen(const QString& Pfad, TArt Art, const Programmdatei::T
 {
     const QString Name = Anzeigename(Pfad);
     const std::string Zeile = Lektionstexte::ProgrammGeoeffnet(Art, Name.toStdString());
-    Form.Ausfuehren(Art == TArt::Sicherung ? QStringLiteral("Letztes Programm wiederherstellen")
+    Form.Ausfuehren(TAktionsart::Datei,
+        Art == TArt::Sicherung ? QStringLiteral("Letztes Programm wiederherstellen")
             : Art == TArt::Beispiel        ? QStringLiteral("Beispiel öffnen")
                                            : QStringLiteral("Programm öffnen"),
         [this, &Programm, &Zeile] {
