@@ -75,8 +75,6 @@ TErgebnis PruefenMaschine(const Aufgabe::TAufgabe& Aufgabe, const TMaschine& Mas
 // "3 von 4 Fällen bestanden." or "Alle 4 Fälle bestanden: Aufgabe gelöst!" (a broken rule never
 // says solved).
 std::string Zusammenfassung(const TErgebnis& Ergebnis);
-// In its place once the program or the lamps changed after the check.
-inline constexpr std::string_view ProgrammGeaendert = "Programm geändert – neu prüfen.";
 
 // What the window shows for a case: the sentence, except a hidden case, which shows only
 // "Fall 4 (verborgen): nicht bestanden" or "Fall 4 (verborgen): bestanden".
