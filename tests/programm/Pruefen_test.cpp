@@ -116,6 +116,29 @@ private slots:
             qPrintable(L.Aus));
     }
 
+    // As a German reader sorts: case folded, an umlaut beside its base letter, numbers by value.
+    void deutscheReihenfolge()
+    {
+        QDir D(Ordner.path());
+        QVERIFY(D.mkpath(QStringLiteral("reihe")));
+        for (const char* Name :
+            { "Zoe", "schueler-10", "Äpfel", "schueler-2", "Bernd", "apfel", "Ödön", "Oma" })
+            Schreibe(D.filePath(S("reihe/%1.brimlo").arg(S(Name))), Richtig);
+        const TLauf L = Starte({ "--pruefen", "addieren.brimlo-aufgabe", "reihe" }, Ordner.path());
+        QCOMPARE(L.Code, 0);
+        QCOMPARE(L.Aus,
+            S("Aufgabe „Addieren“: 3 Fälle\n"
+              "apfel.brimlo: bestanden (3 von 3)\n"
+              "Äpfel.brimlo: bestanden (3 von 3)\n"
+              "Bernd.brimlo: bestanden (3 von 3)\n"
+              "Ödön.brimlo: bestanden (3 von 3)\n"
+              "Oma.brimlo: bestanden (3 von 3)\n"
+              "schueler-2.brimlo: bestanden (3 von 3)\n"
+              "schueler-10.brimlo: bestanden (3 von 3)\n"
+              "Zoe.brimlo: bestanden (3 von 3)\n"
+              "8 von 8 Lösungen bestanden.\n"));
+    }
+
     void eineLoesungMitAllenSaetzen()
     {
         const TLauf L = Starte(
@@ -175,6 +198,13 @@ private slots:
             << QStringList { "--pruefen", "addieren.brimlo-aufgabe", "leer" }
             << S("brimlo: keine Lösung gefunden (kein Brimlo-Programm „*.brimlo“ in den "
                  "genannten Ordnern)\n");
+        QTest::newRow("--rueckmeldung allein")
+            << QStringList { "--rueckmeldung", "rueck", "klasse" }
+            << S("brimlo: „--rueckmeldung“ gilt nur zusammen mit „--pruefen“. Hilfe: brimlo "
+                 "--help\n");
+        QTest::newRow("zwei Rückmeldungsordner") << QStringList { "--pruefen",
+            "addieren.brimlo-aufgabe", "klasse", "--rueckmeldung", "a", "--rueckmeldung",
+            "b" } << S("brimlo: „--rueckmeldung“ nimmt nur einen Ordner. Hilfe: brimlo --help\n");
         QTest::newRow("--csv allein")
             << QStringList { "--csv", "klasse" }
             << S("brimlo: „--csv“ gilt nur zusammen mit „--pruefen“. Hilfe: brimlo --help\n");
@@ -194,7 +224,9 @@ private slots:
     {
         const TLauf L = Starte({ "--help" }, Ordner.path());
         QCOMPARE(L.Code, 0);
-        for (const char* Teil : { "--pruefen AUFGABE LÖSUNG...", "--csv", "*.brimlo" })
+        for (const char* Teil : { "--pruefen AUFGABE LÖSUNG...", "--csv", "*.brimlo",
+                 "--rueckmeldung ORDNER", "brimlo --pruefen AUFGABE -- -olaf.brimlo",
+                 "Optionen dürfen vor und nach den Dateien stehen." })
             QVERIFY2(L.Aus.contains(S(Teil)), Teil);
     }
 };
