@@ -139,7 +139,7 @@ cmp -s "$tmp/beispiel" "$tmp/beispiel.brimlo-aufgabe" ||
 # The exercise example grades the program example: both are read, neither is a "Fehler".
 ausgabe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --pruefen "$tmp/beispiel.brimlo-aufgabe" \
     "$tmp/beispiel.brimlo" 2>&1)
-[[ $ausgabe == "Aufgabe „Addieren“: 4 Fälle"$'\n'"beispiel.brimlo: nicht bestanden ("* ]] ||
+[[ $ausgabe == "Aufgabe „Addieren“: 4 Fälle"$'\n'"$tmp/beispiel.brimlo: nicht bestanden ("* ]] ||
     falsch "die Beispiele der Handbuchseiten: $ausgabe"
 for paar in "de:de/" "de_AT:de/" ":" "en:" "fr:"; do
     for name in brimlo brimlo-aufgabe; do
