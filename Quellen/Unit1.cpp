@@ -6,6 +6,7 @@
 #include "Bilder.h"
 #include "Bildlauf.h"
 #include "Computerteil.h"
+#include "Darstellung.h"
 #include "Eingabe.h"
 #include "Statusleiste.h"
 #include "Zeichen.h"
@@ -78,6 +79,8 @@ TFormBrimlo::TFormBrimlo(QWidget* Eltern)
     // The creation event: after every widget exists and before the window is shown.
     Klick(QStringLiteral("Programmstart"), [this] { M.FormCreate(); });
     StatusBar->Angesagt();
+    // Every widget as it was made is the window at scale 1.
+    Darstellung = new TDarstellung(*this, [this](qreal Faktor) { RahmenMassstab(Faktor); });
 }
 
 TFormBrimlo::~TFormBrimlo()
@@ -418,6 +421,23 @@ void TFormBrimlo::RahmenMassstab(qreal Faktor)
     StatusBar->SetzeMassstab(Faktor);
     FussSetzen();
     Bildlauf->Massstab(Faktor);
+}
+
+void TFormBrimlo::Massstab(qreal Faktor) { Darstellung->Massstab(Faktor); }
+
+void TFormBrimlo::Kontrast(bool An) { Darstellung->Kontrast(An); }
+
+void TFormBrimlo::HakenSetzen(TEreignisart Art, QObject* Besitzer, TEreignishaken Haken)
+{
+    if (!Wache)
+        Wache = new TWache(this);
+    Wache->Setzen(Art, Besitzer, std::move(Haken));
+}
+
+void TFormBrimlo::HakenLoesen(TEreignisart Art, const QObject* Besitzer)
+{
+    if (Wache)
+        Wache->Loesen(Art, Besitzer);
 }
 
 void TFormBrimlo::FussSetzen()

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Maschine.h"
+#include "Wache.h"
 
 #include <QFlags>
 #include <QList>
@@ -28,6 +29,7 @@ class QPushButton;
 class QTableWidget;
 class QFrame;
 class TBildlauf;
+class TDarstellung;
 class TStatusBar;
 
 // What an action changed, as the window reports it after the redraw.
@@ -82,9 +84,19 @@ public:
     // change the machine under it.
     bool Beschaeftigt() const;
 
-    // The frame's own measures at a scale, for widgets that are drawn larger: the status bar's
-    // height and panels and the scrolled area. 1 is the frame as it was made.
-    void RahmenMassstab(qreal Faktor);
+    // The window drawn at a scale (1 to 2), the size of the window itself included, and in the
+    // high-contrast look; the program's other windows and menus follow. At 1 without contrast
+    // it is exactly as it was made.
+    void Massstab(qreal Faktor);
+    void Kontrast(bool An);
+
+    // What an addition may touch of the window's widgets.
+    QLineEdit* EingabeFeld() const { return EditDisplayEingabe; }
+
+    // Events meant for any widget of the window that an addition sees first (Wache.h); the
+    // hook goes with its owner.
+    void HakenSetzen(TEreignisart Art, QObject* Besitzer, TEreignishaken Haken);
+    void HakenLoesen(TEreignisart Art, const QObject* Besitzer);
 
     // What differs between two states of the machine, as Geaendert reports it.
     static TAenderungen Unterschiede(const TMaschine& Vorher, const TMaschine& Nachher);
@@ -124,6 +136,9 @@ private:
     void SetzeTabReihenfolge();
     // The status bar along the bottom edge, as high as the frame's scale makes it.
     void FussSetzen();
+    // The frame's own measures at a scale, for widgets that are drawn larger: the status bar's
+    // height and panels and the scrolled area. 1 is the frame as it was made.
+    void RahmenMassstab(qreal Faktor);
 
     TMaschine M;
     // The ids box while it is open, and whether the window was closed meanwhile: then the run
@@ -142,6 +157,8 @@ private:
     TStatusBar* StatusBar = nullptr;
     TBildlauf* Bildlauf = nullptr;
     qreal RahmenFaktor = 1.0;
+    TDarstellung* Darstellung = nullptr;
+    TWache* Wache = nullptr;
     // The button held down with Return or Enter, clicked when the key comes up.
     QPointer<QPushButton> ReturnKnopf;
     std::vector<std::pair<TBereich, QPointer<QAction>>> Anbauaktionen;

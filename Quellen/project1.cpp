@@ -9,7 +9,6 @@
 #include "Zusammenbau.h"
 
 #include <QByteArray>
-#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,10 +92,13 @@ int main(int argc, char** argv)
         for (const QString& L : Befehlszeile.Loesungen)
             Auftrag.Loesungen.push_back(Dateiarbeit::BytesAusName(L).toStdString());
         Auftrag.Csv = Befehlszeile.Csv;
-        std::string Ausgabe;
+        if (!Befehlszeile.Rueckmeldung.isEmpty())
+            Auftrag.Rueckmeldung
+                = Dateiarbeit::BytesAusName(Befehlszeile.Rueckmeldung).toStdString();
+        // Each line goes out as soon as its file is graded, every write checked.
+        Pruefen::TDateiausgabe Ausgabe(1);
         std::string Fehler;
         const int Code = Pruefen::Ausfuehren(Auftrag, Ausgabe, Fehler);
-        std::fwrite(Ausgabe.data(), 1, Ausgabe.size(), stdout);
         std::fwrite(Fehler.data(), 1, Fehler.size(), stderr);
         return Code;
     }

@@ -51,11 +51,8 @@ TAufgaben::TAufgaben(TFormBrimlo& Form)
     Form.AktionAnmelden(Aufgabenmenue->menuAction(), TBereich::Aufgabe);
     Form.AktionAnmelden(AktionPruefen, TBereich::Aufgabe);
 
-    Form.setAcceptDrops(true);
-    Form.installEventFilter(this);
-    for (QWidget* Kind : Form.findChildren<QWidget*>())
-        if (Kind->acceptDrops())
-            Kind->installEventFilter(this);
+    Form.HakenSetzen(TEreignisart::Ziehen, this,
+        [this](QWidget*, QEvent* Ereignis) { return Ziehen(Ereignis); });
 }
 
 TAufgaben::~TAufgaben() { delete Aufgabenmenue; }
@@ -100,12 +97,11 @@ QString TAufgaben::AufgabenDatei(const QMimeData* Daten)
     return Dateiangebot::AbgelegteDatei(Daten, Endung());
 }
 
-bool TAufgaben::eventFilter(QObject* Ziel, QEvent* Ereignis)
+bool TAufgaben::Ziehen(QEvent* Ereignis)
 {
     return Dateiangebot::Ziehen(
-               Ereignis, Endung(), [this] { return !Form.Beschaeftigt(); },
-               [this](const QString& Pfad) { Oeffnen(Pfad); })
-        || QObject::eventFilter(Ziel, Ereignis);
+        Ereignis, Endung(), [this] { return !Form.Beschaeftigt(); },
+        [this](const QString& Pfad) { Oeffnen(Pfad); });
 }
 
 void TAufgaben::MenueFuellen()

@@ -57,11 +57,9 @@ signals:
     // opened from, so that Strg+S must ask for a name.
     void VorlageGeladen();
 
-protected:
-    // A dragged exercise file is taken wherever it is dropped on the window, as a program file is.
-    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
-
 private:
+    // A dragged exercise file is taken wherever it is dropped on the window, as a program file is.
+    bool Ziehen(QEvent* Ereignis);
     void MenueFuellen();
     void Melden(const QString& Text);
 

@@ -1,5 +1,6 @@
 #include "Dateiarbeit.h"
 
+#include "Lesezugriff.h"
 #include "Programmdatei.h"
 
 #include <QDir>
@@ -80,64 +81,19 @@ QString Anzeigename(const QString& Pfad)
     return Q(Programmdatei::Harmlos(BytesAusName(QFileInfo(Pfad).fileName()).toStdString(), 60));
 }
 
-QString LeseGrund(int Fehlernummer)
-{
-    switch (Fehlernummer) {
-    case ENOENT:
-        return QStringLiteral("die Datei gibt es nicht");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("keine Berechtigung zum Lesen");
-    case EISDIR:
-        return QStringLiteral("das ist ein Ordner");
-    case ENOTDIR:
-        return QStringLiteral("ein Teil des Pfads ist kein Ordner");
-    case ENAMETOOLONG:
-        return QStringLiteral("der Name ist zu lang");
-    case ELOOP:
-        return QStringLiteral("zu viele symbolische Verknüpfungen");
-    case EIO:
-        return QStringLiteral("Lesefehler des Datenträgers");
-    default:
-        return QStringLiteral("die Datei lässt sich nicht lesen");
-    }
-}
+QString LeseGrund(int Fehlernummer) { return Q(Lesezugriff::LeseGrund(Fehlernummer)); }
 
-// At most one byte more than a program file may have, so that the reader can refuse a large
-// file without the rest being read. Opened without blocking and checked to be a plain file
-// first: a pipe or a device would otherwise hold the window.
+// The command line reads the same way (Lesezugriff), so both say the same about a file.
 TGelesen DateiLesen(const QString& Pfad)
 {
     TGelesen Ergebnis;
-    const QByteArray Name = BytesAusName(Pfad);
-    const int Fd = ::open(Name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (Fd < 0) {
-        Ergebnis.Fehlernummer = errno;
-        Ergebnis.Grund = LeseGrund(Ergebnis.Fehlernummer);
-        return Ergebnis;
-    }
-    struct stat Status { };
-    if (::fstat(Fd, &Status) != 0 || !S_ISREG(Status.st_mode)) {
-        const bool Ordner = S_ISDIR(Status.st_mode);
-        ::close(Fd);
-        Ergebnis.Fehlernummer = Ordner ? EISDIR : -1;
-        Ergebnis.Grund
-            = Ordner ? LeseGrund(EISDIR) : QStringLiteral("das ist keine gewöhnliche Datei");
-        return Ergebnis;
-    }
-    QFile Datei;
-    if (!Datei.open(Fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(Fd);
-        Ergebnis.Fehlernummer = -1;
-        Ergebnis.Grund = LeseGrund(-1);
-        return Ergebnis;
-    }
-    Ergebnis.Bytes = Datei.read(static_cast<qint64>(Programmdatei::GroessteDatei) + 1);
-    if (Datei.error() != QFileDevice::NoError) {
-        Ergebnis.Fehlernummer = -1;
-        Ergebnis.Grund = LeseGrund(EIO);
-        Ergebnis.Bytes.clear();
-    }
+    std::string Bytes;
+    const Lesezugriff::TGelesen Gelesen = Lesezugriff::Lesen(
+        BytesAusName(Pfad).toStdString(), Programmdatei::GroessteDatei + 1, Bytes);
+    Ergebnis.Fehlernummer = Gelesen.Fehlernummer;
+    Ergebnis.Grund = Q(Gelesen.Grund);
+    if (Ergebnis.Grund.isEmpty())
+        Ergebnis.Bytes = QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size()));
     return Ergebnis;
 }
 

@@ -95,11 +95,8 @@ TDateien::TDateien(TFormBrimlo& Form)
     Form.AktionAnmelden(AktionSicherungAus, TBereich::Vorlagen);
 
     // Every widget that takes drops of its own, and the window for the rest of its area.
-    Form.setAcceptDrops(true);
-    Form.installEventFilter(this);
-    for (QWidget* Kind : Form.findChildren<QWidget*>())
-        if (Kind->acceptDrops())
-            Kind->installEventFilter(this);
+    Form.HakenSetzen(TEreignisart::Ziehen, this,
+        [this](QWidget*, QEvent* Ereignis) { return Ziehen(Ereignis); });
 
     // Copies of ended sessions beyond the newest few, and what a cut write left of theirs.
     try {
@@ -132,12 +129,11 @@ QString TDateien::BrimloDatei(const QMimeData* Daten)
     return Dateiangebot::AbgelegteDatei(Daten, Q(Programmdatei::Endung));
 }
 
-bool TDateien::eventFilter(QObject* Ziel, QEvent* Ereignis)
+bool TDateien::Ziehen(QEvent* Ereignis)
 {
     return Dateiangebot::Ziehen(
-               Ereignis, Q(Programmdatei::Endung), [this] { return DarfOeffnen(); },
-               [this](const QString& Pfad) { Oeffnen(Pfad); })
-        || QObject::eventFilter(Ziel, Ereignis);
+        Ereignis, Q(Programmdatei::Endung), [this] { return DarfOeffnen(); },
+        [this](const QString& Pfad) { Oeffnen(Pfad); });
 }
 
 void TDateien::BeispielmenueFuellen()

@@ -79,12 +79,10 @@ public:
     // The first local file ending in .brimlo among the dragged urls, or empty.
     static QString BrimloDatei(const QMimeData* Daten);
 
-protected:
+private:
     // Takes a dragged program file away from the widget under the mouse (the input display
     // would insert its path as text), so that a drop anywhere on the window opens it.
-    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
-
-private:
+    bool Ziehen(QEvent* Ereignis);
     enum class TArt { Datei, Beispiel, Sicherung };
     bool Laden(const QString& Pfad, TArt Art);
     // The program read from Pfad takes the machine's place; Bytes are the file's.

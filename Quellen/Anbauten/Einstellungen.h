@@ -1,6 +1,8 @@
 // The settings the additions remember between starts (zoom, contrast, tempo, ...): one file,
 // brimlo/brimlo.conf in the user's configuration folder. A missing, unreadable or broken file
-// reads as the defaults, and a file that cannot be written only loses the setting.
+// reads as the defaults, and so does one that is no plain file or is larger than a settings
+// file can be (one line on stderr says so); a file that cannot be written only loses the
+// setting. Saving never writes through a symbolic link: the link is replaced by a file.
 #pragma once
 
 #include <QString>

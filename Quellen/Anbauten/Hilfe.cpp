@@ -72,11 +72,9 @@ THilfe::THilfe(TFormBrimlo& Form)
     // A right click that no widget takes (panels, headings, the status bar, the buttons)
     // arrives at the window itself; the Eingabe Display and the instructions keep their own
     // text menus, the program table has the window's already.
-    // An out lamp is disabled and passes no event on, so each widget is watched itself.
-    Form.installEventFilter(this);
-    for (QWidget* W : Form.findChildren<QWidget*>())
-        if (!EigenesMenue(W))
-            W->installEventFilter(this);
+    // An out lamp is disabled and passes no event on, so the window hands each widget's over.
+    Form.HakenSetzen(TEreignisart::Kontextmenue, this,
+        [this](QWidget* W, QEvent* Ereignis) { return FreieStelle(W, Ereignis); });
     // Many keyboards lack the menu key; Umschalt+F10 opens the menu of the focused widget, its
     // own text menu in the Eingabe Display and the instructions.
     auto* Menuetaste = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &Form);
@@ -124,19 +122,20 @@ bool THilfe::eventFilter(QObject* Ziel, QEvent* Ereignis)
             HilfeFenster->adjustSize();
         return false;
     }
-    if (Ereignis->type() == QEvent::ContextMenu && Ziel->isWidgetType()) {
-        auto* W = static_cast<QWidget*>(Ziel);
-        if (W->window() != &Form || EigenesMenue(W))
-            return false;
-        const QPoint Stelle = W->mapTo(&Form, static_cast<QContextMenuEvent*>(Ereignis)->pos());
-        // A menu that belonged to an out lamp would be disabled with it.
-        QWidget* Ort = W;
-        while (Ort != &Form && !Ort->isEnabled())
-            Ort = Ort->parentWidget();
-        Form.KontextmenueZeigen(Ort, Ort->mapFrom(&Form, Stelle));
-        return true;
-    }
     return QObject::eventFilter(Ziel, Ereignis);
+}
+
+bool THilfe::FreieStelle(QWidget* W, QEvent* Ereignis)
+{
+    if (EigenesMenue(W))
+        return false;
+    const QPoint Stelle = W->mapTo(&Form, static_cast<QContextMenuEvent*>(Ereignis)->pos());
+    // A menu that belonged to an out lamp would be disabled with it.
+    QWidget* Ort = W;
+    while (Ort != &Form && !Ort->isEnabled())
+        Ort = Ort->parentWidget();
+    Form.KontextmenueZeigen(Ort, Ort->mapFrom(&Form, Stelle));
+    return true;
 }
 
 void THilfe::Zeigen()

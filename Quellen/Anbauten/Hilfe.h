@@ -36,6 +36,8 @@ protected:
 
 private:
     void Fuellen();
+    // A right click or the menu key where no widget has a menu of its own.
+    bool FreieStelle(QWidget* W, QEvent* Ereignis);
 
     TFormBrimlo& Form;
     QPointer<QWidget> HilfeFenster;

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -58,11 +57,7 @@ TLangsam::TLangsam(TFormBrimlo& F)
     connect(&Takt, &QTimer::timeout, this, &TLangsam::Schritt);
 }
 
-TLangsam::~TLangsam()
-{
-    qApp->removeEventFilter(this);
-    delete Tempomenue;
-}
+TLangsam::~TLangsam() { delete Tempomenue; }
 
 int TLangsam::Intervall() const
 {
@@ -91,7 +86,7 @@ void TLangsam::Starten()
     if (Laeuft() || Form.Beschaeftigt())
         return;
     GeschluckteTaste = 0;
-    qApp->installEventFilter(this);
+    Beobachten(true);
     Takt.start(Intervall());
     // The first step at once, as a click would make it.
     Schritt();
@@ -106,7 +101,20 @@ void TLangsam::Anhalten()
 void TLangsam::Aufraeumen()
 {
     if (!Laeuft() && !GeschluckteTaste)
-        qApp->removeEventFilter(this);
+        Beobachten(false);
+}
+
+void TLangsam::Beobachten(bool An)
+{
+    Form.removeEventFilter(this);
+    Form.HakenLoesen(TEreignisart::Taste, this);
+    Form.HakenLoesen(TEreignisart::Mausklick, this);
+    if (!An)
+        return;
+    Form.installEventFilter(this);
+    const auto Haken = [this](QWidget* Ziel, QEvent* Ereignis) { return Eingriff(Ziel, Ereignis); };
+    Form.HakenSetzen(TEreignisart::Taste, this, Haken);
+    Form.HakenSetzen(TEreignisart::Mausklick, this, Haken);
 }
 
 void TLangsam::Schritt()
@@ -129,19 +137,19 @@ void TLangsam::Schritt()
         Anhalten();
 }
 
-bool TLangsam::ImFenster(QObject* Ziel) const
+bool TLangsam::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
-    auto* W = qobject_cast<QWidget*>(Ziel);
-    return W && W->window() == &Form;
+    if ((Ereignis->type() == QEvent::WindowBlocked || Ereignis->type() == QEvent::Hide)
+        && Ziel == &Form && Laeuft())
+        Anhalten();
+    return QObject::eventFilter(Ziel, Ereignis);
 }
 
-bool TLangsam::eventFilter(QObject* Ziel, QEvent* Ereignis)
+bool TLangsam::Eingriff(QWidget*, QEvent* Ereignis)
 {
     switch (Ereignis->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
-        if (!ImFenster(Ziel))
-            break;
         const auto* Taste = static_cast<QKeyEvent*>(Ereignis);
         const bool Vorab = Ereignis->type() == QEvent::ShortcutOverride;
         if (GeschluckteTaste) {
@@ -174,16 +182,11 @@ bool TLangsam::eventFilter(QObject* Ziel, QEvent* Ereignis)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // The click itself goes on to where it was aimed.
-        if (Laeuft() && ImFenster(Ziel))
-            Anhalten();
-        break;
-    case QEvent::WindowBlocked:
-    case QEvent::Hide:
-        if (Ziel == &Form && Laeuft())
+        if (Laeuft())
             Anhalten();
         break;
     default:
         break;
     }
-    return QObject::eventFilter(Ziel, Ereignis);
+    return false;
 }

@@ -42,11 +42,14 @@ public:
     void SetzeIntervall(int Millisekunden);
 
 protected:
+    // The window hidden, or blocked by a dialog that opens.
     bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
 
 private:
-    bool ImFenster(QObject* Ziel) const;
-    // The filter on the whole application goes as soon as nothing needs it.
+    // A key or a click anywhere in the window, as the window hands it over.
+    bool Eingriff(QWidget* Ziel, QEvent* Ereignis);
+    // The window is watched only while a run or a key that stopped it needs it.
+    void Beobachten(bool An);
     void Aufraeumen();
     int Intervall() const;
 

@@ -55,7 +55,7 @@ TRueckgaengig::TRueckgaengig(TFormBrimlo& F)
     connect(&Form, &TFormBrimlo::AktionBeginnt, this, &TRueckgaengig::Beginnt);
     connect(&Form, &TFormBrimlo::Geaendert, this, &TRueckgaengig::Fertig);
 
-    Feld = Form.findChild<QLineEdit*>(QStringLiteral("EditDisplayEingabe"));
+    Feld = Form.EingabeFeld();
     if (Feld)
         Feld->installEventFilter(this);
 }

@@ -6,7 +6,7 @@ namespace {
 
 const QString Hilfe = QString::fromUtf8(
     "Aufruf: brimlo [Optionen] [datei]\n"
-    "        brimlo --pruefen AUFGABE LÖSUNG... [--csv]\n"
+    "        brimlo --pruefen AUFGABE LÖSUNG... [--csv] [--rueckmeldung ORDNER]\n"
     "Brimlo " BRIMLO_VERSION ": ein Registerrechner zum Lernen: Lampen, Zeilen, Befehle.\n"
     "\n"
     "Optionen:\n"
@@ -18,18 +18,38 @@ const QString Hilfe = QString::fromUtf8(
     "                 wählen die grafische Oberfläche, wie in jedem Qt-Programm\n"
     "  --pruefen AUFGABE LÖSUNG...\n"
     "                 prüft jede LÖSUNG (ein Brimlo-Programm oder ein Ordner: alle\n"
-    "                 *.brimlo darin) mit den Fällen der AUFGABE (.brimlo-aufgabe) und\n"
-    "                 zeigt je Lösung das Ergebnis, ohne Fenster und ohne Bildschirm.\n"
-    "                 Rückgabewert: 0 alle bestanden, 1 nicht alle, 2 Aufgabe oder\n"
-    "                 Befehlszeile fehlerhaft\n"
+    "                 *.brimlo darin und in seinen Unterordnern) mit den Fällen der\n"
+    "                 AUFGABE (.brimlo-aufgabe) und zeigt je Datei das Ergebnis, ohne\n"
+    "                 Fenster und ohne Bildschirm; jede andere Datei im Ordner steht als\n"
+    "                 „nicht geprüft“ da. Rückgabewert: 0 alle bestanden, 1 nicht alle,\n"
+    "                 2 Aufgabe, Befehlszeile oder Ausgabe fehlerhaft\n"
     "  --csv          mit --pruefen: eine Tabelle (durch ; getrennt, UTF-8) für die\n"
     "                 Tabellenkalkulation statt des Textes\n"
+    "  --rueckmeldung ORDNER\n"
+    "                 mit --pruefen: je Lösung eine Textdatei mit ihrem Ergebnis in\n"
+    "                 ORDNER (nicht im geprüften Ordner)\n"
+    "  --             danach ist jedes Argument eine Datei, auch eine, die mit „-“\n"
+    "                 beginnt (brimlo --pruefen AUFGABE -- -olaf.brimlo)\n"
+    "\n"
+    "Optionen dürfen vor und nach den Dateien stehen.\n"
     "\n"
     "Argumente:\n"
     "  datei          Brimlo-Programm oder Aufgabe (.brimlo-aufgabe), die nach dem Start\n"
     "                 geöffnet wird\n"
     "\n"
     "Ohne grafische Oberfläche starte es so: xvfb-run -a brimlo\n");
+
+// Brimlo's own options: after "--pruefen" such a word is an option, any other word the
+// exercise ("--pruefen -display" grades an exercise named "-display").
+bool EigeneOption(const QString& A)
+{
+    for (const char* O : { "--csv", "--rueckmeldung", "--zoom", "--kontrast", "--help", "--version",
+             "--pruefen", "--", "-h", "-v" })
+        if (A == QLatin1String(O))
+            return true;
+    return A.startsWith(QLatin1String("--rueckmeldung=")) || A.startsWith(QLatin1String("--zoom="))
+        || A.startsWith(QLatin1String("--pruefen="));
+}
 
 QString Fehler(const QString& Was)
 {
@@ -48,9 +68,11 @@ QString Unbekannt(const QStringList& Argumente)
             continue;
         if (A == QLatin1String("--help") || A == QLatin1String("--version")
             || A == QLatin1String("--kontrast") || A.startsWith(QLatin1String("--zoom="))
-            || A.startsWith(QLatin1String("--pruefen=")) || A == QLatin1String("--csv"))
+            || A.startsWith(QLatin1String("--pruefen=")) || A == QLatin1String("--csv")
+            || A.startsWith(QLatin1String("--rueckmeldung=")))
             continue;
-        if (A == QLatin1String("--zoom") || A == QLatin1String("--pruefen")) {
+        if (A == QLatin1String("--zoom") || A == QLatin1String("--pruefen")
+            || A == QLatin1String("--rueckmeldung")) {
             ++i;
             continue;
         }
@@ -69,7 +91,8 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
 {
     // The toolkit's own two options that choose the display, taken out here, since the parser
     // would read "-platform" as letters. Any other single-dash word stays unknown, after "--"
-    // everything is a file name, and the word after "--pruefen" or "--zoom" is always its value.
+    // everything is a file name, and the word after "--zoom" or "--rueckmeldung" is always its
+    // value, as the one after "--pruefen" unless it is one of Brimlo's own options.
     TBefehlszeile Ergebnis;
     QStringList Argumente;
     for (qsizetype i = 0; i < Alle.size(); ++i) {
@@ -78,7 +101,15 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
             Argumente << Alle.mid(i);
             break;
         }
-        if (i > 0 && (A == QLatin1String("--pruefen") || A == QLatin1String("--zoom"))) {
+        // "--pruefen --csv AUFGABE ...": the exercise is then the first file.
+        if (i > 0 && A == QLatin1String("--pruefen")
+            && (i + 1 == Alle.size() || EigeneOption(Alle[i + 1]))) {
+            Argumente << QStringLiteral("--pruefen=");
+            continue;
+        }
+        if (i > 0
+            && (A == QLatin1String("--pruefen") || A == QLatin1String("--zoom")
+                || A == QLatin1String("--rueckmeldung"))) {
             Argumente << Alle.mid(i, 2);
             ++i;
             continue;
@@ -106,12 +137,15 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
     const QCommandLineOption PruefenOption(
         QStringLiteral("pruefen"), {}, QStringLiteral("AUFGABE"));
     const QCommandLineOption CsvOption(QStringLiteral("csv"));
+    const QCommandLineOption RueckmeldungOption(
+        QStringLiteral("rueckmeldung"), {}, QStringLiteral("ORDNER"));
     Parser.addOption(HilfeOption);
     Parser.addOption(VersionOption);
     Parser.addOption(ZoomOption);
     Parser.addOption(KontrastOption);
     Parser.addOption(PruefenOption);
     Parser.addOption(CsvOption);
+    Parser.addOption(RueckmeldungOption);
 
     const QString Groessen = QStringLiteral("100, 125, 150, 175 oder 200");
     if (!Parser.parse(Argumente)) {
@@ -128,8 +162,14 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
                                       : QString::fromUtf8("unbekannte Option „%1“").arg(Option));
         return Ergebnis;
     }
-    const QStringList Dateien = Parser.positionalArguments();
+    QStringList Dateien = Parser.positionalArguments();
     const bool Pruefen = Parser.isSet(PruefenOption);
+    if (!Pruefen && Parser.isSet(RueckmeldungOption)) {
+        Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
+        Ergebnis.Text
+            = Fehler(QString::fromUtf8("„--rueckmeldung“ gilt nur zusammen mit „--pruefen“"));
+        return Ergebnis;
+    }
     if (!Pruefen && Parser.isSet(CsvOption)) {
         Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
         Ergebnis.Text = Fehler(QString::fromUtf8("„--csv“ gilt nur zusammen mit „--pruefen“"));
@@ -153,18 +193,25 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
         Ergebnis.Groesse = Prozent;
     }
     if (Pruefen && !Parser.isSet(HilfeOption) && !Parser.isSet(VersionOption)) {
-        if (Parser.values(PruefenOption).size() > 1 || Dateien.isEmpty()) {
+        QString Aufgabe = Parser.value(PruefenOption);
+        if (Aufgabe.isEmpty() && Parser.values(PruefenOption).size() == 1 && !Dateien.isEmpty())
+            Aufgabe = Dateien.takeFirst();
+        if (Parser.values(PruefenOption).size() > 1 || Dateien.isEmpty()
+            || Parser.values(RueckmeldungOption).size() > 1) {
             Ergebnis.Aktion = TBefehlszeile::TAktion::Fehler;
             Ergebnis.Text = Fehler(Dateien.isEmpty()
                     ? QString::fromUtf8("„--pruefen“ braucht eine Aufgabe und mindestens eine "
                                         "Lösung")
-                    : QString::fromUtf8("„--pruefen“ nimmt nur eine Aufgabe"));
+                    : Parser.values(PruefenOption).size() > 1
+                    ? QString::fromUtf8("„--pruefen“ nimmt nur eine Aufgabe")
+                    : QString::fromUtf8("„--rueckmeldung“ nimmt nur einen Ordner"));
             return Ergebnis;
         }
         Ergebnis.Aktion = TBefehlszeile::TAktion::Pruefen;
-        Ergebnis.Aufgabe = Parser.value(PruefenOption);
+        Ergebnis.Aufgabe = Aufgabe;
         Ergebnis.Loesungen = Dateien;
         Ergebnis.Csv = Parser.isSet(CsvOption);
+        Ergebnis.Rueckmeldung = Parser.value(RueckmeldungOption);
         return Ergebnis;
     }
     if (Dateien.size() > 1) {

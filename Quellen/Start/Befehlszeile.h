@@ -11,10 +11,12 @@ struct TBefehlszeile {
     QString Datei; // the program file to open after start-up; empty when none was named
     int Groesse = 0; // --zoom: the window's size in percent for this start; 0 when not given
     bool Kontrast = false; // --kontrast: the high-contrast look for this start
-    // Pruefen: the exercise, the solutions (files or folders) and whether to write CSV.
+    // Pruefen: the exercise, the solutions (files or folders), whether to write CSV, and where
+    // the feedback files go.
     QString Aufgabe;
     QStringList Loesungen;
     bool Csv = false;
+    QString Rueckmeldung; // --rueckmeldung ORDNER: the folder for the feedback files
     QString Text; // what Hilfe, Version and Fehler print, ending with a newline
     QStringList Toolkit; // -platform NAME and -display NAME, in order, for the toolkit
 };

@@ -1,29 +1,28 @@
 #include "Pruefen.h"
 
 #include "Aufgabe.h"
+#include "Klassenliste.h"
+#include "Lesezugriff.h"
 #include "Programmdatei.h"
 #include "Pruefung.h"
+#include "Rueckmeldung.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <memory>
+
+#include <unistd.h>
 
 namespace Pruefen {
 namespace {
 
-    namespace fs = std::filesystem;
     namespace PD = Programmdatei;
+    namespace KL = Klassenliste;
 
-    // Names from the file system may hold anything; a terminal or a spreadsheet gets them
-    // as visible characters.
-    std::string Name(const std::string& Pfad) { return PD::Harmlos(Pfad, 1000); }
+    constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
-    std::string Grund(int Fehlernummer)
+    // The short reasons the grading has always given; the rest as the window says them.
+    std::string Grund(const Lesezugriff::TGelesen& G)
     {
-        switch (Fehlernummer) {
+        switch (G.Fehlernummer) {
         case ENOENT:
             return "nicht gefunden";
         case EACCES:
@@ -32,60 +31,8 @@ namespace {
         case EISDIR:
             return "ist ein Ordner";
         default:
-            return std::strerror(Fehlernummer);
+            return G.Grund;
         }
-    }
-
-    // At most one byte more than a file may have: a huge file is refused as too large without
-    // being read to its end.
-    bool DateiLesen(const std::string& Pfad, std::string& Bytes, std::string& Warum)
-    {
-        errno = 0;
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> Datei(
-            std::fopen(Pfad.c_str(), "rb"), &std::fclose);
-        if (!Datei) {
-            Warum = Grund(errno);
-            return false;
-        }
-        Bytes.resize(PD::GroessteDatei + 1);
-        const std::size_t Gelesen = std::fread(Bytes.data(), 1, Bytes.size(), Datei.get());
-        if (std::ferror(Datei.get())) {
-            Warum = Grund(errno ? errno : EIO);
-            return false;
-        }
-        Bytes.resize(Gelesen);
-        return true;
-    }
-
-    // A folder stands for the program files directly in it, sorted by name; the shell's "*"
-    // passes over hidden files, and so does this.
-    bool Aufklappen(const std::string& Pfad, std::vector<std::string>& Dateien, std::string& Fehler)
-    {
-        std::error_code F;
-        if (!fs::is_directory(Pfad, F)) {
-            Dateien.push_back(Pfad);
-            return true;
-        }
-        std::vector<std::string> Namen;
-        for (fs::directory_iterator It(Pfad, F), Ende; !F && It != Ende; It.increment(F)) {
-            const std::string N = It->path().filename().string();
-            if (N.starts_with('.') || !N.ends_with(PD::Endung) || N.size() == PD::Endung.size())
-                continue;
-            std::error_code G;
-            if (fs::is_directory(It->path(), G))
-                continue;
-            Namen.push_back(N);
-        }
-        if (F) {
-            Fehler += "brimlo: der Ordner „" + Name(Pfad) + "“ lässt sich nicht lesen ("
-                + Grund(F.value()) + ")\n";
-            return false;
-        }
-        std::sort(Namen.begin(), Namen.end());
-        const std::string Vorn = Pfad.ends_with('/') ? Pfad : Pfad + "/";
-        for (const std::string& N : Namen)
-            Dateien.push_back(Vorn + N);
-        return true;
     }
 
     std::string Anzahl(std::size_t n, const char* Einzahl, const char* Mehrzahl)
@@ -93,12 +40,232 @@ namespace {
         return std::to_string(n) + " " + (n == 1 ? Einzahl : Mehrzahl);
     }
 
-    struct TZeile {
-        std::string Datei;
-        Pruefung::TErgebnis Ergebnis;
+    std::string Fallname(std::size_t k, const Aufgabe::TFall& F)
+    {
+        return "Fall " + std::to_string(k + 1) + (F.Verborgen ? " (verborgen)" : "");
+    }
+
+    // What the pupil gets: the title, the verdict, each visible case's sentence and a hidden
+    // case's verdict only.
+    std::string Rueckmeldungstext(
+        const Aufgabe::TAufgabe& A, const std::string& Datei, const Pruefung::TErgebnis& E)
+    {
+        std::string T = "Aufgabe „" + PD::Harmlos(A.Titel, 200) + "“\n";
+        T += "Lösung: " + Datei + "\n";
+        if (!E.Lesbar)
+            return T + "Ergebnis: Fehler. " + E.Lesefehler + "\n";
+        T += std::string("Ergebnis: ") + (E.Bestanden ? "bestanden. " : "nicht bestanden. ")
+            + Pruefung::Zusammenfassung(E) + "\n";
+        for (const std::string& R : E.Regelverstoesse)
+            T += R + "\n";
+        for (const Pruefung::TFallErgebnis& F : E.Faelle)
+            T += Pruefung::FensterSatz(F) + (F.Verborgen ? ".\n" : "\n");
+        return T;
+    }
+
+    class TSammelausgabe : public TAusgabe {
+    public:
+        explicit TSammelausgabe(std::string& Ziel)
+            : Ziel(Ziel)
+        {
+        }
+        bool Schreiben(std::string_view Text) override
+        {
+            Ziel += Text;
+            return true;
+        }
+
+    private:
+        std::string& Ziel;
+    };
+
+    class TLauf {
+    public:
+        TLauf(const TAuftrag& Auftrag, const Aufgabe::TAufgabe& A, TAusgabe& Aus, std::string& F)
+            : Auftrag(Auftrag)
+            , A(A)
+            , Aus(Aus)
+            , Fehler(F)
+            , Nicht(A.Faelle.size(), 0)
+        {
+        }
+
+        int Ausfuehren()
+        {
+            const KL::TListe Liste = KL::Auflisten(Auftrag.Loesungen);
+            for (const KL::TEintrag& E : Liste.Eintraege)
+                Loesungen += E.Art == KL::TArt::Brimlo;
+            if (Loesungen == 0) {
+                for (const KL::TEintrag& E : Liste.Eintraege)
+                    Fehler += "brimlo: „" + Liste.Datei(E) + "“: " + Liste.Gruende[E.Grund] + "\n";
+                Fehler += "brimlo: keine Lösung gefunden (kein Brimlo-Programm „*"
+                    + std::string(PD::Endung) + "“ in den genannten Ordnern)\n";
+                return 2;
+            }
+            if (!Auftrag.Rueckmeldung.empty()
+                && !Rueckmeldungen.Einrichten(Auftrag.Rueckmeldung, Liste, Fehler))
+                return 2;
+            if (!Schreibe(Kopf()))
+                return 2;
+            for (const KL::TEintrag& E : Liste.Eintraege)
+                if (!Zeile(Liste, E))
+                    return 2;
+            if (!Auftrag.Csv && !Schreibe(Schluss()))
+                return 2;
+            return Bestanden == Loesungen && Vollstaendig ? 0 : 1;
+        }
+
+    private:
+        bool Schreibe(const std::string& Text)
+        {
+            if (Aus.Schreiben(Text))
+                return true;
+            Fehler += "brimlo: die Ausgabe lässt sich nicht schreiben (" + Aus.Grund()
+                + "); die Bewertung ist unvollständig\n";
+            return false;
+        }
+
+        std::string Kopf() const
+        {
+            const std::size_t m = A.Faelle.size();
+            if (!Auftrag.Csv)
+                return "Aufgabe „" + PD::Harmlos(A.Titel, 200) + "“: " + Anzahl(m, "Fall", "Fälle")
+                    + "\n";
+            std::string K(Bom);
+            K += "Name;Datei;Ergebnis;Bestanden;Fälle;Schritte;Regeln;Meldung";
+            for (std::size_t k = 0; k < m; ++k)
+                K += ";" + Fallname(k, A.Faelle[k]);
+            return K + "\n";
+        }
+
+        // One line or row for every entry; a Brimlo file is read and graded first.
+        bool Zeile(const KL::TListe& Liste, const KL::TEintrag& Eintrag)
+        {
+            const std::string Datei = Liste.Datei(Eintrag);
+            const std::size_t m = A.Faelle.size();
+            if (Eintrag.Art != KL::TArt::Brimlo) {
+                Vollstaendig = false;
+                const bool Fremd = Eintrag.Art == KL::TArt::Fremd;
+                const std::string& G = Liste.Gruende[Eintrag.Grund];
+                if (!Auftrag.Csv)
+                    return Schreibe(Datei
+                        + (Fremd ? ": nicht geprüft: " + G + "\n"
+                                 : ": Fehler: Ordner: „" + PD::Harmlos(Datei, 60) + "“ " + G
+                                    + ".\n"));
+                std::string Z = CsvFeld(Liste.Name(Eintrag)) + ";" + CsvFeld(Datei)
+                    + (Fremd ? ";nicht geprüft;0;" : ";Fehler;0;") + std::to_string(m) + ";;;"
+                    + CsvFeld(Fremd ? G : "Ordner: „" + PD::Harmlos(Datei, 60) + "“ " + G + ".");
+                return Schreibe(Z + std::string(m, ';') + "\n");
+            }
+            Pruefung::TErgebnis E;
+            const Lesezugriff::TGelesen G = Lesezugriff::Lesen(
+                std::string(Liste.Pfad(Eintrag)), PD::GroessteDatei + 1, Bytes);
+            if (G.Grund.empty()) {
+                E = Pruefung::PruefenDatei(A, Datei, Bytes);
+            } else {
+                E.Lesbar = false;
+                E.Lesefehler = "Datei: „" + PD::Harmlos(Datei, 60) + "“ lässt sich nicht lesen ("
+                    + Grund(G) + ").";
+            }
+            Bestanden += E.Bestanden;
+            if (E.Lesbar) {
+                ++Gelaufen;
+                for (std::size_t k = 0; k < m; ++k)
+                    Nicht[k] += !E.Faelle[k].Bestanden;
+            }
+            if (!Schreibe(Auftrag.Csv ? CsvZeile(Liste, Eintrag, Datei, E) : Textzeile(Datei, E)))
+                return false;
+            if (!Auftrag.Rueckmeldung.empty()
+                && !Rueckmeldungen.Schreiben(
+                    Liste.Unterpfad(Eintrag), Rueckmeldungstext(A, Datei, E), Fehler))
+                return false;
+            return true;
+        }
+
+        std::string Textzeile(const std::string& Datei, const Pruefung::TErgebnis& E) const
+        {
+            const std::size_t m = A.Faelle.size();
+            if (!E.Lesbar)
+                return Datei + ": Fehler: " + E.Lesefehler + "\n";
+            std::string Z = Datei + (E.Bestanden ? ": bestanden (" : ": nicht bestanden (")
+                + std::to_string(E.FaelleBestanden) + " von " + std::to_string(m) + ")";
+            if (!E.Bestanden)
+                Z += ": " + E.ErsterFehler();
+            Z += '\n';
+            if (Loesungen == 1) {
+                for (const std::string& R : E.Regelverstoesse)
+                    Z += "  " + R + "\n";
+                for (const Pruefung::TFallErgebnis& Fall : E.Faelle)
+                    Z += "  " + Fall.Satz + "\n";
+            }
+            return Z;
+        }
+
+        std::string CsvZeile(const KL::TListe& Liste, const KL::TEintrag& Eintrag,
+            const std::string& Datei, const Pruefung::TErgebnis& E) const
+        {
+            const std::size_t m = A.Faelle.size();
+            std::string Z = CsvFeld(Liste.Name(Eintrag)) + ";" + CsvFeld(Datei);
+            Z += !E.Lesbar ? ";Fehler" : E.Bestanden ? ";bestanden" : ";nicht bestanden";
+            Z += ";" + std::to_string(E.FaelleBestanden) + ";" + std::to_string(m) + ";";
+            if (E.Lesbar)
+                Z += std::to_string(E.Schritte) + ";"
+                    + (E.Regelverstoesse.empty() ? std::string("eingehalten")
+                                                 : CsvFeld(E.Regelverstoesse.front()));
+            else
+                Z += ";";
+            Z += ";" + CsvFeld(E.ErsterFehler());
+            for (std::size_t k = 0; k < m; ++k)
+                Z += !E.Lesbar ? ";" : E.Faelle[k].Bestanden ? ";ja" : ";nein";
+            return Z + "\n";
+        }
+
+        // The verdict of the class, then each case that some solutions failed: the one most of
+        // the class failed stands out.
+        std::string Schluss() const
+        {
+            std::string S = std::to_string(Bestanden) + " von "
+                + Anzahl(Loesungen, "Lösung", "Lösungen") + " bestanden.\n";
+            for (std::size_t k = 0; k < Nicht.size(); ++k)
+                if (Nicht[k] > 0)
+                    S += Fallname(k, A.Faelle[k]) + ": " + std::to_string(Nicht[k]) + " von "
+                        + std::to_string(Gelaufen) + " nicht bestanden\n";
+            return S;
+        }
+
+        const TAuftrag& Auftrag;
+        const Aufgabe::TAufgabe& A;
+        TAusgabe& Aus;
+        std::string& Fehler;
+        Rueckmeldung::TOrdner Rueckmeldungen;
+        std::string Bytes; // one buffer for every file read
+        std::size_t Loesungen = 0; // Brimlo files listed
+        std::size_t Bestanden = 0;
+        std::size_t Gelaufen = 0; // solutions whose cases ran
+        std::vector<std::size_t> Nicht; // per case, how many solutions failed it
+        bool Vollstaendig = true; // every entry was a Brimlo file
     };
 
 }
+
+bool TDateiausgabe::Schreiben(std::string_view Text)
+{
+    if (Fehlernummer != 0)
+        return false;
+    while (!Text.empty()) {
+        const ssize_t n = ::write(Fd, Text.data(), Text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            Fehlernummer = n < 0 ? errno : EIO;
+            return false;
+        }
+        Text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string TDateiausgabe::Grund() const { return Lesezugriff::SchreibGrund(Fehlernummer); }
 
 std::string CsvFeld(const std::string& Feld)
 {
@@ -119,96 +286,29 @@ std::string CsvFeld(const std::string& Feld)
     return S + "\"";
 }
 
-int Ausfuehren(const TAuftrag& Auftrag, std::string& Ausgabe, std::string& Fehler)
+int Ausfuehren(const TAuftrag& Auftrag, TAusgabe& Ausgabe, std::string& Fehler)
 {
     std::string Bytes;
-    std::string Warum;
-    if (!DateiLesen(Auftrag.Aufgabe, Bytes, Warum)) {
-        Fehler += "brimlo: die Aufgabe „" + Name(Auftrag.Aufgabe) + "“ lässt sich nicht lesen ("
-            + Warum + ")\n";
+    const Lesezugriff::TGelesen G
+        = Lesezugriff::Lesen(Auftrag.Aufgabe, Aufgabe::GroessteDatei + 1, Bytes);
+    if (!G.Grund.empty()) {
+        Fehler += "brimlo: die Aufgabe „" + KL::Gezeigt(Auftrag.Aufgabe)
+            + "“ lässt sich nicht lesen (" + Grund(G) + ")\n";
         return 2;
     }
     Aufgabe::TAufgabe A;
     PD::TFehler F;
     if (!Aufgabe::Lesen(Bytes, A, F)) {
-        Fehler += "brimlo: " + Aufgabe::FehlerMeldung(Auftrag.Aufgabe, F) + "\n";
+        Fehler += "brimlo: " + Aufgabe::FehlerMeldung(KL::Gezeigt(Auftrag.Aufgabe), F) + "\n";
         return 2;
     }
+    return TLauf(Auftrag, A, Ausgabe, Fehler).Ausfuehren();
+}
 
-    std::vector<std::string> Dateien;
-    bool Vollstaendig = true;
-    for (const std::string& L : Auftrag.Loesungen)
-        Vollstaendig = Aufklappen(L, Dateien, Fehler) && Vollstaendig;
-    if (Dateien.empty()) {
-        Fehler += "brimlo: keine Lösung gefunden (kein Brimlo-Programm „*" + std::string(PD::Endung)
-            + "“ in den genannten Ordnern)\n";
-        return 2;
-    }
-
-    std::vector<TZeile> Zeilen;
-    Zeilen.reserve(Dateien.size());
-    std::size_t Bestanden = 0;
-    for (const std::string& D : Dateien) {
-        TZeile Z { Name(D), {} };
-        if (DateiLesen(D, Bytes, Warum)) {
-            Z.Ergebnis = Pruefung::PruefenDatei(A, D, Bytes);
-        } else {
-            Z.Ergebnis.Lesbar = false;
-            Z.Ergebnis.Lesefehler
-                = "Datei: „" + PD::Harmlos(D, 60) + "“ lässt sich nicht lesen (" + Warum + ").";
-        }
-        Bestanden += Z.Ergebnis.Bestanden;
-        Zeilen.push_back(std::move(Z));
-    }
-
-    const std::size_t m = A.Faelle.size();
-    if (Auftrag.Csv) {
-        Ausgabe += "Datei;Ergebnis;Bestanden;Fälle;Schritte;Meldung";
-        for (std::size_t k = 1; k <= m; ++k)
-            Ausgabe += ";Fall " + std::to_string(k);
-        Ausgabe += '\n';
-        for (const TZeile& Z : Zeilen) {
-            const Pruefung::TErgebnis& E = Z.Ergebnis;
-            Ausgabe += CsvFeld(Z.Datei);
-            Ausgabe += !E.Lesbar ? ";Fehler" : E.Bestanden ? ";bestanden" : ";nicht bestanden";
-            Ausgabe.append(";")
-                .append(std::to_string(E.FaelleBestanden))
-                .append(";")
-                .append(std::to_string(m))
-                .append(";");
-            if (E.Lesbar)
-                Ausgabe += std::to_string(E.Schritte);
-            Ausgabe.append(";").append(CsvFeld(E.ErsterFehler()));
-            for (std::size_t k = 0; k < m; ++k)
-                Ausgabe += !E.Lesbar ? ";" : E.Faelle[k].Bestanden ? ";ja" : ";nein";
-            Ausgabe += '\n';
-        }
-    } else {
-        Ausgabe
-            += "Aufgabe „" + PD::Harmlos(A.Titel, 200) + "“: " + Anzahl(m, "Fall", "Fälle") + "\n";
-        for (const TZeile& Z : Zeilen) {
-            const Pruefung::TErgebnis& E = Z.Ergebnis;
-            Ausgabe += Z.Datei + ": ";
-            if (!E.Lesbar) {
-                Ausgabe += "Fehler: " + E.Lesefehler + "\n";
-                continue;
-            }
-            Ausgabe += (E.Bestanden ? "bestanden (" : "nicht bestanden (")
-                + std::to_string(E.FaelleBestanden) + " von " + std::to_string(m) + ")";
-            if (!E.Bestanden)
-                Ausgabe += ": " + E.ErsterFehler();
-            Ausgabe += '\n';
-            if (Zeilen.size() == 1) {
-                for (const std::string& R : E.Regelverstoesse)
-                    Ausgabe += "  " + R + "\n";
-                for (const Pruefung::TFallErgebnis& Fall : E.Faelle)
-                    Ausgabe += "  " + Fall.Satz + "\n";
-            }
-        }
-        Ausgabe += std::to_string(Bestanden) + " von " + Anzahl(Zeilen.size(), "Lösung", "Lösungen")
-            + " bestanden.\n";
-    }
-    return Bestanden == Zeilen.size() && Vollstaendig ? 0 : 1;
+int Ausfuehren(const TAuftrag& Auftrag, std::string& Ausgabe, std::string& Fehler)
+{
+    TSammelausgabe Aus(Ausgabe);
+    return Ausfuehren(Auftrag, Aus, Fehler);
 }
 
 }

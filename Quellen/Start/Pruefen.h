@@ -4,18 +4,49 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Pruefen {
 
 struct TAuftrag {
     std::string Aufgabe; // path of the exercise file
-    std::vector<std::string> Loesungen; // program files or folders (every *.brimlo directly in)
-    bool Csv = false; // ;-separated UTF-8 instead of the text
+    // Program files or folders (every *.brimlo in them and their subfolders; every other file
+    // is listed as not graded).
+    std::vector<std::string> Loesungen;
+    bool Csv = false; // ;-separated UTF-8 with a byte order mark instead of the text
+    std::string Rueckmeldung; // the folder for the pupils' feedback files; none when empty
 };
 
-// Exit codes: 0 every solution passed, 1 at least one did not pass or could not be read,
-// 2 the exercise could not be read or no solution was found (the reason goes to Fehler).
+// Where the lines go, each as soon as its file is graded. False when a write failed; Grund
+// then says why in German.
+class TAusgabe {
+public:
+    virtual ~TAusgabe() = default;
+    virtual bool Schreiben(std::string_view Text) = 0;
+    virtual std::string Grund() const { return {}; }
+};
+
+// A file descriptor (1 for stdout), every write checked.
+class TDateiausgabe : public TAusgabe {
+public:
+    explicit TDateiausgabe(int Fd)
+        : Fd(Fd)
+    {
+    }
+    bool Schreiben(std::string_view Text) override;
+    std::string Grund() const override;
+
+private:
+    int Fd;
+    int Fehlernummer = 0;
+};
+
+// Exit codes: 0 every solution passed, 1 at least one did not pass, could not be read or was
+// no Brimlo file, 2 the exercise could not be read, no solution was found, or the output or a
+// feedback file could not be written (the reason goes to Fehler).
+int Ausfuehren(const TAuftrag& Auftrag, TAusgabe& Ausgabe, std::string& Fehler);
+// The same with all lines collected in Ausgabe.
 int Ausfuehren(const TAuftrag& Auftrag, std::string& Ausgabe, std::string& Fehler);
 
 // A field of a ;-separated row, in quotes when it holds ;, " or a line break; one that starts

@@ -1,5 +1,6 @@
 // What the window offers its additions: one report after every action, naming it and what
-// changed; actions in its context menu with their shortcuts; and a guard while a box is open.
+// changed; actions in its context menu with their shortcuts; the events of its widgets handed
+// to hooks; and a guard while a box is open.
 #include "FensterHilfe.h"
 
 #include <QAction>
@@ -147,6 +148,63 @@ private slots:
         Finde<QPushButton>(&Form, QStringLiteral("ButtonZeile05"))->setFocus();
         QTest::keyClick(&Form, Qt::Key_K, Qt::ControlModifier);
         QCOMPARE(Ausgeloest, 1);
+    }
+
+    // A hook sees the events of every widget of the window before the widget does, a disabled
+    // lamp's too, the newest hook first; one that takes an event keeps it from the widget.
+    // Widgets of a dialog of the window are no part of it.
+    void hakenSehenJedesWidget()
+    {
+        TFormBrimlo Form;
+        Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form));
+        auto* Feld = Form.EingabeFeld();
+        QCOMPARE(Feld, Finde<QLineEdit>(&Form, QStringLiteral("EditDisplayEingabe")));
+        QStringList Gesehen;
+        auto Sehen = [&Gesehen](const QString& Wer, bool Nehmen) {
+            return [&Gesehen, Wer, Nehmen](QWidget* Ziel, QEvent* Ereignis) {
+                if (Ereignis->type() == QEvent::KeyPress || Ereignis->type() == QEvent::ContextMenu
+                    || Ereignis->type() == QEvent::MouseButtonPress)
+                    Gesehen << Wer + QLatin1Char(' ') + Ziel->objectName();
+                return Nehmen;
+            };
+        };
+        QObject Alt;
+        auto Neu = std::make_unique<QObject>();
+        Form.HakenSetzen(TEreignisart::Taste, &Alt, Sehen(QStringLiteral("alt"), true));
+        Form.HakenSetzen(TEreignisart::Taste, Neu.get(), Sehen(QStringLiteral("neu"), false));
+        Form.HakenSetzen(TEreignisart::Mausklick, &Alt, Sehen(QStringLiteral("alt"), false));
+        Form.HakenSetzen(TEreignisart::Kontextmenue, &Alt, Sehen(QStringLiteral("alt"), true));
+        Feld->setFocus();
+        QTest::keyClick(Feld, Qt::Key_A);
+        QCOMPARE(Gesehen,
+            (QStringList { QStringLiteral("neu EditDisplayEingabe"),
+                QStringLiteral("alt EditDisplayEingabe") }));
+        QCOMPARE(Feld->text(), QString());
+
+        Gesehen.clear();
+        Neu.reset();
+        auto* Lampe = Finde<QPushButton>(&Form, QStringLiteral("BitBtnRegister101"));
+        QVERIFY(!Lampe->isEnabled());
+        QTest::mouseClick(Lampe, Qt::LeftButton);
+        auto* Panel = Finde<QWidget>(&Form, QStringLiteral("PanelBefehle"));
+        QContextMenuEvent Menue(
+            QContextMenuEvent::Mouse, QPoint(5, 5), Panel->mapToGlobal(QPoint(5, 5)));
+        QVERIFY(QApplication::sendEvent(Panel, &Menue));
+        QCOMPARE(Gesehen,
+            (QStringList {
+                QStringLiteral("alt BitBtnRegister101"), QStringLiteral("alt PanelBefehle") }));
+
+        Gesehen.clear();
+        QDialog Dialog(&Form);
+        auto* Fremd = new QLineEdit(&Dialog);
+        Dialog.show();
+        QTest::keyClick(Fremd, Qt::Key_B);
+        QCOMPARE(Fremd->text(), QStringLiteral("b"));
+        Form.HakenLoesen(TEreignisart::Taste, &Alt);
+        QTest::keyClick(Feld, Qt::Key_C);
+        QCOMPARE(Feld->text(), QStringLiteral("c"));
+        QCOMPARE(Gesehen, QStringList());
     }
 
     // While the ids box of a run is open the window is busy, and the run is still going.

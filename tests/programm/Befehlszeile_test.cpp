@@ -61,7 +61,8 @@ private slots:
     {
         const QString Aus = Starte({ "--help" }).Aus;
         for (const char* Teil : { "-h, --help", "-v, --version", "--zoom N", "--kontrast", "datei",
-                 "Brimlo-Programm oder Aufgabe (.brimlo-aufgabe), die nach dem Start", "xvfb-run -a brimlo" })
+                 "Brimlo-Programm oder Aufgabe (.brimlo-aufgabe), die nach dem Start",
+                 "xvfb-run -a brimlo" })
             QVERIFY2(Aus.contains(S(Teil)), Teil);
         // The toolkit's own option texts stay out of it.
         for (const char* Englisch : { "Usage", "Displays", "Options:", "Arguments:" })
@@ -105,9 +106,8 @@ private slots:
         QTest::newRow("Größe keine Zahl") << QStringList { "--zoom", "groß" } << Groesse("groß");
         QTest::newRow("Größe leer") << QStringList { "--zoom=" } << Groesse("");
         // One parser for every option: a wrong size is refused beside the grading too.
-        QTest::newRow("Größe neben --pruefen")
-            << QStringList { "--pruefen", "a.brimlo-aufgabe", "b.brimlo", "--zoom", "130" }
-            << Groesse("130");
+        QTest::newRow("Größe neben --pruefen") << QStringList { "--pruefen", "a.brimlo-aufgabe",
+            "b.brimlo", "--zoom", "130" } << Groesse("130");
         QTest::newRow("--csv ohne --pruefen")
             << QStringList { "--zoom", "150", "--csv" }
             << S("brimlo: „--csv“ gilt nur zusammen mit „--pruefen“. Hilfe: brimlo --help\n");
@@ -206,24 +206,22 @@ private slots:
         QTest::addColumn<QString>("Ausgabe"); // the start of stdout
         QTest::addColumn<QString>("Meldung"); // all of stderr
         const QString Text = S("Aufgabe „Addieren“: 1 Fall\n");
-        const QString Csv = S("Datei;Ergebnis;Bestanden;Fälle;Schritte;Meldung;Fall 1\n");
+        const QString Csv
+            = S("\xEF\xBB\xBFName;Datei;Ergebnis;Bestanden;Fälle;Schritte;Regeln;Meldung;Fall 1\n");
         QTest::newRow("-platform davor")
             << QStringList { "-platform", "offscreen", "--pruefen", "a.brimlo-aufgabe", "l.brimlo" }
             << 0 << Text << QString();
-        QTest::newRow("-display dazwischen, --csv danach")
-            << QStringList { "--pruefen", "a.brimlo-aufgabe", "-display", ":59", "l.brimlo",
-                   "--csv" }
-            << 0 << Csv << QString();
+        QTest::newRow("-display dazwischen, --csv danach") << QStringList { "--pruefen",
+            "a.brimlo-aufgabe", "-display", ":59", "l.brimlo", "--csv" }
+                                                           << 0 << Csv << QString();
         QTest::newRow("Lösung nach --")
             << QStringList { "--pruefen", "a.brimlo-aufgabe", "--", "-platform" } << 0
             << S("Aufgabe „Addieren“: 1 Fall\n-platform: bestanden") << QString();
         QTest::newRow("Aufgabe namens -display")
-            << QStringList { "--pruefen", "-display", "--", "-platform" } << 0 << Text
-            << QString();
+            << QStringList { "--pruefen", "-display", "--", "-platform" } << 0 << Text << QString();
         QTest::newRow("-platform ohne Namen am Ende")
             << QStringList { "--pruefen", "a.brimlo-aufgabe", "l.brimlo", "-platform" } << 2
-            << QString()
-            << S("brimlo: „-platform“ braucht einen Namen. Hilfe: brimlo --help\n");
+            << QString() << S("brimlo: „-platform“ braucht einen Namen. Hilfe: brimlo --help\n");
         QTest::newRow("--csv mit -platform, ohne --pruefen")
             << QStringList { "-platform", "offscreen", "--csv" } << 2 << QString()
             << S("brimlo: „--csv“ gilt nur zusammen mit „--pruefen“. Hilfe: brimlo --help\n");
@@ -244,9 +242,9 @@ private slots:
                                    "Fall: R1=1 R2=2 -> R1=3\n";
         const QByteArray Loesung = "Brimlo-Programm 1\n01 isz 2\n02 jmp 04\n03 stp\n"
                                    "04 dec 2\n05 inc 1\n06 jmp 01\n";
-        for (const auto& [Name, Inhalt] : { std::pair { "a.brimlo-aufgabe", Aufgabe },
-                 std::pair { "-display", Aufgabe }, std::pair { "l.brimlo", Loesung },
-                 std::pair { "-platform", Loesung } }) {
+        for (const auto& [Name, Inhalt] :
+            { std::pair { "a.brimlo-aufgabe", Aufgabe }, std::pair { "-display", Aufgabe },
+                std::pair { "l.brimlo", Loesung }, std::pair { "-platform", Loesung } }) {
             QFile Datei(Ordner.filePath(QLatin1String(Name)));
             QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write(Inhalt) == Inhalt.size());
         }

@@ -60,6 +60,8 @@ private slots:
         Schreibe(D.filePath(S("klasse/notiz.txt")), "kein Programm");
     }
 
+    // Every file of the folder has its line, hidden and foreign ones too, named relative to the
+    // folder and sorted by the pupil's name; the end counts the cases the class failed.
     void ordnerAlsText()
     {
         const TLauf L = Starte({ "--pruefen", "addieren.brimlo-aufgabe", "klasse" }, Ordner.path());
@@ -67,13 +69,17 @@ private slots:
         QCOMPARE(L.Code, 1);
         QCOMPARE(L.Aus,
             S("Aufgabe „Addieren“: 3 Fälle\n"
-              "klasse/anna.brimlo: bestanden (3 von 3)\n"
-              "klasse/ben.brimlo: nicht bestanden (1 von 3): Zeile 01: Befehl „rex“ ist in "
+              "anna.brimlo: bestanden (3 von 3)\n"
+              "ben.brimlo: nicht bestanden (1 von 3): Zeile 01: Befehl „rex“ ist in "
               "dieser Aufgabe nicht erlaubt.\n"
-              "klasse/c;\"d\".brimlo: Fehler: Datei: Fehler in Zeile 2 von "
-              "„klasse/c;\"d\".brimlo“: "
+              "c;\"d\".brimlo: Fehler: Datei: Fehler in Zeile 2 von „c;\"d\".brimlo“: "
               "unbekannter Befehl „jmpp“.\n"
-              "1 von 3 Lösungen bestanden.\n"));
+              "notiz.txt: nicht geprüft: keine Brimlo-Datei\n"
+              ".versteckt.brimlo: Fehler: Datei: Fehler in Zeile 1 von „.versteckt.brimlo“: kein "
+              "Brimlo-Programm (die erste Zeile muss „Brimlo-Programm 1“ lauten).\n"
+              "1 von 4 Lösungen bestanden.\n"
+              "Fall 1: 1 von 2 nicht bestanden\n"
+              "Fall 3 (verborgen): 1 von 2 nicht bestanden\n"));
     }
 
     void ordnerAlsCsv()
@@ -82,12 +88,18 @@ private slots:
             = Starte({ "--csv", "--pruefen", "addieren.brimlo-aufgabe", "klasse" }, Ordner.path());
         QCOMPARE(L.Code, 1);
         QCOMPARE(L.Aus,
-            S("Datei;Ergebnis;Bestanden;Fälle;Schritte;Meldung;Fall 1;Fall 2;Fall 3\n"
-              "klasse/anna.brimlo;bestanden;3;3;36;;ja;ja;ja\n"
-              "klasse/ben.brimlo;nicht bestanden;1;3;6;Zeile 01: Befehl „rex“ ist in dieser "
-              "Aufgabe nicht erlaubt.;nein;ja;nein\n"
-              "\"klasse/c;\"\"d\"\".brimlo\";Fehler;0;3;;\"Datei: Fehler in Zeile 2 von "
-              "„klasse/c;\"\"d\"\".brimlo“: unbekannter Befehl „jmpp“.\";;;\n"));
+            S("\xEF\xBB\xBFName;Datei;Ergebnis;Bestanden;Fälle;Schritte;Regeln;Meldung;Fall 1;Fall "
+              "2;Fall 3 (verborgen)\n"
+              "anna;anna.brimlo;bestanden;3;3;36;eingehalten;;ja;ja;ja\n"
+              "ben;ben.brimlo;nicht bestanden;1;3;6;Zeile 01: Befehl „rex“ ist in dieser Aufgabe "
+              "nicht erlaubt.;Zeile 01: Befehl „rex“ ist in dieser Aufgabe nicht erlaubt.;nein;ja;"
+              "nein\n"
+              "\"c;\"\"d\"\"\";\"c;\"\"d\"\".brimlo\";Fehler;0;3;;;\"Datei: Fehler in Zeile 2 von "
+              "„c;\"\"d\"\".brimlo“: unbekannter Befehl „jmpp“.\";;;\n"
+              "notiz;notiz.txt;nicht geprüft;0;3;;;keine Brimlo-Datei;;;\n"
+              ".versteckt;.versteckt.brimlo;Fehler;0;3;;;Datei: Fehler in Zeile 1 von "
+              "„.versteckt.brimlo“: kein Brimlo-Programm (die erste Zeile muss „Brimlo-Programm 1“ "
+              "lauten).;;;\n"));
     }
 
     // A name a spreadsheet would run as a formula stays text.
@@ -100,8 +112,8 @@ private slots:
             = Starte({ "--pruefen", "../addieren.brimlo-aufgabe", "--csv", "=1+1.brimlo" },
                 D.filePath(S("formel")));
         QCOMPARE(L.Code, 0);
-        QVERIFY2(
-            L.Aus.endsWith(S("\n'=1+1.brimlo;bestanden;3;3;36;;ja;ja;ja\n")), qPrintable(L.Aus));
+        QVERIFY2(L.Aus.endsWith(S("\n'=1+1;'=1+1.brimlo;bestanden;3;3;36;eingehalten;;ja;ja;ja\n")),
+            qPrintable(L.Aus));
     }
 
     void eineLoesungMitAllenSaetzen()
