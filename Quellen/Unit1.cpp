@@ -77,7 +77,7 @@ TFormBrimlo::TFormBrimlo(QWidget* Eltern)
 
     M.SetzeEingabePort(this);
     // The creation event: after every widget exists and before the window is shown.
-    Klick(QStringLiteral("Programmstart"), [this] { M.FormCreate(); });
+    Klick(TAktionsart::Programmstart, QStringLiteral("Programmstart"), [this] { M.FormCreate(); });
     StatusBar->Angesagt();
     // Every widget as it was made is the window at scale 1.
     Darstellung = new TDarstellung(*this, [this](qreal Faktor) { RahmenMassstab(Faktor); });
@@ -175,11 +175,23 @@ void TFormBrimlo::SetzeTabReihenfolge()
     }
 }
 
-void TFormBrimlo::Klick(const QString& Name, const std::function<void()>& Handler,
+namespace {
+
+TUmfang Umfang(TAenderungen Was)
+{
+    if (!Was)
+        return TUmfang::Nichts;
+    return Was == TAenderung::Status ? TUmfang::NurStatus : TUmfang::Mehr;
+}
+
+}
+
+void TFormBrimlo::Klick(TAktionsart Art, const QString& Name, const std::function<void()>& Handler,
     const std::function<QString()>& Nachsatz)
 {
     const TMaschine Vorher = M;
-    emit AktionBeginnt(Name);
+    S.AktionBeginnt(Art);
+    emit AktionBeginnt(Name, Art);
     try {
         Handler();
     } catch (const TBeendenAngefordert&) {
@@ -197,12 +209,25 @@ void TFormBrimlo::Klick(const QString& Name, const std::function<void()>& Handle
     // Only a shown window has a reader listening; the creation event's texts are met with it.
     if (isVisible())
         StatusBar->Ansagen(Nachsatz);
-    emit Geaendert(Unterschiede(Vorher, M), Name);
+    const TAenderungen Was = Unterschiede(Vorher, M);
+    S.AktionFertig(Art, Name.toStdString(), Umfang(Was));
+    emit Geaendert(Was, Name, Art);
 }
 
-void TFormBrimlo::Ausfuehren(const QString& Name, const std::function<void()>& Handler)
+bool TFormBrimlo::Ausfuehren(
+    TAktionsart Art, const QString& Name, const std::function<void()>& Handler)
 {
-    Klick(Name, Handler);
+    if (Beschaeftigt())
+        return false;
+    Klick(Art, Name, Handler);
+    return true;
+}
+
+TAusfuehren TFormBrimlo::Ausfuehrer()
+{
+    return [this](TAktionsart Art, std::string_view Name, const std::function<void()>& Handler) {
+        return Ausfuehren(Art, Q(Name), Handler);
+    };
 }
 
 void TFormBrimlo::Verbinde(QPushButton* Knopf, const QString& Name, std::function<void()> Handler,
@@ -210,7 +235,7 @@ void TFormBrimlo::Verbinde(QPushButton* Knopf, const QString& Name, std::functio
 {
     connect(Knopf, &QPushButton::clicked, this,
         [this, Name, Handler = std::move(Handler), Nachsatz = std::move(Nachsatz)] {
-            Klick(Name, Handler, Nachsatz);
+            Klick(TAktionsart::Klick, Name, Handler, Nachsatz);
         });
 }
 
@@ -251,7 +276,7 @@ TAenderungen TFormBrimlo::Unterschiede(const TMaschine& Vorher, const TMaschine&
     return Was;
 }
 
-void TFormBrimlo::AktionAnmelden(QAction* Aktion, TBereich Bereich)
+void TFormBrimlo::AktionAnmelden(QAction* Aktion, TBereich Bereich, const QString& Id)
 {
     if (!Aktion->shortcut().isEmpty()) {
         // Whatever widget of the window has the focus.
@@ -259,8 +284,11 @@ void TFormBrimlo::AktionAnmelden(QAction* Aktion, TBereich Bereich)
         addAction(Aktion);
     }
     const auto Stelle = std::upper_bound(Anbauaktionen.begin(), Anbauaktionen.end(), Bereich,
-        [](TBereich B, const auto& Eintrag) { return B < Eintrag.first; });
-    Anbauaktionen.insert(Stelle, { Bereich, Aktion });
+        [](TBereich B, const TAnbauaktion& Eintrag) { return B < Eintrag.Bereich; });
+    QString Name = Id;
+    if (Name.isEmpty())
+        Name = Aktion->menu() ? Aktion->menu()->objectName() : Aktion->objectName();
+    Anbauaktionen.insert(Stelle, { Bereich, Aktion, Name });
     if (StringGridComputer->contextMenuPolicy() != Qt::CustomContextMenu) {
         StringGridComputer->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(StringGridComputer, &QWidget::customContextMenuRequested, this,
@@ -275,10 +303,18 @@ void TFormBrimlo::AktionAnmelden(QAction* Aktion, TBereich Bereich)
 QList<QAction*> TFormBrimlo::AngemeldeteAktionen() const
 {
     QList<QAction*> Liste;
-    for (const auto& [Bereich, Aktion] : Anbauaktionen)
-        if (Aktion)
-            Liste << Aktion;
+    for (const TAnbauaktion& Eintrag : Anbauaktionen)
+        if (Eintrag.Aktion)
+            Liste << Eintrag.Aktion;
     return Liste;
+}
+
+QAction* TFormBrimlo::AngemeldeteAktion(const QString& Id) const
+{
+    for (const TAnbauaktion& Eintrag : Anbauaktionen)
+        if (Eintrag.Aktion && Eintrag.Id == Id)
+            return Eintrag.Aktion;
+    return nullptr;
 }
 
 void TFormBrimlo::KontextmenueZeigen(QWidget* Ort, const QPoint& Stelle)
@@ -290,7 +326,7 @@ void TFormBrimlo::KontextmenueZeigen(QWidget* Ort, const QPoint& Stelle)
     Menue->setAttribute(Qt::WA_DeleteOnClose);
     bool Erster = true;
     TBereich Vorig {};
-    for (const auto& [Bereich, Aktion] : Anbauaktionen) {
+    for (const auto& [Bereich, Aktion, Id] : Anbauaktionen) {
         if (!Aktion || !Aktion->isVisible())
             continue;
         if (!Erster && Bereich != Vorig)
@@ -312,7 +348,8 @@ void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
 {
     // Typing changes nothing but the Eingabe Display: that alone is compared.
     const std::string Vorher = M.EingabeDisplay();
-    emit AktionBeginnt(QStringLiteral("Eingabe"));
+    S.AktionBeginnt(TAktionsart::Eingabe);
+    emit AktionBeginnt(QStringLiteral("Eingabe"), TAktionsart::Eingabe);
     int Cursor = EditDisplayEingabe->cursorPosition();
     // The machine's rule works on UTF-8 bytes, the field counts UTF-16 units.
     const std::string Text = Neu.toStdString();
@@ -328,9 +365,10 @@ void TFormBrimlo::EingabeBearbeitet(const QString& Neu)
         EditDisplayEingabe->setCursorPosition(
             std::min<int>(Cursor, static_cast<int>(Gespeichert.size())));
     }
-    emit Geaendert(
-        Vorher != M.EingabeDisplay() ? TAenderungen(TAenderung::Eingabe) : TAenderungen(),
-        QStringLiteral("Eingabe"));
+    const TAenderungen Was
+        = Vorher != M.EingabeDisplay() ? TAenderungen(TAenderung::Eingabe) : TAenderungen();
+    S.AktionFertig(TAktionsart::Eingabe, "Eingabe", Umfang(Was));
+    emit Geaendert(Was, QStringLiteral("Eingabe"), TAktionsart::Eingabe);
 }
 
 std::string TFormBrimlo::Eingabe(

@@ -4,10 +4,12 @@
 //
 // Additions (file actions, exercises, undo, ...) attach from outside: they follow the signals
 // below, change the machine through Ausfuehren and put their actions into the window's context
-// menu with AktionAnmelden. The window knows none of them.
+// menu with AktionAnmelden. The window knows none of them. The lesson (history, slow run, open
+// exercise) is the session's, which the window holds and tells about every action.
 #pragma once
 
-#include "Maschine.h"
+#include "Aktionsart.h"
+#include "Sitzung.h"
 #include "Wache.h"
 
 #include <QFlags>
@@ -61,6 +63,8 @@ public:
 
     TMaschine& Maschine() { return M; }
     const TMaschine& Maschine() const { return M; }
+    TSitzung& Sitzung() { return S; }
+    const TSitzung& Sitzung() const { return S; }
     // Copies the machine's state into the widgets, touching only what differs.
     void Neuzeichnen();
 
@@ -68,14 +72,22 @@ public:
     static QString AnleitungsText();
 
     // Runs a change to the machine as a click does: errors in the error box, then the redraw,
-    // then AktionBeginnt before and Geaendert after it, under this name.
-    void Ausfuehren(const QString& Name, const std::function<void()>& Handler);
+    // then AktionBeginnt before and Geaendert after it, under this name and of this kind.
+    // Refuses, and returns false, while Beschaeftigt: nothing may change the machine under an
+    // open dialog.
+    bool Ausfuehren(TAktionsart Art, const QString& Name, const std::function<void()>& Handler);
+    // The same for the session's parts, which name their actions themselves.
+    TAusfuehren Ausfuehrer();
 
     // An addition's action: its shortcut works wherever the focus is in the window, and it is
-    // an entry of the context menu in its section (a submenu when it has a menu()).
-    void AktionAnmelden(QAction* Aktion, TBereich Bereich);
+    // an entry of the context menu in its section (a submenu when it has a menu()). Id names
+    // it for AngemeldeteAktion; without one, the object name of the action (or of its menu)
+    // does.
+    void AktionAnmelden(QAction* Aktion, TBereich Bereich, const QString& Id = {});
     // Every action added so, in the order of the context menu.
     QList<QAction*> AngemeldeteAktionen() const;
+    // The action added under this id, or null.
+    QAction* AngemeldeteAktion(const QString& Id) const;
     // Opens the context menu at a point of a widget of the window and returns at once; the
     // menu is that widget's child "Kontextmenue".
     void KontextmenueZeigen(QWidget* Ort, const QPoint& Stelle);
@@ -103,9 +115,9 @@ public:
 
 signals:
     // Just before a handled action runs; the machine is still in the state before it.
-    void AktionBeginnt(const QString& Name);
+    void AktionBeginnt(const QString& Name, TAktionsart Art);
     // After every handled action and its redraw. Was may be empty.
-    void Geaendert(TAenderungen Was, const QString& Name);
+    void Geaendert(TAenderungen Was, const QString& Name, TAktionsart Art);
 
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;
@@ -123,7 +135,7 @@ private:
     // the window shows the state the handler left.
     // Nachsatz, when given, says after the status texts what a screen reader's user needs to
     // hear besides.
-    void Klick(const QString& Name, const std::function<void()>& Handler,
+    void Klick(TAktionsart Art, const QString& Name, const std::function<void()>& Handler,
         const std::function<QString()>& Nachsatz = {});
     void Verbinde(QPushButton* Knopf, const QString& Name, std::function<void()> Handler,
         std::function<QString()> Nachsatz = {});
@@ -140,7 +152,8 @@ private:
     // height and panels and the scrolled area. 1 is the frame as it was made.
     void RahmenMassstab(qreal Faktor);
 
-    TMaschine M;
+    TSitzung S;
+    TMaschine& M = S.Maschine();
     // The ids box while it is open, and whether the window was closed meanwhile: then the run
     // that waits for the box goes no further.
     QPointer<QInputDialog> OffeneBox;
@@ -161,7 +174,12 @@ private:
     TWache* Wache = nullptr;
     // The button held down with Return or Enter, clicked when the key comes up.
     QPointer<QPushButton> ReturnKnopf;
-    std::vector<std::pair<TBereich, QPointer<QAction>>> Anbauaktionen;
+    struct TAnbauaktion {
+        TBereich Bereich;
+        QPointer<QAction> Aktion;
+        QString Id;
+    };
+    std::vector<TAnbauaktion> Anbauaktionen;
 };
 
 // The one main window, as long as it exists.

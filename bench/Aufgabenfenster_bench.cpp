@@ -74,8 +74,8 @@ void PruefenHundertFaelle(benchmark::State& State)
     Programmdatei::TProgramm Programm;
     Programmdatei::TFehler Fehler;
     Programmdatei::Lesen(Loesung, Programm, Fehler);
-    Form->Ausfuehren(
-        QStringLiteral("Programm öffnen"), [&] { Form->Maschine().ProgrammLaden(Programm); });
+    Form->Ausfuehren(TAktionsart::Datei, QStringLiteral("Programm öffnen"),
+        [&] { Form->Maschine().ProgrammLaden(Programm); });
     const QString Pfad = Dateiordner->filePath(QStringLiteral("hundert.brimlo-aufgabe"));
     QFile Datei(Pfad);
     if (!Datei.open(QIODevice::WriteOnly) || Datei.write(HundertFaelle()) < 0) {

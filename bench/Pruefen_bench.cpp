@@ -1,5 +1,7 @@
-// Grading a class's folder on the command line: 1,000 solution files against an exercise of
-// ten cases, through the command line's own code, reading the files included.
+// Grading a class's folder on the command line: 1, 1,000 and 100,000 solution files against an
+// exercise of ten cases, through the command line's own code, reading the files included and
+// each line written as it is graded. bench/messen.sh measures the peak memory of the same runs
+// of the real program.
 #include "Berichter.h"
 #include "Pruefen.h"
 
@@ -9,13 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int Loesungen = 1000;
 
 const char* const Aufgabe = "Brimlo-Aufgabe 1\n"
                             "Titel: Addieren\n"
@@ -45,7 +47,7 @@ const char* const Abgaben[] = {
 
 struct TOrdner {
     fs::path Pfad;
-    TOrdner()
+    explicit TOrdner(int Loesungen)
     {
         char Vorlage[] = "/tmp/brimlo-bench-XXXXXX";
         const char* P = mkdtemp(Vorlage);
@@ -58,7 +60,7 @@ struct TOrdner {
         std::ofstream(Pfad / "aufgabe.brimlo-aufgabe", std::ios::binary) << Aufgabe;
         for (int i = 0; i < Loesungen; ++i) {
             char Name[32];
-            std::snprintf(Name, sizeof Name, "schueler-%04d.brimlo", i);
+            std::snprintf(Name, sizeof Name, "schueler-%06d.brimlo", i);
             // Four in five right, as in a good lesson.
             const int Art = i % 5 == 4 ? 1 + (i / 5) % 4 : 0;
             std::ofstream(Pfad / "klasse" / Name, std::ios::binary) << Abgaben[Art];
@@ -71,35 +73,51 @@ struct TOrdner {
     }
 };
 
-TOrdner& Ordner()
+// Made when first measured, so that a run of only the small classes stays quick.
+TOrdner& Ordner(int Loesungen)
 {
-    static TOrdner O;
-    return O;
+    static std::map<int, std::unique_ptr<TOrdner>> Alle;
+    std::unique_ptr<TOrdner>& O = Alle[Loesungen];
+    if (!O)
+        O = std::make_unique<TOrdner>(Loesungen);
+    return *O;
 }
 
-void Klasse(benchmark::State& State, bool Csv)
+// Counts what would go to stdout: the lines are written one by one, as to a terminal.
+class TZaehler : public Pruefen::TAusgabe {
+public:
+    bool Schreiben(std::string_view Text) override
+    {
+        Bytes += Text.size();
+        ++Zeilen;
+        return true;
+    }
+    std::size_t Bytes = 0;
+    std::size_t Zeilen = 0;
+};
+
+void Klasse(benchmark::State& State, bool Csv, int Loesungen)
 {
     Pruefen::TAuftrag Auftrag;
-    Auftrag.Aufgabe = (Ordner().Pfad / "aufgabe.brimlo-aufgabe").string();
-    Auftrag.Loesungen = { (Ordner().Pfad / "klasse").string() };
+    Auftrag.Aufgabe = (Ordner(Loesungen).Pfad / "aufgabe.brimlo-aufgabe").string();
+    Auftrag.Loesungen = { (Ordner(Loesungen).Pfad / "klasse").string() };
     Auftrag.Csv = Csv;
     for (auto _ : State) {
-        std::string Aus;
+        TZaehler Aus;
         std::string Fehler;
         const int Code = Pruefen::Ausfuehren(Auftrag, Aus, Fehler);
-        if (Code != 1 || !Fehler.empty()) {
+        if (Code != (Loesungen >= 5 ? 1 : 0) || !Fehler.empty()) {
             State.SkipWithError("unerwartetes Ergebnis");
             break;
         }
-        benchmark::DoNotOptimize(Aus);
+        benchmark::DoNotOptimize(Aus.Bytes);
     }
 }
 
-void KlasseText(benchmark::State& State) { Klasse(State, false); }
-void KlasseCsv(benchmark::State& State) { Klasse(State, true); }
-
-BENCHMARK(KlasseText)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(KlasseCsv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Klasse, Text1, false, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Klasse, Text1000, false, 1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Klasse, Csv1000, true, 1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Klasse, Text100000, false, 100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
 
@@ -108,14 +126,17 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    Ordner();
     TBerichter Berichter;
     benchmark::RunSpecifiedBenchmarks(&Berichter);
     benchmark::Shutdown();
-    std::printf("\nMediane, %d Lösungen × 10 Fälle, mit Lesen der Dateien:\n", Loesungen);
-    if (const auto T = Berichter.Sekunden("KlasseText"))
-        BudgetZeile("brimlo --pruefen, Text", *T * 1e3, "ms", "<", 1000);
-    if (const auto C = Berichter.Sekunden("KlasseCsv"))
-        BudgetZeile("brimlo --pruefen --csv", *C * 1e3, "ms", "<", 1000);
+    std::printf("\nMediane, Lösungen × 10 Fälle, mit Lesen der Dateien:\n");
+    if (const auto T = Berichter.Sekunden("Klasse/Text1"))
+        BudgetZeile("brimlo --pruefen, 1 Lösung", *T * 1e3, "ms", "<", 10);
+    if (const auto T = Berichter.Sekunden("Klasse/Text1000"))
+        BudgetZeile("brimlo --pruefen, 1.000 Lösungen", *T * 1e3, "ms", "<", 1000);
+    if (const auto C = Berichter.Sekunden("Klasse/Csv1000"))
+        BudgetZeile("brimlo --pruefen --csv, 1.000 Lösungen", *C * 1e3, "ms", "<", 1000);
+    if (const auto T = Berichter.Sekunden("Klasse/Text100000"))
+        BudgetZeile("brimlo --pruefen, 100.000 Lösungen", *T * 1e3, "ms", "<", 10000);
     return Berichter.Fehlgeschlagen ? 1 : 0;
 }

@@ -60,7 +60,7 @@ void Klicken(TFormBrimlo& Form, const char* Name)
 void Programm(TFenster& F)
 {
     TMaschine& M = F.Form->Maschine();
-    F.Form->Ausfuehren(QStringLiteral("Programm"), [&M] {
+    F.Form->Ausfuehren(TAktionsart::Klick, QStringLiteral("Programm"), [&M] {
         Messprogramm::Schreibe(M, Messprogramm::Gemischt());
         M.SetzeEingabeDisplay(Messprogramm::GemischtEingabe);
     });
@@ -181,7 +181,7 @@ void TausendSchritte(benchmark::State& State)
             const QString Zeile
                 = QStringLiteral("ButtonZeile%1").arg(n + 1, 2, 10, QLatin1Char('0'));
             QTest::mouseClick(Knopf(*F.Form, Zeile), Qt::LeftButton);
-            F.Form->Ausfuehren(QStringLiteral("Befehl"), [&F, &Programm, n] {
+            F.Form->Ausfuehren(TAktionsart::Klick, QStringLiteral("Befehl"), [&F, &Programm, n] {
                 const Messprogramm::TZeile& Z = Programm[n];
                 F.Form->Maschine().BefehlClick(Z.Befehl);
                 if (Messprogramm::BrauchtRegister(Z.Befehl))

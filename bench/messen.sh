@@ -44,6 +44,36 @@ awk -v b="$bild" -v w="$wand" -v r="$rss" 'BEGIN {
     printf "%-46s %10.1f MB  Budget < 50 MB   %s\n", "Größter Speicher (max. RSS, Median)", r / 1024, r / 1024 < 50 ? "gehalten" : "ÜBERSCHRITTEN"
 }'
 
+# Grading a class as whole processes of the real program: its peak memory must not grow with
+# the class, since each line is written as soon as its file is graded.
+printf 'Brimlo-Aufgabe 1\nTitel: Addieren\nText: x\nBefehle: isz jmp dec inc stp\nFall: R1=3 R2=2 -> R1=5\nFall: R1=0 R2=0 -> R1=0\nFall verborgen: R1=4 R2=4 -> R1=8\n' \
+    >"$tmp/aufgabe.brimlo-aufgabe"
+loesung='Brimlo-Programm 1\n01 isz 2\n02 jmp 04\n03 stp\n04 dec 2\n05 inc 1\n06 jmp 01\n'
+echo
+echo "brimlo --pruefen als ganzer Prozess (/usr/bin/time -v, Ausgabe nach /dev/null):"
+for anzahl in 1 1000 100000; do
+    klasse="$tmp/klasse-$anzahl"
+    mkdir "$klasse"
+    for ((i = 0; i < anzahl; i++)); do
+        # A folder per pupil for every tenth, as learning platforms export them.
+        if ((i % 10 == 0)); then
+            mkdir -p "$klasse/schueler-$i"
+            printf "$loesung" >"$klasse/schueler-$i/loesung.brimlo"
+        else
+            printf "$loesung" >"$klasse/schueler-$i.brimlo"
+        fi
+    done
+    /usr/bin/time -v -o "$tmp/zeit" "$dir/Quellen/brimlo" --pruefen "$tmp/aufgabe.brimlo-aufgabe" \
+        "$klasse" >/dev/null || true
+    rss=$(sed -n 's/^\tMaximum resident set size (kbytes): //p' "$tmp/zeit")
+    wand=$(sed -n 's/^\tElapsed (wall clock) time (h:mm:ss or m:ss): //p' "$tmp/zeit" \
+        | awk -F: '{ s = 0; for (i = 1; i <= NF; i++) s = s * 60 + $i; print s * 1000 }')
+    awk -v n="$anzahl" -v r="$rss" -v w="$wand" 'BEGIN {
+        printf "%-46s %10.1f MiB Budget < 50 MiB  %s  (%.0f ms)\n", sprintf("Größter Speicher bei %d %s", n, n == 1 ? "Lösung" : "Lösungen"), r / 1024, r / 1024 < 50 ? "gehalten" : "ÜBERSCHRITTEN", w
+    }'
+    rm -rf "$klasse"
+done
+
 # Five repetitions each; the closing lines of each benchmark use their medians.
 args=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
 # shellcheck disable=SC2206

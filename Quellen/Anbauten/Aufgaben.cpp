@@ -6,7 +6,6 @@
 
 #include "Aufgabe.h"
 #include "Programmdatei.h"
-#include "Pruefung.h"
 #include "Unit1.h"
 
 #include <QAction>
@@ -156,16 +155,14 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
                      : QStringLiteral("Datei: Aufgabe „%1“ geöffnet."))
               .arg(Name)
               .toStdString();
-    Form.Ausfuehren(QStringLiteral("Aufgabe öffnen"), [this, &A, &Zeile] {
-        // Without a template the pupil's program stays: the exercise may be about it.
-        if (A.Vorlage)
-            Form.Maschine().ProgrammLaden(*A.Vorlage);
-        Form.Maschine().DateiMeldung(Zeile);
-    });
-    if (A.Vorlage)
+    const bool Vorlage = A.Vorlage.has_value();
+    TUebung& Uebung = Form.Sitzung().Uebung();
+    if (!Uebung.Oeffnen(std::move(A), Zeile, Form.Ausfuehrer()))
+        return false;
+    if (Vorlage)
         emit VorlageGeladen();
 
-    auto* Neu = new TAufgabenfenster(std::move(A), AktionPruefen, &Form);
+    auto* Neu = new TAufgabenfenster(Aufgabe::TAufgabe(Uebung.Aufgabe()), AktionPruefen, &Form);
     connect(Neu, &TAufgabenfenster::FallEinstellenGewuenscht, this, &TAufgaben::FallEinstellen);
     // The window's own destructor reports it before the pointer to it is cleared, when it is
     // no exercise window any more: so it is compared by its address alone, never read through
@@ -173,6 +170,9 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
     connect(Neu, &QObject::destroyed, this, [this](QObject* Weg) {
         if (Offen.isNull() || OffenesFenster == Weg)
             AktionPruefen->setVisible(false);
+        // Only the newest window's end closes the exercise: an older one may go after it.
+        if (OffenesFenster == Weg)
+            Form.Sitzung().Uebung().Schliessen();
     });
     Offen = Neu;
     OffenesFenster = Neu;
@@ -186,29 +186,18 @@ void TAufgaben::Pruefen()
 {
     if (!Offen || Form.Beschaeftigt())
         return;
-    // The program as a file, read back as the command line reads a solution: the verdict is
-    // the one a teacher gets for the saved file.
-    const std::string Datei = Programmdatei::Schreiben(Programmdatei::AusMaschine(Form.Maschine()));
     // Pressed in the main window, the verdict must be in sight, also when its window was put
     // away, and there before it is announced; the focus stays where it is.
     Offen->setWindowState(Offen->windowState() & ~Qt::WindowMinimized);
     Offen->show();
     Offen->raise();
-    Offen->ErgebnisZeigen(Pruefung::PruefenDatei(Offen->Aufgabe(), {}, Datei));
+    Offen->ErgebnisZeigen(Form.Sitzung().Uebung().Pruefen());
 }
 
 void TAufgaben::FallEinstellen(int Nummer)
 {
-    if (!Offen || Form.Beschaeftigt())
+    if (!Offen || !Form.Sitzung().Uebung().FallEinstellen(Nummer, Form.Ausfuehrer()))
         return;
-    const Aufgabe::TAufgabe& A = Offen->Aufgabe();
-    if (Nummer < 1 || Nummer > static_cast<int>(A.Faelle.size()))
-        return;
-    const Aufgabe::TFall Fall = A.Faelle[static_cast<std::size_t>(Nummer - 1)];
-    if (Fall.Verborgen)
-        return;
-    Form.Ausfuehren(QStringLiteral("Fall einstellen"),
-        [this, &Fall, Nummer] { Pruefung::FallEinstellen(Form.Maschine(), Fall, Nummer); });
     // The main window's message repeated where the pupil clicked; a screen reader hears it once,
     // from the main window's status bar.
     if (Offen)

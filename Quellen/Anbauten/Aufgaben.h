@@ -1,8 +1,8 @@
 // Exercises in the window: "Aufgabe öffnen …" and the shipped exercises in the context menu, an
 // exercise file from the command line or a drop, its template loaded as a program file is, and
 // the exercise window with "Prüfen" (F5, also from the main window) and "Fall einstellen". An
-// addition: it changes the machine only through the window's Ausfuehren, and checking runs on
-// copies, so that "Prüfen" leaves the window exactly as it was.
+// addition over the session's open exercise, which changes the machine only through the
+// window's Ausfuehren and checks on copies, so that "Prüfen" leaves the window exactly as it was.
 #pragma once
 
 #include <QList>

@@ -64,8 +64,8 @@ bool Ziehen(QEvent* Ereignis, const QString& Endung, const std::function<bool()>
 void Melden(TFormBrimlo& Form, const QString& Text)
 {
     const std::string Zeile = Text.toStdString();
-    Form.Ausfuehren(
-        QStringLiteral("Datei"), [&Form, &Zeile] { Form.Maschine().DateiMeldung(Zeile); });
+    Form.Ausfuehren(TAktionsart::Datei, QStringLiteral("Datei"),
+        [&Form, &Zeile] { Form.Maschine().DateiMeldung(Zeile); });
 }
 
 }

@@ -202,7 +202,8 @@ void TDateien::Uebernehmen(const QString& Pfad, TArt Art, const Programmdatei::T
         break;
     }
     const std::string Zeile = Text.toStdString();
-    Form.Ausfuehren(Art == TArt::Sicherung ? QStringLiteral("Letztes Programm wiederherstellen")
+    Form.Ausfuehren(TAktionsart::Datei,
+        Art == TArt::Sicherung ? QStringLiteral("Letztes Programm wiederherstellen")
             : Art == TArt::Beispiel        ? QStringLiteral("Beispiel öffnen")
                                            : QStringLiteral("Programm öffnen"),
         [this, &Programm, &Zeile] {

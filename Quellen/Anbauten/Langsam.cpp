@@ -1,5 +1,6 @@
 #include "Langsam.h"
 
+#include "Bausteine.h"
 #include "Einstellungen.h"
 #include "Unit1.h"
 
@@ -8,16 +9,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include <algorithm>
+using Bausteine::Q;
 
 namespace {
 
 const QString TempoSchluessel = QStringLiteral("Langsam/Tempo");
-
-bool IstTempo(int Wert)
-{
-    return std::find(TLangsam::Tempi.begin(), TLangsam::Tempi.end(), Wert) != TLangsam::Tempi.end();
-}
 
 }
 
@@ -28,8 +24,8 @@ TLangsam::TLangsam(TFormBrimlo& F)
     setObjectName(QStringLiteral("Langsam"));
     bool Zahl = false;
     const int Gemerkt = Einstellungen::Lesen(TempoSchluessel).toInt(&Zahl);
-    if (Zahl && IstTempo(Gemerkt))
-        SchritteJeSekunde = Gemerkt;
+    if (Zahl)
+        Lauf().SetzeTempo(Gemerkt);
 
     AktionLangsam = new QAction(QStringLiteral("Langsam ausführen"), this);
     AktionLangsam->setObjectName(QStringLiteral("AktionLangsam"));
@@ -41,12 +37,10 @@ TLangsam::TLangsam(TFormBrimlo& F)
     Tempomenue->setObjectName(QStringLiteral("Tempomenue"));
     Tempogruppe = new QActionGroup(this);
     for (const int T : Tempi) {
-        QAction* A
-            = Tempomenue->addAction(T == 1 ? QStringLiteral("1 Schritt pro Sekunde")
-                                           : QStringLiteral("%1 Schritte pro Sekunde").arg(T));
+        QAction* A = Tempomenue->addAction(Q(TLangsamlauf::Tempotext(T)));
         A->setObjectName(QStringLiteral("AktionTempo%1").arg(T));
         A->setCheckable(true);
-        A->setChecked(T == SchritteJeSekunde);
+        A->setChecked(T == Tempo());
         Tempogruppe->addAction(A);
         connect(A, &QAction::triggered, this, [this, T] { SetzeTempo(T); });
     }
@@ -59,9 +53,11 @@ TLangsam::TLangsam(TFormBrimlo& F)
 
 TLangsam::~TLangsam() { delete Tempomenue; }
 
+TLangsamlauf& TLangsam::Lauf() const { return Form.Sitzung().Langsamlauf(); }
+
 int TLangsam::Intervall() const
 {
-    return FestesIntervall >= 0 ? FestesIntervall : 1000 / SchritteJeSekunde;
+    return FestesIntervall >= 0 ? FestesIntervall : Lauf().Intervall();
 }
 
 void TLangsam::SetzeIntervall(int Millisekunden)
@@ -72,9 +68,8 @@ void TLangsam::SetzeIntervall(int Millisekunden)
 
 void TLangsam::SetzeTempo(int Schritte)
 {
-    if (!IstTempo(Schritte))
+    if (!Lauf().SetzeTempo(Schritte))
         return;
-    SchritteJeSekunde = Schritte;
     for (QAction* A : Tempogruppe->actions())
         A->setChecked(A->objectName() == QStringLiteral("AktionTempo%1").arg(Schritte));
     Takt.setInterval(Intervall());
@@ -83,9 +78,8 @@ void TLangsam::SetzeTempo(int Schritte)
 
 void TLangsam::Starten()
 {
-    if (Laeuft() || Form.Beschaeftigt())
+    if (!Lauf().Starten())
         return;
-    GeschluckteTaste = 0;
     Beobachten(true);
     Takt.start(Intervall());
     // The first step at once, as a click would make it.
@@ -94,13 +88,15 @@ void TLangsam::Starten()
 
 void TLangsam::Anhalten()
 {
-    Takt.stop();
-    Aufraeumen();
+    Lauf().Anhalten();
+    Abgleichen();
 }
 
-void TLangsam::Aufraeumen()
+void TLangsam::Abgleichen()
 {
-    if (!Laeuft() && !GeschluckteTaste)
+    if (!Lauf().Laeuft())
+        Takt.stop();
+    if (!Lauf().HoertZu())
         Beobachten(false);
 }
 
@@ -119,29 +115,17 @@ void TLangsam::Beobachten(bool An)
 
 void TLangsam::Schritt()
 {
-    if (!Laeuft())
-        return;
-    if (Form.Beschaeftigt()) {
-        Anhalten();
-        return;
-    }
-    const TMaschine& M = Form.Maschine();
-    // The line the click runs: a click without a run in progress begins at line 1.
-    const int Zeile = M.Einzelschrittschalter ? M.Zeilennummer : 1;
-    const bool Ids = Zeile >= 1 && Zeile <= TMaschine::LetzteZeile
-        && M.Zelle(TMaschine::SpalteBefehl, Zeile) == TMaschine::BefehlsText(TBefehl::Ids);
-    Form.Ausfuehren(
-        QStringLiteral("Einzelschritt"), [this] { Form.Maschine().BitBtnEinzelschrittClick(); });
-    // After ids the pupil types into the Eingabe Display before the run goes on.
-    if (!Form.Maschine().Einzelschrittschalter || Ids)
-        Anhalten();
+    Lauf().Takt(Form.Ausfuehrer());
+    Abgleichen();
 }
 
 bool TLangsam::eventFilter(QObject* Ziel, QEvent* Ereignis)
 {
     if ((Ereignis->type() == QEvent::WindowBlocked || Ereignis->type() == QEvent::Hide)
-        && Ziel == &Form && Laeuft())
-        Anhalten();
+        && Ziel == &Form && Laeuft()) {
+        Lauf().Verdeckt();
+        Abgleichen();
+    }
     return QObject::eventFilter(Ziel, Ereignis);
 }
 
@@ -152,38 +136,21 @@ bool TLangsam::Eingriff(QWidget*, QEvent* Ereignis)
     case QEvent::KeyPress: {
         const auto* Taste = static_cast<QKeyEvent*>(Ereignis);
         const bool Vorab = Ereignis->type() == QEvent::ShortcutOverride;
-        if (GeschluckteTaste) {
-            if (Taste->key() == GeschluckteTaste) {
-                // The key that stopped the run: no shortcut (F8 would start it again) and no
-                // typing.
-                if (Vorab) {
-                    Ereignis->accept();
-                    return true;
-                }
-                GeschluckteTaste = 0;
-                Aufraeumen();
-                return true;
-            }
-            GeschluckteTaste = 0;
-            Aufraeumen();
-        }
-        // A key held down since before the start does not stop the run.
-        if (!Laeuft() || Taste->isAutoRepeat())
+        const bool Genommen = Lauf().Taste(Taste->key(), Vorab, Taste->isAutoRepeat());
+        Abgleichen();
+        if (!Genommen)
             break;
-        if (Vorab) {
-            GeschluckteTaste = Taste->key();
-            Anhalten();
+        if (Vorab)
             Ereignis->accept();
-            return true;
-        }
-        Anhalten();
         return true;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // The click itself goes on to where it was aimed.
-        if (Laeuft())
-            Anhalten();
+        if (Laeuft()) {
+            Lauf().Mausklick();
+            Abgleichen();
+        }
         break;
     default:
         break;

@@ -1,13 +1,11 @@
-// The slow run: one Einzelschritt after another at a chosen tempo, so that a class sees the
-// pointer move line by line without forty clicks. Each step is a click on Einzelschritt and so
-// an undo step of its own. It stops at the end of the run, right after an ids step, on any key
-// or click in the window and when a dialog opens.
+// The slow run in the window: „Langsam ausführen“ (F8), its tempo menu, the timer that ticks
+// the session's stepper, and the keys and clicks that stop it, passed to the stepper.
 #pragma once
+
+#include "Langsamlauf.h"
 
 #include <QObject>
 #include <QTimer>
-
-#include <array>
 
 class QAction;
 class QActionGroup;
@@ -19,8 +17,8 @@ class TLangsam : public QObject {
 
 public:
     // Steps per second the submenu offers.
-    static constexpr std::array<int, 4> Tempi { 1, 2, 5, 10 };
-    static constexpr int StandardTempo = 2;
+    static constexpr auto Tempi = TLangsamlauf::Tempi;
+    static constexpr int StandardTempo = TLangsamlauf::StandardTempo;
 
     explicit TLangsam(TFormBrimlo& Form);
     ~TLangsam() override;
@@ -29,13 +27,13 @@ public:
     QAction* AktionLangsam = nullptr;
     QMenu* Tempomenue = nullptr;
 
-    bool Laeuft() const { return Takt.isActive(); }
+    bool Laeuft() const { return Lauf().Laeuft(); }
     void Starten();
     void Anhalten();
     // One step as the timer makes it; stops the run where a click would end it.
     void Schritt();
 
-    int Tempo() const { return SchritteJeSekunde; }
+    int Tempo() const { return Lauf().Tempo(); }
     // Remembered in the settings for the next start.
     void SetzeTempo(int Schritte);
     // A fixed time between two steps instead of the tempo's, for tests.
@@ -46,18 +44,17 @@ protected:
     bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
 
 private:
+    TLangsamlauf& Lauf() const;
     // A key or a click anywhere in the window, as the window hands it over.
     bool Eingriff(QWidget* Ziel, QEvent* Ereignis);
     // The window is watched only while a run or a key that stopped it needs it.
     void Beobachten(bool An);
-    void Aufraeumen();
+    // The timer follows the stepper, and the window's watch goes as soon as nothing needs it.
+    void Abgleichen();
     int Intervall() const;
 
     TFormBrimlo& Form;
     QTimer Takt;
     QActionGroup* Tempogruppe = nullptr;
-    int SchritteJeSekunde = StandardTempo;
     int FestesIntervall = -1;
-    // The key that stopped the run does nothing else, up to its release.
-    int GeschluckteTaste = 0;
 };

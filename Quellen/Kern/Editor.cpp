@@ -46,9 +46,9 @@ void TMaschine::ButtonZeileClick(std::uint8_t n)
         throw std::out_of_range("Zeilenknopf " + std::to_string(n) + " gibt es nicht.");
     // After a run past line 25 the old current line is no row of the table.
     if (IstProgrammzeile(Zeilennummer))
-        SetzeZelle(SpalteZeiger, Zeilennummer, {});
+        SetzeMarke(Zeilennummer, TMarke::Keine);
     if (IstProgrammzeile(ZeilennummerJump))
-        SetzeZelle(SpalteZeiger, ZeilennummerJump, {});
+        SetzeMarke(ZeilennummerJump, TMarke::Keine);
     Zeilennummer = n;
     Zeile();
 }
@@ -56,16 +56,16 @@ void TMaschine::ButtonZeileClick(std::uint8_t n)
 void TMaschine::Zeile()
 {
     if (Jumpschalter) {
-        SetzeZelle(SpalteOperand, ZeilennummerJump, Zeilentext(Zeilennummer));
+        SetzeOperand(ZeilennummerJump, TOperand::Sonstig, Zeilennummer);
         Jumpschalter = false;
         Zeilennummer = ZeilennummerJump;
         NeueMeldung().assign("Auswahl: Zeilen-Nr.: ");
         ZweiStellig(MeldungText, Zeilennummer);
         MeldungText.append(" für jmp/lds-Befehl gewählt.");
-        SetzeZelle(SpalteZeiger, ZeilennummerJump, Texte::Pfeil);
+        SetzeMarke(ZeilennummerJump, TMarke::Pfeil);
         SeitenText.clear();
     } else {
-        SetzeZelle(SpalteZeiger, Zeilennummer, Texte::Pfeil);
+        SetzeMarke(Zeilennummer, TMarke::Pfeil);
         NeueMeldung().assign("Auswahl: Zeilen-Nr.: ");
         ZweiStellig(MeldungText, Zeilennummer);
         MeldungText.append(" gewählt.");
@@ -80,7 +80,7 @@ void TMaschine::BefehlClick(TBefehl B)
     // Without a current line (after a run past line 25) there is nothing to write into.
     if (!IstProgrammzeile(Zeilennummer))
         return;
-    SetzeZelle(SpalteBefehl, Zeilennummer, BefehlsText(B));
+    SetzeBefehl(Zeilennummer, B);
     switch (B) {
     case TBefehl::Dec:
     case TBefehl::Inc:
@@ -95,7 +95,7 @@ void TMaschine::BefehlClick(TBefehl B)
     case TBefehl::Cds:
     case TBefehl::Nop:
     case TBefehl::Stp:
-        SetzeZelle(SpalteOperand, Zeilennummer, {});
+        SetzeOperand(Zeilennummer, TOperand::Leer);
         Befehl();
         return;
     case TBefehl::Jmp:
@@ -125,7 +125,7 @@ void TMaschine::RegisterClick(int k)
 {
     if (!IstProgrammzeile(Zeilennummer))
         return;
-    SetzeZelle(SpalteOperand, Zeilennummer, k == 1 ? Texte::Register1 : Texte::Register2);
+    SetzeOperand(Zeilennummer, k == 1 ? TOperand::Register1 : TOperand::Register2);
     Jumpschalter = false;
     Melde(k == 1 ? "Auswahl: Register: 1 gewählt." : "Auswahl: Register: 2 gewählt.");
 }

@@ -8,7 +8,7 @@ using namespace MaschineIntern;
 void TMaschine::ZeigerspalteLeeren()
 {
     for (int n = 1; n <= LetzteZeile; ++n)
-        Zellen[n][SpalteZeiger].clear();
+        Programm[n].Marke = TMarke::Keine;
 }
 
 std::size_t TMaschine::ZustandsNummer() const

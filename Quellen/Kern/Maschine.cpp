@@ -65,44 +65,126 @@ TMaschine::TMaschine()
     SeitenText.reserve(64);
 }
 
-const std::string& TMaschine::Zelle(int Spalte, int Zeile) const
+void TMaschine::PruefeZelle(int Spalte, int Zeile)
 {
     if (Spalte < 0 || Spalte >= SpaltenAnzahl || Zeile < 0 || Zeile >= RowCount)
         throw std::out_of_range("Zelle außerhalb der Programmtabelle: Spalte "
             + std::to_string(Spalte) + ", Zeile " + std::to_string(Zeile));
-    return Zellen[Zeile][Spalte];
+}
+
+std::string TMaschine::Zelle(int Spalte, int Zeile) const
+{
+    PruefeZelle(Spalte, Zeile);
+    const TZeile& Z = Programm[Zeile];
+    const std::string& Fremd = Fremdtexte[Zeile][Spalte];
+    switch (Spalte) {
+    case SpalteNummer:
+        if (Z.Nummer == TNummer::Leer)
+            return {};
+        if (Z.Nummer == TNummer::Fremd)
+            return Fremd;
+        return Zeile == 0 ? std::string(Texte::Kopfzeile[SpalteNummer]) : Zeilentext(Zeile);
+    case SpalteBefehl:
+        if (Z.Befehl == KeinBefehl)
+            return {};
+        if (Z.Befehl == UnbekannterBefehl)
+            return Fremd;
+        return std::string(Texte::Befehle[static_cast<std::size_t>(Z.Befehl)]);
+    case SpalteOperand:
+        switch (Z.Operand) {
+        case TOperand::Leer:
+            return {};
+        case TOperand::Register1:
+            return std::string(Texte::Register1);
+        case TOperand::Register2:
+            return std::string(Texte::Register2);
+        case TOperand::Sonstig:
+            break;
+        }
+        return Z.OperandFremd ? Fremd : Zeilentext(Z.Zahl);
+    default:
+        switch (Z.Marke) {
+        case TMarke::Keine:
+            return {};
+        case TMarke::Pfeil:
+            return std::string(Texte::Pfeil);
+        case TMarke::Ausgefuehrt:
+            return std::string(Texte::Ausgefuehrt);
+        case TMarke::Fremd:
+            break;
+        }
+        return Fremd;
+    }
 }
 
 void TMaschine::SetzeZelle(int Spalte, int Zeile, std::string_view Text)
 {
-    if (Spalte < 0 || Spalte >= SpaltenAnzahl || Zeile < 0 || Zeile >= RowCount)
-        throw std::out_of_range("Zelle außerhalb der Programmtabelle: Spalte "
-            + std::to_string(Spalte) + ", Zeile " + std::to_string(Zeile));
-    Zellen[Zeile][Spalte].assign(Text);
-    if (Spalte == SpalteBefehl || Spalte == SpalteOperand)
-        Dekodiere(Zeile);
+    PruefeZelle(Spalte, Zeile);
+    TZeile& Z = Programm[Zeile];
+    bool Fremd = false;
+    switch (Spalte) {
+    case SpalteNummer:
+        Fremd = !Text.empty()
+            && Text != (Zeile == 0 ? Texte::Kopfzeile[SpalteNummer] : Zeilentext(Zeile));
+        Z.Nummer = Text.empty() ? TNummer::Leer : Fremd ? TNummer::Fremd : TNummer::Eigene;
+        break;
+    case SpalteBefehl:
+        if (Text.empty()) {
+            Z.Befehl = KeinBefehl;
+        } else {
+            std::int8_t Nr = 0;
+            while (Nr < UnbekannterBefehl && Text != Texte::Befehle[static_cast<std::size_t>(Nr)])
+                ++Nr;
+            Z.Befehl = Nr;
+            Fremd = Nr == UnbekannterBefehl;
+        }
+        break;
+    case SpalteOperand: {
+        // A line number as the line buttons write it: three blanks and two digits.
+        const bool Zeilenzahl = Text.size() == 5 && Text.starts_with(Texte::Vorsatz)
+            && Text[3] >= '0' && Text[3] <= '9' && Text[4] >= '0' && Text[4] <= '9';
+        if (Text.empty())
+            SetzeOperand(Zeile, TOperand::Leer);
+        else if (Text == Texte::Register1)
+            SetzeOperand(Zeile, TOperand::Register1);
+        else if (Text == Texte::Register2)
+            SetzeOperand(Zeile, TOperand::Register2);
+        else if (Zeilenzahl)
+            SetzeOperand(Zeile, TOperand::Sonstig,
+                static_cast<std::uint8_t>((Text[3] - '0') * 10 + (Text[4] - '0')));
+        else {
+            Fremd = true;
+            long long Zahl = 0;
+            Z.Operand = TOperand::Sonstig;
+            Z.IstZahl = ZahlLesen(Text, Zahl);
+            Z.Zahl = static_cast<std::uint8_t>(Zahl & 0xFF);
+            Z.OperandFremd = true;
+        }
+        break;
+    }
+    default:
+        Fremd = !Text.empty() && Text != Texte::Pfeil && Text != Texte::Ausgefuehrt;
+        Z.Marke = Text.empty()     ? TMarke::Keine
+            : Text == Texte::Pfeil ? TMarke::Pfeil
+            : Fremd                ? TMarke::Fremd
+                                   : TMarke::Ausgefuehrt;
+        break;
+    }
+    std::string& Ablage = Fremdtexte[Zeile][Spalte];
+    if (Fremd)
+        Ablage.assign(Text);
+    else
+        Ablage.clear();
 }
 
-void TMaschine::Dekodiere(int Zeile)
+void TMaschine::SetzeOperand(int Zeile, TOperand Operand, std::uint8_t Zahl)
 {
-    TZeilenCode& C = Code[Zeile];
-    const std::string& Befehlstext = Zellen[Zeile][SpalteBefehl];
-    if (Befehlstext.empty()) {
-        C.Befehl = KeinBefehl;
-    } else {
-        std::int8_t Nr = 0;
-        while (Nr < UnbekannterBefehl && Befehlstext != Texte::Befehle[Nr])
-            ++Nr;
-        C.Befehl = Nr;
-    }
-    const std::string& Operand = Zellen[Zeile][SpalteOperand];
-    C.Operand = Operand.empty()       ? TOperand::Leer
-        : Operand == Texte::Register1 ? TOperand::Register1
-        : Operand == Texte::Register2 ? TOperand::Register2
-                                      : TOperand::Sonstig;
-    long long Zahl = 0;
-    C.IstZahl = ZahlLesen(Operand, Zahl);
-    C.Zahl = static_cast<std::uint8_t>(Zahl & 0xFF);
+    PruefeZelle(SpalteOperand, Zeile);
+    TZeile& Z = Programm[Zeile];
+    Z.Operand = Operand;
+    Z.IstZahl = Operand != TOperand::Leer;
+    Z.Zahl = Operand == TOperand::Register1 ? 1 : Operand == TOperand::Register2 ? 2 : Zahl;
+    Z.OperandFremd = false;
 }
 
 const std::string& TMaschine::Meldung() const
@@ -167,16 +249,15 @@ void TMaschine::FormCreate()
     for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte)
         SetzeZelle(Spalte, 0, Texte::Kopfzeile[Spalte]);
     for (int n = 1; n <= RowCount - 1; ++n) {
-        SetzeZelle(SpalteBefehl, n, {});
-        SetzeZelle(SpalteOperand, n, {});
-        SetzeZelle(SpalteZeiger, n, {});
+        Programm[n] = TZeile {};
+        Programm[n].Nummer = TNummer::Eigene;
+        for (std::string& Fremd : Fremdtexte[n])
+            Fremd.clear();
     }
-    for (int n = 1; n <= RowCount - 1; ++n)
-        SetzeZelle(SpalteNummer, n, Zeilentext(n));
     DisplayStoreBytes.fill(' ');
     Zeilennummer = 1;
     ZeilennummerJump = 1;
-    SetzeZelle(SpalteZeiger, Zeilennummer, Texte::Pfeil);
+    SetzeMarke(Zeilennummer, TMarke::Pfeil);
     Register1Zaehler = 0;
     Register2Zaehler = 0;
     SpeicherRegisterZaehler = 0;

@@ -83,8 +83,10 @@ public:
 
     TMaschine();
 
-    // The program table. Column 0..3, row 0..25; anything else throws std::out_of_range.
-    const std::string& Zelle(int Spalte, int Zeile) const;
+    // The program table. Column 0..3, row 0..25; anything else throws std::out_of_range. The
+    // machine keeps each line as values and spells a cell out only when it is read; any text
+    // may be written, and one the buttons never write reads back as it was written.
+    std::string Zelle(int Spalte, int Zeile) const;
     void SetzeZelle(int Spalte, int Zeile, std::string_view Text);
 
     // Lamp k (1..8) of a row; lit means the lamp button is enabled.
@@ -171,7 +173,13 @@ public:
     void ButtonRegister1Click() { RegisterClick(1); }
     void ButtonRegister2Click() { RegisterClick(2); }
 
-    // One instruction step.
+    // One instruction step on the current line, as Einzelschritt and the run take it: the
+    // line's instruction is carried out, the line marked executed and the next one made
+    // current, or the step's error is reported and the run ended. The pointer is the caller's
+    // to set after the step, and the endless-loop rule the run's. With Eingabezwang set, as in
+    // a continuous run, an ids line only opens its box: the machine waits (WartetAufEingabe)
+    // with the line neither marked nor left, and the answer (EingabeBeantworten, or the port
+    // in a run) finishes the step. While a box waits, Computer does nothing.
     void Computer();
 
     // Run control. BitBtnStartClick is StartBeginnen and then Weiterlaufen: the run goes on
@@ -195,19 +203,43 @@ public:
     }
 
 private:
-    // What the instruction step needs of a line, worked out whenever its instruction or operand
-    // cell is written, so that a step compares no texts.
+    // A line of the program as values: what the instruction step needs of it and what its cells
+    // show. A cell holding a text that no button writes (SetzeZelle takes any) keeps that text
+    // in Fremdtexte, and the value says so: UnbekannterBefehl, an operand with OperandFremd, the
+    // mark or number Fremd. Every text maps to exactly one value and back, so that cells, files
+    // and stands stay as they were.
     enum class TOperand : std::uint8_t { Leer, Register1, Register2, Sonstig };
+    enum class TMarke : std::uint8_t { Keine, Pfeil, Ausgefuehrt, Fremd };
+    // Eigene: the number column as start-up writes it ("Zeilen-Nr.", "   01" .. "   25").
+    enum class TNummer : std::uint8_t { Leer, Eigene, Fremd };
     static constexpr std::int8_t KeinBefehl = -1;
     static constexpr std::int8_t UnbekannterBefehl
         = static_cast<std::int8_t>(Texte::Befehle.size());
-    struct TZeilenCode {
+    struct TZeile {
         std::int8_t Befehl = KeinBefehl; // index into Texte::Befehle
         TOperand Operand = TOperand::Leer;
         bool IstZahl = false;
         std::uint8_t Zahl = 0; // the operand read as a number, low 8 bits
+        // Sonstig and not foreign: a line number as the line buttons write it ("   07").
+        bool OperandFremd = false;
+        TMarke Marke = TMarke::Keine;
+        TNummer Nummer = TNummer::Leer;
     };
-    void Dekodiere(int Zeile);
+    // Like SetzeZelle, these throw std::out_of_range for a row outside the table, which a
+    // line taken from the globals may be; the step checks its lines itself.
+    static void PruefeZelle(int Spalte, int Zeile);
+    void SetzeBefehl(int Zeile, TBefehl B)
+    {
+        PruefeZelle(SpalteBefehl, Zeile);
+        Programm[Zeile].Befehl = static_cast<std::int8_t>(B);
+    }
+    // Leer, a register, or (Sonstig) the line number Zahl.
+    void SetzeOperand(int Zeile, TOperand Operand, std::uint8_t Zahl = 0);
+    void SetzeMarke(int Zeile, TMarke Marke)
+    {
+        PruefeZelle(SpalteZeiger, Zeile);
+        Programm[Zeile].Marke = Marke;
+    }
 
     void Melde(std::string_view Meldung, std::string_view Seite = {});
     void SchrittFehler(std::string_view Text);
@@ -230,12 +262,12 @@ private:
     void ZeigerSetzen()
     {
         if (Zeilennummer <= LetzteZeile)
-            Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Pfeil);
+            Programm[Zeilennummer].Marke = TMarke::Pfeil;
     }
-    void Lds(const TZeilenCode& C);
+    void Lds(const TZeile& C);
 
-    std::array<std::array<std::string, SpaltenAnzahl>, RowCount> Zellen;
-    std::array<TZeilenCode, RowCount> Code {};
+    std::array<TZeile, RowCount> Programm {};
+    std::array<std::array<std::string, SpaltenAnzahl>, RowCount> Fremdtexte;
     std::array<std::array<bool, 8>, 3> Lampen {};
     std::array<char, AnzahlFeldElemente> DisplayStoreBytes {};
     std::string EingabeDisplayText;

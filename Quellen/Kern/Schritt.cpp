@@ -1,6 +1,8 @@
 // One instruction step and what it reports.
 #include "MaschineIntern.h"
 
+#include <algorithm>
+
 using namespace MaschineIntern;
 
 // --- The instruction step -------------------------------------------------------------------
@@ -39,18 +41,20 @@ void TMaschine::Erledigt(std::uint8_t EigeneZeile, TBefehl B)
 {
     MeldeErledigt(EigeneZeile, B);
     if (Zeilennummer <= LetzteZeile)
-        Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Ausgefuehrt);
+        Programm[Zeilennummer].Marke = TMarke::Ausgefuehrt;
     ++Zeilennummer;
 }
 
 void TMaschine::Computer()
 {
+    if (IdsWartet)
+        return;
     if (Zeilennummer > LetzteZeile) {
         SchrittFehler("Computer: Fehler: Zeilenüberlauf - Programmende nicht erreicht!");
         return;
     }
     const std::uint8_t Eigene = Zeilennummer;
-    const TZeilenCode& C = Code[Eigene];
+    const TZeile& C = Programm[Eigene];
     if (C.Befehl == KeinBefehl) {
         SchrittFehlerMitZeile("Computer: Fehler: Kein Befehl in Zeile: ", Eigene, "!");
         return;
@@ -97,7 +101,7 @@ void TMaschine::Computer()
         const std::uint8_t Wert
             = C.Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
         // Only the isz line is marked; the skipped line is not.
-        Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
+        Programm[Eigene].Marke = TMarke::Ausgefuehrt;
         if (Wert == 0)
             ++Zeilennummer;
         MeldeErledigt(Eigene, TBefehl::Isz);
@@ -107,7 +111,7 @@ void TMaschine::Computer()
     case TBefehl::Ise:
         // Unlike isz, the skipped line is marked too: the done ending marks it.
         if (Register1Zaehler == Register2Zaehler) {
-            Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
+            Programm[Eigene].Marke = TMarke::Ausgefuehrt;
             ++Zeilennummer;
         }
         Erledigt(Eigene, TBefehl::Ise);
@@ -130,12 +134,14 @@ void TMaschine::Computer()
         return;
     case TBefehl::Stp:
         Einzelschrittschalter = false;
-        Zellen[Eigene][SpalteZeiger].assign(Texte::Ausgefuehrt);
+        Programm[Eigene].Marke = TMarke::Ausgefuehrt;
         Melde("Computer: Programm erfolgreich ausgeführt.", "Gratuliere!   :)   ><>");
         return;
     }
 }
 
+// inc and dec do to the lamps what the register's plus and minus buttons do, and then report
+// the step instead of the count.
 void TMaschine::Inc(TOperand Operand)
 {
     if (Operand == TOperand::Leer)
@@ -144,12 +150,15 @@ void TMaschine::Inc(TOperand Operand)
         return SchrittFehler("Computer: Fehler: Register 1: Überschreitung durch inc-Befehl!");
     if (Operand == TOperand::Register2 && Register2Zaehler == 8)
         return SchrittFehler("Computer: Fehler: Register 2: Übererschreitung durch inc-Befehl!");
-    if (Operand == TOperand::Register1)
-        ButtonRegister1PlusClick();
-    else if (Operand == TOperand::Register2)
-        ButtonRegister2PlusClick();
-    else
+    if (Operand == TOperand::Sonstig)
         return SchrittFehler("Computer: Fehler: Kein gültiges Register in inc-Befehl!");
+    const TReihe Reihe = Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2;
+    std::uint8_t& Z = Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
+    // A counter set past 8 from outside stays, as with the plus button.
+    if (Z < 8)
+        ++Z;
+    auto& Reihenlampen = Lampen[Index(Reihe)];
+    std::fill_n(Reihenlampen.begin(), std::min<std::size_t>(Z, 8), true);
     Erledigt(Zeilennummer, TBefehl::Inc);
 }
 
@@ -161,12 +170,13 @@ void TMaschine::Dec(TOperand Operand)
         return SchrittFehler("Computer: Fehler: Register 1: Unterschreitung durch dec-Befehl!");
     if (Operand == TOperand::Register2 && Register2Zaehler == 0)
         return SchrittFehler("Computer: Fehler: Register 2: Unterschreitung durch dec-Befehl!");
-    if (Operand == TOperand::Register1)
-        ButtonRegister1MinusClick();
-    else if (Operand == TOperand::Register2)
-        ButtonRegister2MinusClick();
-    else
+    if (Operand == TOperand::Sonstig)
         return SchrittFehler("Computer: Fehler: Kein gültiges Register in dec-Befehl!");
+    const TReihe Reihe = Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2;
+    std::uint8_t& Z = Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
+    --Z;
+    auto& Reihenlampen = Lampen[Index(Reihe)];
+    std::fill(Reihenlampen.begin() + std::min<std::size_t>(Z, 8), Reihenlampen.end(), false);
     Erledigt(Zeilennummer, TBefehl::Dec);
 }
 
@@ -180,12 +190,16 @@ void TMaschine::LodSto(TOperand Operand, TBefehl B)
         return SchrittFehler(Laden ? "Computer: Fehler: Kein gültiges Register in lod-Befehl!"
                                    : "Computer: Fehler: Kein gültiges Register in sto-Befehl!");
     const TReihe Register = Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2;
-    const TReihe Quelle = Laden ? TReihe::SpeicherRegister : Register;
-    const TReihe Ziel = Laden ? Register : TReihe::SpeicherRegister;
-    // Lamp by lamp from the source row, then the counter.
-    for (int k = 1; k <= 8; ++k)
-        Lampen[Index(Ziel)][k - 1] = Lampen[Index(Quelle)][k - 1];
-    Zaehler(Ziel) = Zaehler(Quelle);
+    std::uint8_t& Registerzaehler
+        = Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
+    // The source row's lamps as they are, then its counter.
+    if (Laden) {
+        Lampen[Index(Register)] = Lampen[Index(TReihe::SpeicherRegister)];
+        Registerzaehler = SpeicherRegisterZaehler;
+    } else {
+        Lampen[Index(TReihe::SpeicherRegister)] = Lampen[Index(Register)];
+        SpeicherRegisterZaehler = Registerzaehler;
+    }
     Erledigt(Zeilennummer, B);
 }
 
@@ -230,7 +244,7 @@ void TMaschine::Ids()
         IdsWartet = true;
         return;
     }
-    Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Ausgefuehrt);
+    Programm[Zeilennummer].Marke = TMarke::Ausgefuehrt;
     ++Zeilennummer;
 }
 
@@ -240,11 +254,12 @@ void TMaschine::IdsAbschliessen(std::string_view Antwort)
     SetzeEingabeDisplay(Antwort);
     // The user may have changed the path: the states before the box prove no loop.
     Besucht.reset();
-    Zellen[Zeilennummer][SpalteZeiger].assign(Texte::Ausgefuehrt);
+    if (Zeilennummer <= LetzteZeile)
+        Programm[Zeilennummer].Marke = TMarke::Ausgefuehrt;
     ++Zeilennummer;
 }
 
-void TMaschine::Lds(const TZeilenCode& C)
+void TMaschine::Lds(const TZeile& C)
 {
     // From here on the last answer counts, so a box opened before may matter again.
     if (!IdsGefragtLeer) {

@@ -2,6 +2,8 @@
 // between versions.
 #include "MaschineIntern.h"
 
+#include "Zeichen.h"
+
 #include <stdexcept>
 
 using namespace MaschineIntern;
@@ -58,6 +60,7 @@ public:
         return static_cast<std::uint8_t>(Bytes[Stelle++]);
     }
 
+    // As Laenge writes it: the shortest form, and no bit beyond the 64 of the number.
     std::uint64_t Zahl(unsigned HoechsteVerschiebung)
     {
         std::uint64_t n = 0;
@@ -65,9 +68,15 @@ public:
             if (Verschiebung > HoechsteVerschiebung)
                 Kaputt();
             const std::uint8_t b = Byte();
-            n |= static_cast<std::uint64_t>(b & 0x7F) << Verschiebung;
-            if (!(b & 0x80))
+            const std::uint64_t Teil = b & 0x7F;
+            if (Verschiebung > 0 && (Teil >> (63 - Verschiebung)) > 1)
+                Kaputt();
+            n |= Teil << Verschiebung;
+            if (!(b & 0x80)) {
+                if (Verschiebung > 0 && Teil == 0)
+                    Kaputt();
                 break;
+            }
         }
         return n;
     }
@@ -88,9 +97,13 @@ public:
         B.reset();
         for (std::size_t i = 0; i < N; i += 8) {
             const std::uint8_t b = Byte();
-            for (std::size_t k = 0; k < 8 && i + k < N; ++k)
-                if (b & (1u << k))
+            for (std::size_t k = 0; k < 8; ++k)
+                if (b & (1u << k)) {
+                    // Bits writes the bits of the last byte beyond N as zeros.
+                    if (i + k >= N)
+                        Kaputt();
                     B.set(i + k);
+                }
         }
     }
 
@@ -109,9 +122,9 @@ std::string TMaschine::Stand() const
 {
     bool MitRahmen = true;
     for (int Spalte = 0; Spalte < SpaltenAnzahl && MitRahmen; ++Spalte)
-        MitRahmen = Zellen[0][Spalte] == Texte::Kopfzeile[Spalte];
+        MitRahmen = Zelle(Spalte, 0) == Texte::Kopfzeile[Spalte];
     for (int n = 1; n < RowCount && MitRahmen; ++n)
-        MitRahmen = Zellen[n][SpalteNummer] == Zeilentext(n);
+        MitRahmen = Programm[n].Nummer == TNummer::Eigene;
 
     std::string S;
     S.reserve(256);
@@ -137,7 +150,7 @@ std::string TMaschine::Stand() const
     for (int Zeile = 0; Zeile < RowCount; ++Zeile)
         for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte)
             if (!MitRahmen || (Zeile > 0 && Spalte > 0))
-                Text(S, Zellen[Zeile][Spalte]);
+                Text(S, Zelle(Spalte, Zeile));
     // Only a run that waits still needs its loop records; any other run begins them afresh.
     if (IdsWartet) {
         Bits(S, Besucht);
@@ -150,6 +163,10 @@ std::string TMaschine::Stand() const
 void TMaschine::StandLaden(std::string_view Bytes)
 {
     // Read whole before anything changes, so that broken bytes leave the machine as it was.
+    // Refused is whatever no machine can have given: besides bytes that are cut short or left
+    // over, a value or a combination that none of the machine's own actions produce, so that a
+    // loaded state can do nothing a clicked one could not. The cells may hold any text, as
+    // SetzeZelle writes any.
     TLeser L(Bytes);
     TMaschine Neu;
     Neu.Zeilennummer = L.Byte();
@@ -162,6 +179,15 @@ void TMaschine::StandLaden(std::string_view Bytes)
     Neu.Einzelschrittschalter = Schalter & Einzelschritt;
     Neu.Eingabezwang = Schalter & Zwang;
     Neu.IdsWartet = Schalter & Wartet;
+    // The capture line is one the line buttons set (0 only before start-up); a box waits on
+    // the ids line it opened on, or on a line chosen while it waits, and only in a run; the
+    // counters stop at 8.
+    if (Schalter & ~(Jump | Einzelschritt | Zwang | Wartet | GefragtLeer | Rahmen)
+        || ((Schalter & GefragtLeer) && !Neu.IdsWartet) || Neu.ZeilennummerJump > LetzteZeile
+        || (Neu.Jumpschalter && !IstProgrammzeile(Neu.ZeilennummerJump))
+        || (Neu.IdsWartet && (!Neu.Eingabezwang || Neu.Zeilennummer > LetzteZeile))
+        || Neu.Register1Zaehler > 8 || Neu.Register2Zaehler > 8 || Neu.SpeicherRegisterZaehler > 8)
+        TLeser::Kaputt();
     for (auto& Reihe : Neu.Lampen) {
         const std::uint8_t Byte = L.Byte();
         for (std::size_t k = 0; k < Reihe.size(); ++k)
@@ -169,24 +195,36 @@ void TMaschine::StandLaden(std::string_view Bytes)
     }
     const std::string_view Display = L.Stueck(AnzahlFeldElemente);
     std::copy(Display.begin(), Display.end(), Neu.DisplayStoreBytes.begin());
-    Neu.EingabeDisplayText.assign(L.Text());
+    const std::string_view Eingabe = L.Text();
+    if (Zeichen::Erste(Eingabe, EingabeMaxZeichen).size() != Eingabe.size())
+        TLeser::Kaputt();
+    Neu.EingabeDisplayText.assign(Eingabe);
     Neu.NeueMeldung().assign(L.Text());
     Neu.SeitenText.assign(L.Text());
     Neu.Schritte = L.Zahl(63);
+    bool RahmenGelesen = true;
     for (int Zeile = 0; Zeile < RowCount; ++Zeile)
         for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte) {
-            std::string& Zelle = Neu.Zellen[Zeile][Spalte];
             if (!(Schalter & Rahmen) || (Zeile > 0 && Spalte > 0))
-                Zelle.assign(L.Text());
+                Neu.SetzeZelle(Spalte, Zeile, L.Text());
             else if (Zeile == 0)
-                Zelle.assign(Texte::Kopfzeile[Spalte]);
+                Neu.SetzeZelle(Spalte, Zeile, Texte::Kopfzeile[Spalte]);
             else
-                Zelle = Zeilentext(Zeile);
+                Neu.Programm[Zeile].Nummer = TNummer::Eigene;
+            if (Zeile == 0 || Spalte == SpalteNummer)
+                RahmenGelesen = RahmenGelesen
+                    && (Zeile == 0 ? Neu.Zelle(Spalte, 0) == Texte::Kopfzeile[Spalte]
+                                   : Neu.Programm[Zeile].Nummer == TNummer::Eigene);
         }
+    // Stand leaves the frame out whenever it is there.
+    if (RahmenGelesen && !(Schalter & Rahmen))
+        TLeser::Kaputt();
     if (Neu.IdsWartet) {
         L.Bits(Neu.Besucht);
         L.Bits(Neu.IdsGefragt);
         Neu.IdsGefragtLeer = Schalter & GefragtLeer;
+        if (Neu.IdsGefragtLeer != Neu.IdsGefragt.none())
+            TLeser::Kaputt();
     }
     if (!L.AmEnde())
         TLeser::Kaputt();
@@ -209,11 +247,8 @@ void TMaschine::StandLaden(std::string_view Bytes)
     EingabeDisplayText.swap(Neu.EingabeDisplayText);
     NeueMeldung().swap(Neu.MeldungText);
     SeitenText.swap(Neu.SeitenText);
-    for (int Zeile = 0; Zeile < RowCount; ++Zeile) {
-        for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte)
-            Zellen[Zeile][Spalte].swap(Neu.Zellen[Zeile][Spalte]);
-        Dekodiere(Zeile);
-    }
+    Programm = Neu.Programm;
+    Fremdtexte.swap(Neu.Fremdtexte);
     if (IdsWartet) {
         Besucht = Neu.Besucht;
         IdsGefragt = Neu.IdsGefragt;

@@ -159,20 +159,16 @@ namespace {
                     "lässt sich nicht lesen (" + Ordnergrund(errno) + ")");
                 return;
             }
-            std::vector<std::pair<std::string, unsigned char>> Namen;
+            // Files are listed while the folder is read, only subfolders wait for the end: a
+            // folder of 100,000 files costs no second list of names.
+            std::vector<std::string> Unterordner;
             errno = 0;
             while (const dirent* Eintrag = ::readdir(D)) {
                 const std::string_view N = Eintrag->d_name;
-                if (N != "." && N != "..")
-                    Namen.emplace_back(std::string(N), Eintrag->d_type);
-            }
-            const int Fehler = errno;
-            ::closedir(D);
-            if (Fehler != 0)
-                Datei(Pfad, Gezeigt, Relativ, Tiefe, TArt::Unlesbar,
-                    "lässt sich nicht ganz lesen (" + Ordnergrund(Fehler) + ")");
-            for (const auto& [Name, Typ] : Namen) {
-                const std::string Voll = Pfad + "/" + Name;
+                if (N == "." || N == "..")
+                    continue;
+                const std::string Voll = Pfad + "/" + std::string(N);
+                const unsigned char Typ = Eintrag->d_type;
                 bool IstOrdner = Typ == DT_DIR;
                 if (Typ == DT_LNK || Typ == DT_UNKNOWN) {
                     struct stat Status { };
@@ -181,13 +177,26 @@ namespace {
                         // A link may lead back up: the folder behind it is not searched.
                         Datei(Voll, Gezeigt, Relativ, Tiefe, TArt::Fremd,
                             "Verknüpfung auf einen Ordner, wird nicht durchsucht");
+                        IstOrdner = false;
+                        errno = 0;
                         continue;
                     }
                 }
-                if (!IstOrdner)
+                if (IstOrdner)
+                    Unterordner.emplace_back(N);
+                else
                     Datei(Voll, Gezeigt, Relativ, Tiefe,
-                        EndetAufBrimlo(Name) ? TArt::Brimlo : TArt::Fremd);
-                else if (Tiefe + 1 >= TiefsteEbene)
+                        EndetAufBrimlo(N) ? TArt::Brimlo : TArt::Fremd);
+                errno = 0;
+            }
+            const int Fehler = errno;
+            ::closedir(D);
+            if (Fehler != 0)
+                Datei(Pfad, Gezeigt, Relativ, Tiefe, TArt::Unlesbar,
+                    "lässt sich nicht ganz lesen (" + Ordnergrund(Fehler) + ")");
+            for (const std::string& Name : Unterordner) {
+                const std::string Voll = Pfad + "/" + Name;
+                if (Tiefe + 1 >= TiefsteEbene)
                     Datei(Voll, Gezeigt, Relativ, Tiefe, TArt::Unlesbar,
                         "wird nicht durchsucht (zu tief verschachtelt)");
                 else
@@ -308,16 +317,18 @@ TListe Auflisten(const std::vector<std::string>& Argumente)
     }
     std::vector<std::pair<std::size_t, std::uint32_t>>().swap(Streuwerte);
 
-    // Sorted by the keys alone, which are built once: a class of 100,000 is sorted in a blink.
+    // Sorted by keys built once, in one block; the lists' spare room goes first, so that the
+    // keys fit where it was.
+    L.Bytes.shrink_to_fit();
+    L.Eintraege.shrink_to_fit();
     std::string Schluesselbytes;
+    Schluesselbytes.reserve(L.Bytes.size() + L.Bytes.size() / 2);
     std::vector<std::uint32_t> Anfang { 0 };
+    Anfang.reserve(L.Eintraege.size() + 1);
     for (const TEintrag& E : L.Eintraege) {
-        const std::string D = L.Datei(E);
         Schluesselbytes += Schluessel(L.Name(E));
         Schluesselbytes += '\0';
-        Schluesselbytes += Schluessel(D);
-        Schluesselbytes += '\0';
-        Schluesselbytes += D;
+        Schluesselbytes += Schluessel(L.Datei(E));
         Anfang.push_back(static_cast<std::uint32_t>(Schluesselbytes.size()));
     }
     const auto Schl = [&](std::uint32_t i) {
@@ -325,8 +336,16 @@ TListe Auflisten(const std::vector<std::string>& Argumente)
     };
     std::vector<std::uint32_t> Reihe(L.Eintraege.size());
     std::iota(Reihe.begin(), Reihe.end(), 0);
-    std::stable_sort(Reihe.begin(), Reihe.end(),
-        [&](std::uint32_t a, std::uint32_t b) { return Schl(a) < Schl(b); });
+    // Equal keys are rare ("Anna" and "anna"): only then are the shown names built.
+    std::stable_sort(Reihe.begin(), Reihe.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const std::string_view A = Schl(a);
+        const std::string_view B = Schl(b);
+        if (A != B)
+            return A < B;
+        return L.Datei(L.Eintraege[a]) < L.Datei(L.Eintraege[b]);
+    });
+    std::string().swap(Schluesselbytes);
+    std::vector<std::uint32_t>().swap(Anfang);
     std::vector<TEintrag> Sortiert;
     Sortiert.reserve(Reihe.size());
     for (const std::uint32_t i : Reihe)

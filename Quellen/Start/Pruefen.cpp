@@ -112,6 +112,8 @@ namespace {
                     return 2;
             if (!Auftrag.Csv && !Schreibe(Schluss()))
                 return 2;
+            if (Rueckmeldungsfehler > 0)
+                return 2;
             return Bestanden == Loesungen && Vollstaendig ? 0 : 1;
         }
 
@@ -175,10 +177,12 @@ namespace {
             }
             if (!Schreibe(Auftrag.Csv ? CsvZeile(Liste, Eintrag, Datei, E) : Textzeile(Datei, E)))
                 return false;
-            if (!Auftrag.Rueckmeldung.empty()
+            // The grades go on when a feedback file fails: the teacher needs them all the more.
+            if (!Auftrag.Rueckmeldung.empty() && Rueckmeldungsfehler < GroessteFehlerzahl
                 && !Rueckmeldungen.Schreiben(
-                    Liste.Unterpfad(Eintrag), Rueckmeldungstext(A, Datei, E), Fehler))
-                return false;
+                    Liste.Unterpfad(Eintrag), Rueckmeldungstext(A, Datei, E), Fehler)
+                && ++Rueckmeldungsfehler == GroessteFehlerzahl)
+                Fehler += "brimlo: weitere Rückmeldungen werden nicht geschrieben\n";
             return true;
         }
 
@@ -244,6 +248,9 @@ namespace {
         std::size_t Gelaufen = 0; // solutions whose cases ran
         std::vector<std::size_t> Nicht; // per case, how many solutions failed it
         bool Vollstaendig = true; // every entry was a Brimlo file
+        std::size_t Rueckmeldungsfehler = 0;
+        // A full disk would otherwise repeat its line for every pupil.
+        static constexpr std::size_t GroessteFehlerzahl = 10;
     };
 
 }

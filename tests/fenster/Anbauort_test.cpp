@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenu>
 
 using namespace Fenster;
@@ -88,8 +89,8 @@ private slots:
         QCOMPARE(B.Geaendert[0].second, QStringLiteral("Eingabe"));
         QCOMPARE(int(B.Geaendert[0].first), int(TAenderung::Eingabe));
 
-        Form->Ausfuehren(
-            QStringLiteral("Von außen"), [&] { Form->Maschine().PlusClick(TReihe::Register2); });
+        Form->Ausfuehren(TAktionsart::Klick, QStringLiteral("Von außen"),
+            [&] { Form->Maschine().PlusClick(TReihe::Register2); });
         QCOMPARE(B.Begonnen.last(), QStringLiteral("Von außen"));
         QVERIFY(B.Geaendert.last().first.testFlag(TAenderung::Lampen));
         // The redraw came with it.
@@ -148,6 +149,46 @@ private slots:
         Finde<QPushButton>(&Form, QStringLiteral("ButtonZeile05"))->setFocus();
         QTest::keyClick(&Form, Qt::Key_K, Qt::ControlModifier);
         QCOMPARE(Ausgeloest, 1);
+    }
+
+    // The reports name the action's kind; Ausfuehren refuses under a modal dialog, running and
+    // reporting nothing. Registered actions are found by their id, or else by object name.
+    void artSperreUndIds()
+    {
+        TFormBrimlo Form;
+        Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Form));
+        QList<TAktionsart> Arten;
+        connect(&Form, &TFormBrimlo::AktionBeginnt, &Form,
+            [&](const QString&, TAktionsart Art) { Arten << Art; });
+        connect(&Form, &TFormBrimlo::Geaendert, &Form,
+            [&](TAenderungen, const QString&, TAktionsart Art) { Arten << Art; });
+        QVERIFY(Form.Ausfuehren(TAktionsart::FallEinstellen, QStringLiteral("Von außen"),
+            [&] { Form.Maschine().PlusClick(TReihe::Register2); }));
+        Klicke(&Form, QStringLiteral("ButtonRegister1Plus"));
+        QCOMPARE(Arten,
+            (QList<TAktionsart> { TAktionsart::FallEinstellen, TAktionsart::FallEinstellen,
+                TAktionsart::Klick, TAktionsart::Klick }));
+
+        QDialog Dialog(&Form);
+        Dialog.setModal(true);
+        Dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Dialog));
+        bool Gelaufen = false;
+        QVERIFY(!Form.Ausfuehren(
+            TAktionsart::Klick, QStringLiteral("Gesperrt"), [&] { Gelaufen = true; }));
+        QVERIFY(!Gelaufen);
+        QCOMPARE(Arten.size(), 4);
+        Dialog.close();
+
+        auto* Benannt = new QAction(&Form);
+        Benannt->setObjectName(QStringLiteral("AktionBenannt"));
+        auto* MitId = new QAction(&Form);
+        Form.AktionAnmelden(Benannt, TBereich::Hilfe);
+        Form.AktionAnmelden(MitId, TBereich::Datei, QStringLiteral("mit-id"));
+        QCOMPARE(Form.AngemeldeteAktion(QStringLiteral("AktionBenannt")), Benannt);
+        QCOMPARE(Form.AngemeldeteAktion(QStringLiteral("mit-id")), MitId);
+        QCOMPARE(Form.AngemeldeteAktion(QStringLiteral("fehlt")), nullptr);
     }
 
     // A hook sees the events of every widget of the window before the widget does, a disabled

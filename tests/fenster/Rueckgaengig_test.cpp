@@ -143,7 +143,7 @@ const QList<TFall>& Faelle()
                 Aufgabe::TFall Fall;
                 Fall.Vorher = { 3, 2, std::nullopt };
                 Fall.Eingabe = "ab";
-                Form.Ausfuehren(QStringLiteral("Fall einstellen"),
+                Form.Ausfuehren(TAktionsart::FallEinstellen, QStringLiteral("Fall einstellen"),
                     [&Form, &Fall] { Pruefung::FallEinstellen(Form.Maschine(), Fall, 2); });
                 QCOMPARE(Status(&Form, 0), S("Aufgabe: Fall 2 eingestellt."));
             } },
@@ -154,7 +154,7 @@ const QList<TFall>& Faelle()
                 Vorlage.Befehl[1] = "   isz";
                 Vorlage.Operand[1] = "   1";
                 Vorlage.Zaehler = { 1, 0, 0 };
-                Form.Ausfuehren(QStringLiteral("Aufgabe öffnen"), [&Form, &Vorlage] {
+                Form.Ausfuehren(TAktionsart::Vorlage, QStringLiteral("Aufgabe öffnen"), [&Form, &Vorlage] {
                     Form.Maschine().ProgrammLaden(Vorlage);
                     Form.Maschine().DateiMeldung("Datei: Aufgabe geöffnet.");
                 });
@@ -277,7 +277,7 @@ private slots:
         // The program just saved, opened again; an exercise without a template opened, as the
         // exercise window reports it: only the status bar changes.
         QVERIFY(Fenster::Dateien(*Form).Oeffnen(Ordner->filePath("gespeichert.brimlo")));
-        Form->Ausfuehren(QStringLiteral("Aufgabe öffnen"),
+        Form->Ausfuehren(TAktionsart::Vorlage, QStringLiteral("Aufgabe öffnen"),
             [&Form] { Form->Maschine().DateiMeldung("Datei: Aufgabe „Leeren“ geöffnet."); });
         QCOMPARE(R.Schritte(), std::size_t(1));
         QVERIFY(R.Rueckgaengig());
@@ -499,7 +499,7 @@ private slots:
         TMaschine& M = Form->Maschine();
         QList<std::string> Staende;
         for (int i = 0; i < 1100; ++i) {
-            Form->Ausfuehren(QStringLiteral("Lampe"), [&M, i] {
+            Form->Ausfuehren(TAktionsart::Klick, QStringLiteral("Lampe"), [&M, i] {
                 if (i % 16 < 8)
                     M.PlusClick(TReihe(i % 3));
                 else

@@ -1,7 +1,9 @@
 // Everything a user can do to the machine, in any order: the bytes are read as a script of
 // clicks on every button, text typed into the input display and answers of the ids box. After
 // every action the machine must keep its promises (Versprechen.h), and every continuous run
-// must end once the box gets no more answers.
+// must end once the box gets no more answers. Undo keeps the machine as its stand, so a stand
+// (at the end and at the first box) must load and give itself back; a stand with one byte changed
+// is either refused or loads as a machine that gives exactly those bytes and survives being used.
 #include "Leser.h"
 #include "Maschine.h"
 #include "Versprechen.h"
@@ -9,8 +11,11 @@
 
 #include <deque>
 #include <optional>
+#include <stdexcept>
 
 namespace {
+
+void StandPruefen(const TMaschine& M);
 
 // Answers from the script, each once; with none left it cancels, as the user finally does.
 class TSkriptBox : public TEingabePort {
@@ -24,6 +29,11 @@ public:
     {
         // The window is redrawn while the box is open: it must show a sound machine.
         Versprechen::Pruefe(Maschine);
+        // A box is open: the stand of a run that waits, once per input, as it is dear.
+        if (!StandGeprueft) {
+            StandPruefen(Maschine);
+            StandGeprueft = true;
+        }
         if (!Maschine.Eingabezwang)
             Versprechen::Gebrochen("Box außerhalb des Dauerlaufs");
         if (Antworten.empty()) {
@@ -45,10 +55,43 @@ public:
     };
     std::deque<TAntwort> Antworten;
     int FragenOhneAntwort = 0;
+    bool StandGeprueft = false;
 
 private:
     const TMaschine& Maschine;
 };
+
+__attribute__((no_sanitize("coverage"))) void StandPruefen(const TMaschine& M)
+{
+    static TMaschine Geladen;
+    const std::string S = M.Stand();
+    try {
+        Geladen.StandLaden(S);
+    } catch (const std::invalid_argument&) {
+        Versprechen::Gebrochen("Stand lässt sich nicht laden");
+    }
+    if (Geladen.Stand() != S)
+        Versprechen::Gebrochen("geladener Stand gibt andere Bytes");
+}
+
+void StandVeraendern(const TMaschine& M, std::size_t Stelle, std::uint8_t Wert)
+{
+    std::string S = M.Stand();
+    S[Stelle % S.size()] = static_cast<char>(Wert);
+    TMaschine K;
+    try {
+        K.StandLaden(S);
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    if (K.Stand() != S)
+        Versprechen::Gebrochen("veränderter Stand gibt andere Bytes");
+    K.EingabeBeantworten("xyz");
+    K.ButtonZeileClick(3);
+    K.BitBtnEinzelschrittClick();
+    K.BitBtnResetClick();
+    Versprechen::Pruefe(K);
+}
 
 void Eintippen(TMaschine& M, const std::string& Text)
 {
@@ -76,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
     constexpr std::array<TReihe, 3> Reihen { TReihe::Register1, TReihe::Register2,
         TReihe::SpeicherRegister };
     while (!Leser.Ende()) {
-        const std::uint8_t Aktion = Leser.Byte() % 14;
+        const std::uint8_t Aktion = Leser.Byte() % 15;
         switch (Aktion) {
         case 0:
         case 1:
@@ -123,8 +166,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Daten, std::size_t Gro
             Box.Antworten.push_back({ std::move(Antwort), Mal });
             break;
         }
+        case 14: {
+            const std::size_t Stelle = Leser.Byte() | (std::size_t { Leser.Byte() } << 8);
+            StandVeraendern(M, Stelle, Leser.Byte());
+            break;
+        }
         }
         Versprechen::Pruefe(M);
     }
+    StandPruefen(M);
     return 0;
 }

@@ -402,4 +402,38 @@ TEST(Dauerlauf, EineKaputteBoxGibtDenLaufAuf)
     EXPECT_TRUE(M.WartetAufEingabe());
 }
 
+// The step alone, as a run takes it: with Eingabezwang an ids line opens its box and the answer
+// finishes the step; a second step while the box waits does nothing, and the port, whoever set
+// it, is the run's to ask, not the step's.
+TEST(Schritt, IdsImDauerlaufEndetErstMitDerAntwort)
+{
+    TMaschine M = Gestartet();
+    Schreibe(M, { { 1, "ids" }, { 2, "stp" } });
+    TSkriptPort Port(M, { "nie" });
+    M.SetzeEingabePort(&Port);
+    M.Eingabezwang = true;
+    const TZustand Vorher = Zustand(M);
+
+    M.Computer();
+    EXPECT_TRUE(M.WartetAufEingabe());
+    TZustand Soll = Vorher;
+    Soll.Meldung = "Computer: Gib in \"Eingabe Display\" max. 7 Zeichen ein!";
+    Soll.Seitentext = "Im Start-Betrieb: Input-Box.";
+    EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(M), Soll);
+
+    M.Computer();
+    EXPECT_TRUE(M.WartetAufEingabe());
+    EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(M), Soll);
+    EXPECT_EQ(Port.Aufrufe, 0);
+
+    // No run goes on from here (Einzelschrittschalter is off): the answer ends this step only.
+    M.EingabeBeantworten("ab");
+    EXPECT_FALSE(M.WartetAufEingabe());
+    Soll.EingabeDisplay = "ab";
+    Soll.Zeilennummer = 2;
+    Soll.Zellen[1][TMaschine::SpalteZeiger] = Texte::Ausgefuehrt;
+    Soll.Zellen[2][TMaschine::SpalteZeiger] = Texte::Pfeil;
+    EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(M), Soll);
+}
+
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <stdexcept>
 
 using namespace Hilfe;
@@ -92,6 +93,26 @@ TEST(StandWartend, NimmtDieSchleifenspurMit)
     EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(Geladen), Zustand(Original));
 }
 
+// A page cannot block while the box waits: the user clicks on, and undo keeps each click.
+TEST(StandWartend, NachKlicksWaehrendDieBoxWartet)
+{
+    for (const char* Klicks : { "Z03 +1 +S", "Z05 jmp", "Z05 jmp Z02" }) {
+        SCOPED_TRACE(Klicks);
+        TMaschine Original = Gestartet();
+        Schreibe(Original, { { 1, "ids" }, { 2, "lds", L(1) }, { 3, "stp" } });
+        Original.BitBtnStartClick();
+        Klicke(Original, Klicks);
+        ASSERT_TRUE(Original.WartetAufEingabe());
+
+        TMaschine Geladen = Gestartet();
+        Geladen.StandLaden(Original.Stand());
+        EXPECT_EQ(Geladen.Stand(), Original.Stand());
+        Original.EingabeBeantworten("x");
+        Geladen.EingabeBeantworten("x");
+        EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(Geladen), Zustand(Original));
+    }
+}
+
 TEST(StandKaputt, LaesstDieMaschineWieSieWar)
 {
     TMaschine M = Gestartet();
@@ -103,6 +124,193 @@ TEST(StandKaputt, LaesstDieMaschineWieSieWar)
         EXPECT_THROW(M.StandLaden(Kaputt), std::invalid_argument);
         EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(M), Vorher);
     }
+}
+
+// --- Bytes that no machine gives -------------------------------------------------------------
+
+// The head of a stand as Stand writes it: the current line, the capture line, the three
+// counters, then the switches.
+enum TKopf : std::size_t {
+    Zeile = 0,
+    Fangzeile = 1,
+    Register1 = 2,
+    Register2 = 3,
+    Speicher = 4,
+    Schalter = 5
+};
+enum TSchalterBit : std::uint8_t { Fang = 1, Zwang = 4, Wartet = 8, GefragtLeer = 16 };
+
+// A continuous run that waits for its ids answer: the stand with the most in it.
+TMaschine WartendeMaschine()
+{
+    TMaschine M = Gestartet();
+    Schreibe(M, { { 1, "ids" }, { 2, "lds", L(1) }, { 3, "jmp", L(1) } });
+    M.SetzeEingabeDisplay("abc");
+    M.BitBtnStartClick();
+    return M;
+}
+
+std::string Wartend() { return WartendeMaschine().Stand(); }
+
+// Three steps done, so that the step count is one byte: where it stands follows from the
+// three texts before it, each a length byte and its bytes.
+TMaschine GelaufeneMaschine()
+{
+    TMaschine M = Gestartet();
+    Schreibe(M, { { 1, "inc", R1 }, { 2, "inc", R2 }, { 3, "stp" } });
+    M.SetzeEingabeDisplay("abcdefg");
+    M.BitBtnStartClick();
+    return M;
+}
+
+std::string Gelaufen() { return GelaufeneMaschine().Stand(); }
+
+std::size_t SchritteStelle(const TMaschine& M)
+{
+    return 9 + TMaschine::AnzahlFeldElemente + 3 + M.EingabeDisplay().size() + M.Meldung().size()
+        + M.Seitentext().size();
+}
+
+std::string Mit(std::string S, std::size_t Stelle, std::uint8_t Byte)
+{
+    S.at(Stelle) = static_cast<char>(Byte);
+    return S;
+}
+
+std::string Ersetzt(std::string S, std::string_view Alt, std::string_view Neu)
+{
+    const std::size_t Stelle = S.find(Alt);
+    if (Stelle == std::string::npos)
+        throw std::logic_error("nicht im Stand: " + std::string(Alt));
+    return S.replace(Stelle, Alt.size(), Neu);
+}
+
+std::uint8_t SchalterVon(const std::string& S) { return static_cast<std::uint8_t>(S[Schalter]); }
+
+struct TKaputtFall {
+    const char* Name;
+    std::function<std::string()> Bytes;
+    friend void PrintTo(const TKaputtFall& F, std::ostream* Aus) { *Aus << F.Name; }
+};
+
+const TKaputtFall KaputtFaelle[] = {
+    // A box waits only on a line of the table, and only in a continuous run.
+    { "box_wartet_in_zeile_26", [] { return Mit(Wartend(), Zeile, 26); } },
+    { "box_wartet_in_zeile_255", [] { return Mit(Wartend(), Zeile, 255); } },
+    { "box_wartet_ohne_dauerlauf",
+        [] {
+            const std::string S = Wartend();
+            return Mit(S, Schalter, SchalterVon(S) & ~Zwang);
+        } },
+    // The capture line is one a line button chose.
+    { "fangzeile_26", [] { return Mit(Gelaufen(), Fangzeile, 26); } },
+    { "zeilenfang_offen_in_zeile_26",
+        [] {
+            const std::string S = Mit(Gelaufen(), Fangzeile, 26);
+            return Mit(S, Schalter, SchalterVon(S) | Fang);
+        } },
+    { "zeilenfang_offen_ohne_zeile",
+        [] {
+            const std::string S = Mit(Gelaufen(), Fangzeile, 0);
+            return Mit(S, Schalter, SchalterVon(S) | Fang);
+        } },
+    { "register1_9", [] { return Mit(Gelaufen(), Register1, 9); } },
+    { "register2_200", [] { return Mit(Gelaufen(), Register2, 200); } },
+    { "speicherregister_9", [] { return Mit(Gelaufen(), Speicher, 9); } },
+    { "unbekannter_schalter_64",
+        [] {
+            const std::string S = Gelaufen();
+            return Mit(S, Schalter, SchalterVon(S) | 64);
+        } },
+    { "unbekannter_schalter_128",
+        [] {
+            const std::string S = Gelaufen();
+            return Mit(S, Schalter, SchalterVon(S) | 128);
+        } },
+    // Whether the run has opened boxes since its last lds is written only while one waits, and
+    // must agree with the boxes it names.
+    { "keine_box_gefragt_ohne_wartende_box",
+        [] {
+            const std::string S = Gelaufen();
+            return Mit(S, Schalter, SchalterVon(S) | GefragtLeer);
+        } },
+    { "keine_box_gefragt_und_doch_eine",
+        [] {
+            const std::string S = Wartend();
+            return Mit(S, Schalter, SchalterVon(S) | GefragtLeer);
+        } },
+    // The last byte of the record of boxes has room for bits beyond its states.
+    { "box_jenseits_der_zustaende",
+        [] {
+            const std::string S = Wartend();
+            return Mit(S, S.size() - 1, static_cast<std::uint8_t>(S.back()) | 0x80);
+        } },
+    { "eingabe_mit_acht_zeichen",
+        [] {
+            return Ersetzt(Gelaufen(),
+                "\x07"
+                "abcdefg",
+                "\x08"
+                "abcdefgh");
+        } },
+    // Numbers in their shortest form only, and none beyond 64 bits.
+    { "schritte_nicht_kuerzest",
+        [] {
+            const TMaschine M = GelaufeneMaschine();
+            std::string S = M.Stand();
+            return S.replace(SchritteStelle(M), 1, "\x83\x00", 2);
+        } },
+    { "schritte_ueber_64_bit",
+        [] {
+            const TMaschine M = GelaufeneMaschine();
+            std::string S = M.Stand();
+            return S.replace(SchritteStelle(M), 1, std::string(9, '\xff') + '\x02');
+        } },
+    // A frame as start-up writes it is always left out.
+    { "rahmen_ausgeschrieben",
+        [] {
+            TMaschine M = GelaufeneMaschine();
+            M.SetzeZelle(TMaschine::SpalteNummer, 7, "   0x");
+            return Ersetzt(M.Stand(), "\x05   0x", "\x05   07");
+        } },
+};
+
+class StandUnmoeglich : public testing::TestWithParam<TKaputtFall> { };
+
+// Refused, and the machine stays as it was and goes on as one that never saw the bytes.
+TEST_P(StandUnmoeglich, WirdAbgelehntUndLaesstDieMaschineWieSieWar)
+{
+    // Sound bytes of every case load; the change alone is what is refused.
+    for (const std::string& Heil : { Wartend(), Gelaufen() })
+        EXPECT_NO_THROW(TMaschine().StandLaden(Heil));
+    const std::string Bytes = GetParam().Bytes();
+    TMaschine M = WartendeMaschine();
+    TMaschine Zwilling = WartendeMaschine();
+    EXPECT_THROW(M.StandLaden(Bytes), std::invalid_argument);
+    EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(M), Zustand(Zwilling));
+    EXPECT_EQ(M.Stand(), Zwilling.Stand());
+    M.EingabeBeantworten("xyz");
+    Zwilling.EingabeBeantworten("xyz");
+    EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(M), Zustand(Zwilling));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, StandUnmoeglich, testing::ValuesIn(KaputtFaelle),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Texts the buttons never write keep to their cells, the frame's too.
+TEST(StandFremd, TraegtJedeZelleWieSieGeschriebenWurde)
+{
+    TMaschine Original = Gestartet();
+    Original.SetzeZelle(TMaschine::SpalteNummer, 3, "drei");
+    Original.SetzeZelle(TMaschine::SpalteBefehl, 0, "");
+    Original.SetzeZelle(TMaschine::SpalteBefehl, 4, "   JMP");
+    Original.SetzeZelle(TMaschine::SpalteOperand, 4, "  007");
+    Original.SetzeZelle(TMaschine::SpalteZeiger, 4, " <---");
+    Original.SetzeZelle(TMaschine::SpalteOperand, 5, "   100");
+    TMaschine Geladen;
+    Geladen.StandLaden(Original.Stand());
+    EXPECT_PRED_FORMAT2(GleicherZustand, Zustand(Geladen), Zustand(Original));
+    EXPECT_EQ(Geladen.Stand(), Original.Stand());
 }
 
 }

@@ -11,7 +11,12 @@
 
 #include "Programmlauf.h"
 
+#include <cstring>
+#include <filesystem>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -109,6 +114,24 @@ private slots:
         QVERIFY(SchreibeRoh(Pfad("-olaf.brimlo"), Richtig));
         QCOMPARE(::mkfifo(Pfad("abgabe/rohr.brimlo"), 0600), 0);
         QCOMPARE(::mkfifo(Pfad("rohr.brimlo-aufgabe"), 0600), 0);
+        QCOMPARE(::symlink("schleife.brimlo", Pfad("schleife.brimlo").constData()), 0);
+        {
+            const int Fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un Adresse {};
+            Adresse.sun_family = AF_UNIX;
+            const QByteArray Name = Pfad("steckdose.brimlo");
+            QVERIFY(static_cast<std::size_t>(Name.size()) < sizeof Adresse.sun_path);
+            std::memcpy(Adresse.sun_path, Name.constData(), Name.size());
+            QCOMPARE(::bind(Fd, reinterpret_cast<sockaddr*>(&Adresse), sizeof Adresse), 0);
+            ::close(Fd);
+        }
+    }
+
+    // Qt's own removal cannot name the Latin-1 files.
+    void cleanupTestCase()
+    {
+        std::error_code F;
+        std::filesystem::remove_all(Wurzel.toStdString(), F);
     }
 
     void jedeDateiGezaehlt()
@@ -197,6 +220,34 @@ private slots:
             qPrintable(L.Aus));
     }
 
+    // The system's failures in German, as the window says them.
+    void gruendeAufDeutsch_data()
+    {
+        QTest::addColumn<QByteArray>("Loesung");
+        QTest::addColumn<QString>("Grund");
+        QTest::newRow("Schleife") << QByteArray("schleife.brimlo")
+                                  << S("zu viele symbolische Verknüpfungen");
+        QTest::newRow("durch eine Datei")
+            << QByteArray("J\xfcrgen.brimlo/a.brimlo") << S("ein Teil des Pfads ist kein Ordner");
+        QTest::newRow("zu lang") << QByteArray(300, 'x') + ".brimlo" << S("der Name ist zu lang");
+        QTest::newRow("Steckdose")
+            << QByteArray("steckdose.brimlo") << S("das ist keine gewöhnliche Datei");
+        QTest::newRow("Gerät") << QByteArray("/dev/null") << S("das ist keine gewöhnliche Datei");
+    }
+
+    void gruendeAufDeutsch()
+    {
+        QFETCH(QByteArray, Loesung);
+        QFETCH(QString, Grund);
+        const TLauf L
+            = Shell(S("\"$BRIMLO\" --pruefen addieren.brimlo-aufgabe \"$(printf '%1')\"")
+                        .arg(QString::fromLatin1(QByteArray(Loesung).replace("\xfc", "\\374"))),
+                Ordner.path());
+        QCOMPARE(L.Code, 1);
+        QVERIFY2(
+            L.Aus.contains(S(" lässt sich nicht lesen (%1).\n").arg(Grund)), qPrintable(L.Aus));
+    }
+
     void volleAusgabe()
     {
         const TLauf L = Shell(S("\"$BRIMLO\" --pruefen addieren.brimlo-aufgabe abgabe --csv"),
@@ -238,6 +289,22 @@ private slots:
               "Fall 1: wird als Endlosschleife abgebrochen (ab Zeile 01).\n"
               "Fall 2: wird als Endlosschleife abgebrochen (ab Zeile 01).\n"
               "Fall 3 (verborgen): nicht bestanden.\n"));
+    }
+
+    // A feedback file that cannot be written is said and ends in 2; the grades still come.
+    void rueckmeldungScheitert()
+    {
+        QVERIFY(QDir().mkpath(Ordner.filePath(QStringLiteral("rueck2"))));
+        QVERIFY(SchreibeRoh(Pfad("rueck2/ben"), "im Weg"));
+        const TLauf L = Starte(
+            { "--pruefen", "addieren.brimlo-aufgabe", "abgabe", "--rueckmeldung", "rueck2" });
+        QCOMPARE(L.Code, 2);
+        QCOMPARE(L.Fehler,
+            S("brimlo: die Rückmeldung „rueck2/ben/ADDIEREN.BRIMLO.txt“ lässt sich nicht "
+              "schreiben (ein Teil des Pfads ist kein Ordner)\n"));
+        QVERIFY2(
+            L.Aus.endsWith(S("Fall 3 (verborgen): 2 von 7 nicht bestanden\n")), qPrintable(L.Aus));
+        QVERIFY(Gibt(Pfad("rueck2/zoe/tief/unten/z.brimlo.txt")));
     }
 
     // Nothing is written into a folder being graded, nor beside a solution named.

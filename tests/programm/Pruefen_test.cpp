@@ -175,6 +175,13 @@ private slots:
             << QStringList { "--pruefen", "addieren.brimlo-aufgabe", "leer" }
             << S("brimlo: keine Lösung gefunden (kein Brimlo-Programm „*.brimlo“ in den "
                  "genannten Ordnern)\n");
+        QTest::newRow("--rueckmeldung allein")
+            << QStringList { "--rueckmeldung", "rueck", "klasse" }
+            << S("brimlo: „--rueckmeldung“ gilt nur zusammen mit „--pruefen“. Hilfe: brimlo "
+                 "--help\n");
+        QTest::newRow("zwei Rückmeldungsordner") << QStringList { "--pruefen",
+            "addieren.brimlo-aufgabe", "klasse", "--rueckmeldung", "a", "--rueckmeldung",
+            "b" } << S("brimlo: „--rueckmeldung“ nimmt nur einen Ordner. Hilfe: brimlo --help\n");
         QTest::newRow("--csv allein")
             << QStringList { "--csv", "klasse" }
             << S("brimlo: „--csv“ gilt nur zusammen mit „--pruefen“. Hilfe: brimlo --help\n");
@@ -194,7 +201,9 @@ private slots:
     {
         const TLauf L = Starte({ "--help" }, Ordner.path());
         QCOMPARE(L.Code, 0);
-        for (const char* Teil : { "--pruefen AUFGABE LÖSUNG...", "--csv", "*.brimlo" })
+        for (const char* Teil : { "--pruefen AUFGABE LÖSUNG...", "--csv", "*.brimlo",
+                 "--rueckmeldung ORDNER", "brimlo --pruefen AUFGABE -- -olaf.brimlo",
+                 "Optionen dürfen vor und nach den Dateien stehen." })
             QVERIFY2(L.Aus.contains(S(Teil)), Teil);
     }
 };
