@@ -1,11 +1,14 @@
 // The page's way into the machine: a few C functions over one TMaschine. The page draws what
 // Zustand() says and forwards clicks; every rule stays in the machine.
-#include "Anzeige.h"
+#include "Anleitung.h"
 #include "Aufgabe.h"
 #include "Eingabe.h"
+#include "Lektionstexte.h"
 #include "Maschine.h"
 #include "Programmdatei.h"
+#include "Protokoll.h"
 #include "Pruefung.h"
+#include "Sprechweise.h"
 #include "Zeichen.h"
 
 #include <emscripten/emscripten.h>
@@ -20,7 +23,7 @@
 
 namespace {
 
-using Anzeige::Json;
+using Protokoll::Json;
 
 // No port: a continuous run stops at an ids box, and the page answers when its box closes.
 TMaschine M;
@@ -57,21 +60,33 @@ template <class F> void Klick(F&& Handler)
     }
 }
 
+// Art: 0 a file of the user's, 1 an example, 2 the recovery copy. False when it was refused.
+bool ProgrammLaden(std::string_view Bytes, std::string_view Name, int Art)
+{
+    const Lektionstexte::TQuelle Quelle = Art == 1 ? Lektionstexte::TQuelle::Beispiel
+        : Art == 2                                 ? Lektionstexte::TQuelle::Sicherung
+                                                   : Lektionstexte::TQuelle::Datei;
+    const Lektionstexte::TProgrammGelesen G
+        = Lektionstexte::ProgrammLesen(Bytes, Lektionstexte::Anzeigename(Name), Quelle);
+    if (G.Programm)
+        M.ProgrammLaden(*G.Programm);
+    M.DateiMeldung(G.Meldung);
+    return G.Programm.has_value();
+}
+
 bool AufgabeLaden(std::string_view Bytes, std::string_view Name)
 {
-    Aufgabe::TAufgabe A;
-    Programmdatei::TFehler Fehlerbild;
-    const std::string Anzeige = Programmdatei::Harmlos(Name, 60);
-    if (!Aufgabe::Lesen(Bytes, A, Fehlerbild)) {
-        M.DateiMeldung(Aufgabe::FehlerMeldung(Anzeige, Fehlerbild));
+    Lektionstexte::TAufgabeGelesen G
+        = Lektionstexte::AufgabeLesen(Bytes, Lektionstexte::Anzeigename(Name));
+    if (!G.Aufgabe) {
+        M.DateiMeldung(G.Meldung);
         return false;
     }
     // Without a template the pupil's program stays: the exercise may be about it.
-    if (A.Vorlage)
-        M.ProgrammLaden(*A.Vorlage);
-    M.DateiMeldung(A.Vorlage ? "Datei: Aufgabe „" + Anzeige + "“ geöffnet, ihre Vorlage ist geladen."
-                             : "Datei: Aufgabe „" + Anzeige + "“ geöffnet.");
-    Offen = std::make_unique<Aufgabe::TAufgabe>(std::move(A));
+    if (G.Aufgabe->Vorlage)
+        M.ProgrammLaden(*G.Aufgabe->Vorlage);
+    M.DateiMeldung(G.Meldung);
+    Offen = std::make_unique<Aufgabe::TAufgabe>(std::move(*G.Aufgabe));
     return true;
 }
 
@@ -90,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE void brimlo_klick(int Was, int Wert)
 {
     if (M.WartetAufEingabe())
         return;
-    Klick([Was, Wert] { Anzeige::Klicken(M, Was, Wert); });
+    Klick([Was, Wert] { Protokoll::Klicken(M, Was, Wert); });
 }
 
 EMSCRIPTEN_KEEPALIVE int brimlo_wartet() { return M.WartetAufEingabe() ? 1 : 0; }
@@ -114,8 +129,8 @@ EMSCRIPTEN_KEEPALIVE int brimlo_eingabe(const char* Neu, int Cursor)
 {
     if (M.WartetAufEingabe())
         return Cursor;
-    const Eingabe::TErgebnis E = Eingabe::Bearbeiten(M.EingabeDisplay(), Neu,
-        static_cast<std::size_t>(Cursor), TMaschine::EingabeMaxZeichen);
+    const Eingabe::TErgebnis E = Eingabe::Bearbeiten(
+        M.EingabeDisplay(), Neu, static_cast<std::size_t>(Cursor), TMaschine::EingabeMaxZeichen);
     M.SetzeEingabeDisplay(E.Text);
     return static_cast<int>(E.Cursor);
 }
@@ -127,7 +142,7 @@ EMSCRIPTEN_KEEPALIVE int brimlo_oeffnen(const char* Bytes, int Laenge, const cha
         return 0;
     bool Geoeffnet = false;
     const std::string_view Inhalt(Bytes, static_cast<std::size_t>(Laenge));
-    Klick([&] { Geoeffnet = Anzeige::DateiLaden(M, Inhalt, Name, Art); });
+    Klick([&] { Geoeffnet = ProgrammLaden(Inhalt, Name, Art); });
     return Geoeffnet ? 1 : 0;
 }
 
@@ -136,48 +151,30 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_programm(const char* Name)
 {
     Ausgabe = Programmdatei::Schreiben(Programmdatei::AusMaschine(M));
     if (Name && *Name && !M.WartetAufEingabe())
-        M.DateiMeldung("Datei: Programm in „" + Programmdatei::Harmlos(Name, 60) + "“ gespeichert.");
+        M.DateiMeldung(Lektionstexte::ProgrammGespeichert(Lektionstexte::Anzeigename(Name)));
     return Ausgabe.c_str();
 }
 
 // The largest file, program or exercise, that the core reads.
-EMSCRIPTEN_KEEPALIVE int brimlo_groesste_datei() { return static_cast<int>(Programmdatei::GroessteDatei); }
+EMSCRIPTEN_KEEPALIVE int brimlo_groesste_datei()
+{
+    return static_cast<int>(Programmdatei::GroessteDatei);
+}
 
 EMSCRIPTEN_KEEPALIVE void brimlo_keine_sicherung()
 {
     if (!M.WartetAufEingabe())
-        M.DateiMeldung("Datei: Es gibt kein gespeichertes letztes Programm.");
+        M.DateiMeldung(std::string(Lektionstexte::KeineSicherung));
 }
 
 // The examples of beispiele/, built in.
 EMSCRIPTEN_KEEPALIVE int brimlo_beispiel_anzahl() { return static_cast<int>(Beispiele.size()); }
 
-// The first comment names an example, up to its colon; without one, its file name.
+// As the desktop's menu names it.
 EMSCRIPTEN_KEEPALIVE const char* brimlo_beispiel_titel(int i)
 {
     const TBeispiel& B = Beispiele.at(static_cast<std::size_t>(i));
-    Ausgabe = B.Datei;
-    std::string_view Rest = B.Text;
-    while (!Rest.empty()) {
-        const std::size_t Ende = Rest.find('\n');
-        std::string_view Zeile = Rest.substr(0, Ende);
-        Rest = Ende == std::string_view::npos ? std::string_view() : Rest.substr(Ende + 1);
-        while (!Zeile.empty() && (Zeile.front() == ' ' || Zeile.front() == '\t'))
-            Zeile.remove_prefix(1);
-        if (Zeile.empty() || Zeile.front() != '#')
-            continue;
-        Zeile.remove_prefix(1);
-        if (const std::size_t Doppelpunkt = Zeile.find(':'); Doppelpunkt != std::string_view::npos)
-            Zeile = Zeile.substr(0, Doppelpunkt);
-        while (!Zeile.empty() && (Zeile.front() == ' ' || Zeile.front() == '\t'))
-            Zeile.remove_prefix(1);
-        while (!Zeile.empty() && (Zeile.back() == ' ' || Zeile.back() == '\t' || Zeile.back() == '\r'))
-            Zeile.remove_suffix(1);
-        if (!Zeile.empty()) {
-            Ausgabe = Programmdatei::Harmlos(Zeile, 60);
-            break;
-        }
-    }
+    Ausgabe = Lektionstexte::Beispieltitel(B.Text, B.Datei);
     return Ausgabe.c_str();
 }
 
@@ -186,7 +183,7 @@ EMSCRIPTEN_KEEPALIVE void brimlo_beispiel(int i)
     if (M.WartetAufEingabe() || i < 0 || static_cast<std::size_t>(i) >= Beispiele.size())
         return;
     const TBeispiel& B = Beispiele[static_cast<std::size_t>(i)];
-    Klick([&] { Anzeige::DateiLaden(M, B.Text, B.Datei, 1); });
+    Klick([&] { ProgrammLaden(B.Text, B.Datei, 1); });
 }
 
 // Exercises: a file of the user's, or one of aufgaben/, built in. 1 when it opened.
@@ -204,10 +201,8 @@ EMSCRIPTEN_KEEPALIVE int brimlo_aufgaben_anzahl() { return static_cast<int>(Aufg
 
 EMSCRIPTEN_KEEPALIVE const char* brimlo_aufgaben_titel(int i)
 {
-    Aufgabe::TAufgabe A;
-    Programmdatei::TFehler F;
     const TBeispiel& B = Aufgaben.at(static_cast<std::size_t>(i));
-    Ausgabe = Aufgabe::Lesen(B.Text, A, F) ? A.Titel : std::string(B.Datei);
+    Ausgabe = Lektionstexte::Aufgabentitel(B.Text, B.Datei);
     return Ausgabe.c_str();
 }
 
@@ -227,7 +222,9 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_aufgabe()
     std::string A = "{";
     if (Offen) {
         A += "\"titel\":";
-        Json(A, "Aufgabe: " + Offen->Titel);
+        Json(A, Lektionstexte::Fenstertitel(*Offen));
+        A += ",\"zusammenfassung\":";
+        Json(A, Lektionstexte::NochNichtGeprueft);
         A += ",\"absaetze\":[";
         for (std::size_t i = 0; i < Offen->Absaetze.size(); ++i) {
             if (i)
@@ -244,23 +241,15 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_aufgabe()
         A += "],\"faelle\":[";
         for (std::size_t i = 0; i < Offen->Faelle.size(); ++i) {
             const Aufgabe::TFall& F = Offen->Faelle[i];
-            std::string Vorher = "verborgen";
-            std::string Nachher = Vorher;
-            if (!F.Verborgen) {
-                Vorher = Aufgabe::VorherText(F);
-                Nachher = Aufgabe::NachherText(F);
-                if (Vorher.empty())
-                    Vorher = "alle Lampen aus";
-                if (Nachher.empty())
-                    Nachher = "stp";
-            }
+            const Lektionstexte::TFalltexte T
+                = Lektionstexte::Falltexte(F, static_cast<int>(i) + 1);
             A += i ? ",{" : "{";
             A += "\"name\":";
-            Json(A, "Fall " + std::to_string(i + 1));
+            Json(A, T.Name);
             A += ",\"vorher\":";
-            Json(A, Vorher);
+            Json(A, T.Vorher);
             A += ",\"erwartet\":";
-            Json(A, Nachher);
+            Json(A, T.Erwartet);
             A += ",\"verborgen\":";
             A += F.Verborgen ? "true" : "false";
             A += '}';
@@ -281,13 +270,13 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_pruefen()
         const Pruefung::TErgebnis E = Pruefung::PruefenMaschine(*Offen, M);
         A += "\"zeilen\":[";
         bool Erste = true;
-        for (const auto& [Text, Gut] : Anzeige::PruefZeilen(E)) {
+        for (const Lektionstexte::TPruefzeile& Z : Lektionstexte::Pruefzeilen(E)) {
             A += Erste ? "{" : ",{";
             Erste = false;
             A += "\"text\":";
-            Json(A, Text);
+            Json(A, Z.Text);
             A += ",\"bestanden\":";
-            A += Gut ? "true" : "false";
+            A += Z.Bestanden ? "true" : "false";
             A += '}';
         }
         A += "],\"faelle\":[";
@@ -295,6 +284,12 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_pruefen()
             if (i)
                 A += ',';
             A += E.Faelle[i].Bestanden ? "true" : "false";
+        }
+        A += "],\"urteile\":[";
+        for (std::size_t i = 0; i < E.Faelle.size(); ++i) {
+            if (i)
+                A += ',';
+            Json(A, Lektionstexte::Urteil(E.Faelle[i].Bestanden));
         }
         A += "],\"zusammenfassung\":";
         Json(A, Pruefung::Zusammenfassung(E));
@@ -309,17 +304,57 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_pruefen()
 // "Fall einstellen": the machine as a check of case n (from 1) starts.
 EMSCRIPTEN_KEEPALIVE void brimlo_fall_einstellen(int n)
 {
-    if (!Offen || M.WartetAufEingabe() || n < 1 || static_cast<std::size_t>(n) > Offen->Faelle.size()
+    if (!Offen || M.WartetAufEingabe() || n < 1
+        || static_cast<std::size_t>(n) > Offen->Faelle.size()
         || Offen->Faelle[static_cast<std::size_t>(n - 1)].Verborgen)
         return;
     Klick([n] { Pruefung::FallEinstellen(M, Offen->Faelle[static_cast<std::size_t>(n - 1)], n); });
+}
+
+// The instructions text beside the instruction buttons.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_anleitung()
+{
+    Ausgabe = Anleitung::Text();
+    return Ausgabe.c_str();
+}
+
+// Text as a screen reader should hear it.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_sprechform(const char* Text)
+{
+    Ausgabe = Sprechweise::Sprechform(Text);
+    return Ausgabe.c_str();
+}
+
+// What a screen reader hears of the window besides its texts: its name, the lamps'
+// descriptions and the hints by the id of the element they belong to.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_zugangstexte()
+{
+    std::string A = "{\"fenster\":";
+    Json(A, Sprechweise::Fenstername);
+    A += ",\"lampeAn\":";
+    Json(A, Sprechweise::LampeAn);
+    A += ",\"lampeAus\":";
+    Json(A, Sprechweise::LampeAus);
+    A += ",\"beschreibungen\":{";
+    bool Erste = true;
+    for (const Sprechweise::TBeschreibung& B : Sprechweise::Beschreibungen) {
+        if (!Erste)
+            A += ',';
+        Erste = false;
+        Json(A, B.Name);
+        A += ':';
+        Json(A, B.Text);
+    }
+    A += "}}";
+    Ausgabe = std::move(A);
+    return Ausgabe.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brimlo_zustand()
 {
     std::string& A = Ausgabe;
     A.clear();
-    Anzeige::Zustand(A, M, AlsText(M.DisplayStore()), M.WartetAufEingabe());
+    Protokoll::Zustand(A, M, AlsText(M.DisplayStore()), M.WartetAufEingabe());
     A += ",\"fehler\":";
     Json(A, Fehler);
     A += ",\"idsTitel\":";
@@ -329,5 +364,4 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_zustand()
     A += '}';
     return A.c_str();
 }
-
 }

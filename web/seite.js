@@ -28,45 +28,6 @@ var Brimlo = (function () {
     { Label: 'LabelSpeicherRegisterRegister3', Text: 'SpeicherRegister', LabelOben: 200, Vorsatz: 'BitBtnSpeicherRegister0', Oben: 224, ObenH: 32, Unten: 256, UntenH: 32,
       Plus: 'ButtonSpeicherRegisterPlus', Minus: 'ButtonSpeicherRegisterMinus' },
   ];
-  const Anleitung = [
-    ' 1. zünde die Lampen in Registern mit + oder -',
-    ' 2. wähle eine Zeile',
-    ' 3. wähle einen Befehl für diese Zeile',
-    '     - wähle ein Register für diesen Befehl oder',
-    '     - für jmp-Befehl eine Zeilen-Nr. als Sprung oder',
-    '     - für ids-Befehl Eingabe Display max. 7 Zeichen oder',
-    '     - für lds-Befehl eine Zeilen-Nr. als Position ',
-    '     - für ise/rex/ids/cds/nop/stp-Befehl keine weitere',
-    '       Wahl erforderlich',
-    ' 4. wähle weitere Zeilen für weitere Befehle',
-    ' 5. starte Programm mit Start- oder Einzelschritt-',
-    '      Button',
-    '',
-    ' Start erfolgt mit 1. Zeile. Achte auf die Statuszeile!',
-    ' Hüte Dich vor Endlosschleifen!    für Ludo   :)',
-    '',
-    ' Befehle:',
-    ' jmp xx - Sprung zu Zeilen-Nr. xx',
-    ' dec x    - Löschen Lampe in Register x',
-    ' inc x      - Zünden Lampe in Register x ',
-    ' lod x     - Laden Speicherregister in Register x',
-    ' sto x     - Speichern Register x in Speicherregister',
-    ' isz x      - Prüfung Register x nach 0',
-    '                   (bei <> 0 Abarbeitung nächster Befehl;',
-    '                    bei  0 Abarbeitung übernächster Befehl)',
-    ' ise          - Prüfung Register 1 & 2 auf Gleichheit',
-    '                   (bei ungleich Abarbeitung nächster Befehl;',
-    '                    bei gleich Abarbeitung übernächster Befehl)',
-    ' rex        - Registertausch 1 & 2  ',
-    ' ids         - Eingabe Display (max. 7 Zeichen)',
-    ' lds xx   - Laden DisplayStore (Zeilen-Nr.=Position)',
-    ' cds        - Löschen DisplayStore',
-    ' nop       - keine Operation',
-    ' stp        - Programmende ',
-    '',
-    ' Brimlo, Version 2.3',
-    ' Ein Registerrechner zum Lernen: Lampen, Zeilen, Befehle.',
-  ];
   const SVG = 'http://www.w3.org/2000/svg';
   // The lamp as the desktop draws it, by the same geometry.
   const LampenBild = '<svg xmlns="' + SVG + '" viewBox="0 0 24 24" aria-hidden="true">' +
@@ -139,16 +100,10 @@ var Brimlo = (function () {
     try { return f(p, n); } finally { Module._free(p); }
   }
 
-  // What a screen reader says for a text the program shows, as the desktop says it: no
-  // smileys, no spelt-out symbols, pauses where the text has colons and dashes.
-  function Sprechform(Text) {
-    let S = Text.split(':)').join('').split('><>').join('').split('<>').join(' ungleich ')
-      .split('/').join(' oder ').split('&').join(' und ').split('"').join('')
-      .split(' - ').join(', ').replace(/[()]/g, ', ').replace(/;/g, ',');
-    S = S.replace(/:\s+(?=\d)/g, ' ').replace(/:(\s|$)/g, ',$1').replace(/\.(?=[!?])/g, '');
-    S = S.replace(/\s+/g, ' ').replace(/\s*,(\s*,)*/g, ',').replace(/,\s*([.!?]|$)/g, '$1');
-    return S.split(',').join(', ').split(',  ').join(', ').trim();
-  }
+  // What a screen reader says for a text the program shows, as the desktop says it.
+  function Sprechform(T) { return MitText(T, function (p) { return Text(Module._brimlo_sprechform(p)); }); }
+  // The lamps' descriptions, as the machine gives them once it is there.
+  let Lampentext = { an: '', aus: '' };
   // Every action's message is told, the same sentence again too: a live region speaks only
   // what changed, so a repeated one alternates with a trailing no-break space.
   let Angesagt = null;
@@ -184,7 +139,7 @@ var Brimlo = (function () {
         const an = Z.lampen[i][k - 1];
         l.dataset.an = an ? 'true' : 'false';
         l.disabled = !an;
-        l.setAttribute('aria-description', an ? 'an' : 'aus');
+        l.setAttribute('aria-description', an ? Lampentext.an : Lampentext.aus);
       }
     });
     if (E.PanelDisplay.textContent !== Z.display) E.PanelDisplay.textContent = Z.display;
@@ -345,7 +300,7 @@ var Brimlo = (function () {
     FallWaehlen(GewaehlterFall);
     document.getElementById('AufgabeErgebnis').textContent = '';
     const Z = document.getElementById('AufgabeZusammenfassung');
-    Z.textContent = 'Noch nicht geprüft.'; Z.className = '';
+    Z.textContent = A.zusammenfassung; Z.className = '';
     if (!F.open) F.show();
     document.getElementById('KnopfPruefen').focus();
   }
@@ -371,7 +326,7 @@ var Brimlo = (function () {
     document.querySelectorAll('#AufgabeFaelle tbody tr').forEach(function (r, i) {
       if (i >= E.faelle.length) return;
       const c = r.cells[3];
-      c.textContent = E.faelle[i] ? 'bestanden' : 'nicht bestanden';
+      c.textContent = E.urteile[i];
       c.className = E.faelle[i] ? 'gut' : 'schlecht';
     });
     const Zf = document.getElementById('AufgabeZusammenfassung');
@@ -539,25 +494,8 @@ var Brimlo = (function () {
 
     const Memo = El('textarea', Anl, 'MemoAnleitung');
     Memo.readOnly = true;
-    Memo.value = Anleitung.join('\n');
     Memo.setAttribute('aria-label', 'Anleitung');
 
-    // The hints as the desktop says them; the tooltips keep their symbols.
-    Object.entries({
-      EditDisplayEingabe: 'Eingabe Zeichen für DisplayStore, höchstens 7',
-      PanelDisplay: 'höchstens 21 Zeichen',
-      ButtonJmp: 'Sprung in Zeile. Achtung! Zeile wählen',
-      ButtonIsz: 'Abfrage Register, bei ungleich 0 nächste Zeile, bei gleich 0 übernächste Zeile',
-      ButtonIse: 'Vergleich Register, bei ungleich nächste Zeile, bei gleich übernächste Zeile',
-      ButtonRex: 'Tausch Register 1 und 2',
-      ButtonLds: 'Laden DisplayStore. Achtung! Zeile als Position wählen',
-      ButtonIds: 'Eingabe höchstens 7 Zeichen',
-      LabelRegister1: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
-      LabelRegister2: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
-      LabelSpeicherRegisterRegister3: '1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte',
-    }).forEach(function ([Id, Beschreibung]) { E[Id].setAttribute('aria-description', Beschreibung); });
-    // The column a screen reader names by the header's spoken form.
-    T.rows[0].cells[2].setAttribute('aria-label', 'Reg. oder Zeile');
 
     const Leiste = El('div', E.FormBrimlo, 'StatusBar');
     Leiste.setAttribute('role', 'group'); Leiste.setAttribute('aria-label', 'Statuszeile');
@@ -619,11 +557,20 @@ var Brimlo = (function () {
   return {
     Bereit: function () {
       Module._brimlo_start();
+      E.MemoAnleitung.value = Text(Module._brimlo_anleitung());
+      // The hints as the desktop says them; the tooltips keep their symbols.
+      const Zugang = JSON.parse(Text(Module._brimlo_zugangstexte()));
+      E.FormBrimlo.setAttribute('aria-label', Zugang.fenster);
+      Lampentext = { an: Zugang.lampeAn, aus: Zugang.lampeAus };
+      Object.entries(Zugang.beschreibungen).forEach(function ([Id, Beschreibung]) { E[Id].setAttribute('aria-description', Beschreibung); });
       try { Sitzungsanfang = localStorage.getItem('brimlo.letztes'); } catch (e) { Sitzungsanfang = null; }
       Bereit = true;
       document.querySelectorAll('#FormBrimlo button:not(.Lampe)').forEach(function (b) { b.disabled = false; });
       E.EditDisplayEingabe.disabled = false;
       Zeichnen();
+      // The column a screen reader names by the header's spoken form.
+      const Kopf = E.StringGridComputer.rows[0].cells[2];
+      Kopf.setAttribute('aria-label', Sprechform(Kopf.textContent));
       Sichern();
       document.documentElement.dataset.bereit = 'true';
       if (typeof performance !== 'undefined') window.BrimloBereitNach = performance.now();

@@ -5,6 +5,7 @@
 #include "Dateiarbeit.h"
 
 #include "Aufgabe.h"
+#include "Lektionstexte.h"
 #include "Programmdatei.h"
 #include "Unit1.h"
 
@@ -66,13 +67,11 @@ QList<TAufgaben::TEintrag> TAufgaben::Mitgelieferte()
             QStringLiteral(BRIMLO_AUFGABEN_QUELLE), Endung());
     for (const QFileInfo& Datei : Dateien) {
         const QString Pfad = Datei.absoluteFilePath();
-        QString Titel = Datei.completeBaseName();
-        Aufgabe::TAufgabe A;
-        Programmdatei::TFehler Fehler;
-        if (const TGelesen Gelesen = DateiLesen(Pfad);
-            Gelesen.Grund.isEmpty() && Aufgabe::Lesen(Gelesen.Text(), A, Fehler))
-            Titel = Q(Programmdatei::Harmlos(A.Titel, 60));
-        Liste.append({ Titel, Pfad });
+        const TGelesen Gelesen = DateiLesen(Pfad);
+        Liste.append({ Q(Lektionstexte::Aufgabentitel(
+                           Gelesen.Grund.isEmpty() ? Gelesen.Text() : std::string_view(),
+                           Datei.fileName().toStdString())),
+            Pfad });
     }
     return Liste;
 }
@@ -137,24 +136,20 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
     const QString Name = Anzeigename(Pfad);
     const TGelesen Gelesen = DateiLesen(Pfad);
     if (!Gelesen.Grund.isEmpty()) {
-        Melden(QStringLiteral("Datei: Fehler: „%1“ kann nicht gelesen werden: %2.")
-                   .arg(Name, Gelesen.Grund));
+        Melden(Q(Lektionstexte::NichtGelesen(Name.toStdString(), Gelesen.Grund.toStdString())));
         return false;
     }
-    Aufgabe::TAufgabe A;
-    Programmdatei::TFehler Fehler;
-    if (!Aufgabe::Lesen(Gelesen.Text(), A, Fehler)) {
-        Melden(Q(Aufgabe::FehlerMeldung(Name.toStdString(), Fehler)));
+    Lektionstexte::TAufgabeGelesen Gelesene
+        = Lektionstexte::AufgabeLesen(Gelesen.Text(), Name.toStdString());
+    if (!Gelesene.Aufgabe) {
+        Melden(Q(Gelesene.Meldung));
         return false;
     }
+    Aufgabe::TAufgabe& A = *Gelesene.Aufgabe;
 
     if (Offen)
         Offen->close();
-    const std::string Zeile
-        = (A.Vorlage ? QStringLiteral("Datei: Aufgabe „%1“ geöffnet, ihre Vorlage ist geladen.")
-                     : QStringLiteral("Datei: Aufgabe „%1“ geöffnet."))
-              .arg(Name)
-              .toStdString();
+    const std::string Zeile = Gelesene.Meldung;
     const bool Vorlage = A.Vorlage.has_value();
     TUebung& Uebung = Form.Sitzung().Uebung();
     if (!Uebung.Oeffnen(std::move(A), Zeile, Form.Ausfuehrer()))

@@ -1,6 +1,7 @@
 #include "Aufgabenfenster.h"
 
 #include "Bausteine.h"
+#include "Lektionstexte.h"
 #include "Pruefung.h"
 
 #include <QAccessible>
@@ -177,13 +178,11 @@ private:
     QTreeWidget* Baum;
 };
 
-QString FallName(int Nummer) { return QStringLiteral("Fall %1").arg(Nummer); }
-
 }
 
 QString TAufgabenfenster::Titel(const Aufgabe::TAufgabe& Aufgabe)
 {
-    return QStringLiteral("Aufgabe: ") + Q(Aufgabe.Titel);
+    return Q(Lektionstexte::Fenstertitel(Aufgabe));
 }
 
 TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, QWidget* Eltern)
@@ -242,27 +241,19 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
     Faelle->header()->setSectionResizeMode(SpalteErgebnis, QHeaderView::ResizeToContents);
     QList<QTreeWidgetItem*> Zeilen;
     for (std::size_t i = 0; i < A.Faelle.size(); ++i) {
-        const Aufgabe::TFall& Fall = A.Faelle[i];
         const int Nummer = static_cast<int>(i) + 1;
-        QString Vorher = QStringLiteral("verborgen");
-        QString Nachher = Vorher;
-        if (!Fall.Verborgen) {
-            Vorher = Q(Aufgabe::VorherText(Fall));
-            Nachher = Q(Aufgabe::NachherText(Fall));
-            if (Vorher.isEmpty())
-                Vorher = QStringLiteral("alle Lampen aus");
-            // Nothing named after the run is the default ending.
-            if (Nachher.isEmpty())
-                Nachher = QStringLiteral("stp");
-        }
-        auto* Zeile = new QTreeWidgetItem({ FallName(Nummer), Vorher, Nachher, QString() });
+        const Lektionstexte::TFalltexte Texte = Lektionstexte::Falltexte(A.Faelle[i], Nummer);
+        const QString Vorher = Q(Texte.Vorher);
+        const QString Nachher = Q(Texte.Erwartet);
+        auto* Zeile = new QTreeWidgetItem({ Q(Texte.Name), Vorher, Nachher, QString() });
         Zeile->setData(SpalteFall, Qt::UserRole, Nummer);
         Zeile->setToolTip(SpalteVorher, Vorher);
         Zeile->setToolTip(SpalteErwartet, Nachher);
         // Read cell by cell, the two sides would sound alike.
-        Zeile->setData(SpalteVorher, Qt::AccessibleTextRole, QStringLiteral("Vorher: ") + Vorher);
         Zeile->setData(
-            SpalteErwartet, Qt::AccessibleTextRole, QStringLiteral("Erwartet: ") + Nachher);
+            SpalteVorher, Qt::AccessibleTextRole, Q(Lektionstexte::VorherVorsatz) + Vorher);
+        Zeile->setData(
+            SpalteErwartet, Qt::AccessibleTextRole, Q(Lektionstexte::ErwartetVorsatz) + Nachher);
         Zeilen << Zeile;
     }
     Faelle->addTopLevelItems(Zeilen);
@@ -299,7 +290,7 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
     Spalte->addWidget(Ergebnisliste, 1);
     Zusammenfassung = new QLabel;
     Zusammenfassung->setObjectName(QStringLiteral("AufgabeZusammenfassung"));
-    Zusammenfassung->setText(QStringLiteral("Noch nicht geprüft."));
+    Zusammenfassung->setText(Q(Lektionstexte::NochNichtGeprueft));
     Zusammenfassung->setTextFormat(Qt::PlainText);
     Zusammenfassung->setWordWrap(true);
     Zusammenfassung->setAccessibleDescription(QStringLiteral("Zusammenfassung"));
@@ -357,9 +348,8 @@ void TAufgabenfenster::WahlGeaendert()
 {
     const int Nummer = GewaehlterFall();
     KnopfFallEinstellen->setEnabled(Nummer > 0);
-    KnopfFallEinstellen->setAccessibleDescription(Nummer > 0
-            ? QStringLiteral("Stellt %1 im Hauptfenster ein.").arg(FallName(Nummer))
-            : QStringLiteral("Ein verborgener Fall lässt sich nicht einstellen."));
+    KnopfFallEinstellen->setAccessibleDescription(
+        Q(Lektionstexte::FallEinstellenBeschreibung(Nummer)));
 }
 
 void TAufgabenfenster::GewaehltenFallEinstellen()
@@ -378,18 +368,14 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
         auto* Eintrag = new QListWidgetItem(Q(Text), Ergebnisliste);
         Eintrag->setData(UrteilRolle, Bestanden);
     };
-    if (!Ergebnis.Lesbar)
-        Zeile(Ergebnis.Lesefehler, false);
-    for (const std::string& Satz : Ergebnis.Regelverstoesse)
-        Zeile(Satz, false);
+    for (const Lektionstexte::TPruefzeile& P : Lektionstexte::Pruefzeilen(Ergebnis))
+        Zeile(P.Text, P.Bestanden);
     for (const Pruefung::TFallErgebnis& Fall : Ergebnis.Faelle) {
-        Zeile(Pruefung::FensterSatz(Fall), Fall.Bestanden);
         if (QTreeWidgetItem* Eintrag = Faelle->topLevelItem(Fall.Nummer - 1)) {
-            const QString Urteil
-                = Fall.Bestanden ? QStringLiteral("bestanden") : QStringLiteral("nicht bestanden");
+            const QString Urteil = Q(Lektionstexte::Urteil(Fall.Bestanden));
             Eintrag->setText(SpalteErgebnis, Urteil);
             Eintrag->setData(
-                SpalteErgebnis, Qt::AccessibleTextRole, QStringLiteral("Ergebnis: ") + Urteil);
+                SpalteErgebnis, Qt::AccessibleTextRole, Q(Lektionstexte::ErgebnisVorsatz) + Urteil);
             Eintrag->setData(SpalteErgebnis, UrteilRolle, Fall.Bestanden);
         }
     }

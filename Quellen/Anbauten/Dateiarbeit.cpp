@@ -1,5 +1,6 @@
 #include "Dateiarbeit.h"
 
+#include "Lektionstexte.h"
 #include "Lesezugriff.h"
 #include "Programmdatei.h"
 
@@ -78,7 +79,7 @@ bool QtTauglich(const QString& Name) { return BytesAusName(Name) == QFile::encod
 // file system allows in it.
 QString Anzeigename(const QString& Pfad)
 {
-    return Q(Programmdatei::Harmlos(BytesAusName(QFileInfo(Pfad).fileName()).toStdString(), 60));
+    return Q(Lektionstexte::Anzeigename(BytesAusName(QFileInfo(Pfad).fileName()).toStdString()));
 }
 
 QString LeseGrund(int Fehlernummer) { return Q(Lesezugriff::LeseGrund(Fehlernummer)); }
@@ -172,30 +173,12 @@ TGeschrieben Schreiben(const QString& Pfad, const std::string& Text)
     return { true, 0 };
 }
 
-// The first comment of an example names it, up to its colon ("# Addieren: Register 1 := ...");
-// without one, the file name without its number and extension.
 QString BeispielTitel(const QString& Pfad)
 {
-    if (const TGelesen Gelesen = DateiLesen(Pfad); Gelesen.Grund.isEmpty()) {
-        const QList<QByteArray> Zeilen = Gelesen.Bytes.left(4096).split('\n');
-        for (QByteArray Zeile : Zeilen) {
-            Zeile = Zeile.trimmed();
-            if (!Zeile.startsWith('#'))
-                continue;
-            Zeile = Zeile.mid(1);
-            if (const qsizetype Doppelpunkt = Zeile.indexOf(':'); Doppelpunkt > 0)
-                Zeile.truncate(Doppelpunkt);
-            Zeile = Zeile.trimmed();
-            if (!Zeile.isEmpty())
-                return Q(Programmdatei::Harmlos(Zeile.toStdString(), 60));
-        }
-    }
-    QString Name = QFileInfo(Pfad).completeBaseName();
-    qsizetype i = 0;
-    while (i < Name.size() && (Name[i].isDigit() || Name[i] == u'-' || Name[i] == u'_'))
-        ++i;
-    Name = Name.mid(i).replace(u'-', u' ').replace(u'_', u' ').trimmed();
-    return Name.isEmpty() ? QFileInfo(Pfad).fileName() : Name;
+    const TGelesen Gelesen = DateiLesen(Pfad);
+    return Q(
+        Lektionstexte::Beispieltitel(Gelesen.Grund.isEmpty() ? Gelesen.Text() : std::string_view(),
+            QFileInfo(Pfad).fileName().toStdString()));
 }
 
 QString XdgOrdner(const char* Variable, const char* Standard)

@@ -56,8 +56,7 @@ struct TGeschrieben {
 // All or nothing: the old file stays as it was when anything fails.
 TGeschrieben Schreiben(const QString& Pfad, const std::string& Text);
 
-// The first comment of an example names it, up to its colon; without one, the file name
-// without its number and extension.
+// The example's title as its menu entry shows it, read from its file.
 QString BeispielTitel(const QString& Pfad);
 
 // The recovery copy: its folders made for the user alone when missing, then written as

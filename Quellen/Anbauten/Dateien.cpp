@@ -4,6 +4,7 @@
 #include "Dateiarbeit.h"
 #include "Sicherung.h"
 
+#include "Lektionstexte.h"
 #include "Programmdatei.h"
 #include "Unit1.h"
 
@@ -169,19 +170,18 @@ bool TDateien::Laden(const QString& Pfad, TArt Art)
     const TGelesen Gelesen = DateiLesen(Pfad);
     if (!Gelesen.Grund.isEmpty()) {
         if (Art == TArt::Sicherung && Gelesen.Fehlernummer == ENOENT)
-            Melden(QStringLiteral("Datei: Es gibt kein gespeichertes letztes Programm."));
+            Melden(Q(Lektionstexte::KeineSicherung));
         else
-            Melden(QStringLiteral("Datei: Fehler: „%1“ kann nicht gelesen werden: %2.")
-                       .arg(Name, Gelesen.Grund));
+            Melden(Q(Lektionstexte::NichtGelesen(Name.toStdString(), Gelesen.Grund.toStdString())));
         return false;
     }
-    Programmdatei::TProgramm Programm;
-    Programmdatei::TFehler Fehler;
-    if (!Programmdatei::Lesen(Gelesen.Text(), Programm, Fehler)) {
-        Melden(Q(Programmdatei::FehlerMeldung(Name.toStdString(), Fehler)));
+    const Lektionstexte::TProgrammGelesen Programm
+        = Lektionstexte::ProgrammLesen(Gelesen.Text(), Name.toStdString(), Art);
+    if (!Programm.Programm) {
+        Melden(Q(Programm.Meldung));
         return false;
     }
-    Uebernehmen(Pfad, Art, Programm, Gelesen.Bytes);
+    Uebernehmen(Pfad, Art, *Programm.Programm, Gelesen.Bytes);
     return true;
 }
 
@@ -189,19 +189,7 @@ void TDateien::Uebernehmen(const QString& Pfad, TArt Art, const Programmdatei::T
     const QByteArray& Bytes)
 {
     const QString Name = Anzeigename(Pfad);
-    QString Text;
-    switch (Art) {
-    case TArt::Datei:
-        Text = QStringLiteral("Datei: Programm „%1“ geöffnet.").arg(Name);
-        break;
-    case TArt::Beispiel:
-        Text = QStringLiteral("Datei: Beispiel „%1“ geöffnet.").arg(Name);
-        break;
-    case TArt::Sicherung:
-        Text = QStringLiteral("Datei: Letztes Programm wiederhergestellt.");
-        break;
-    }
-    const std::string Zeile = Text.toStdString();
+    const std::string Zeile = Lektionstexte::ProgrammGeoeffnet(Art, Name.toStdString());
     Form.Ausfuehren(TAktionsart::Datei,
         Art == TArt::Sicherung ? QStringLiteral("Letztes Programm wiederherstellen")
             : Art == TArt::Beispiel        ? QStringLiteral("Beispiel öffnen")
@@ -245,7 +233,7 @@ void TDateien::LetztesWiederherstellen()
         }
     }
     if (Kopien.isEmpty())
-        Melden(QStringLiteral("Datei: Es gibt kein gespeichertes letztes Programm."));
+        Melden(Q(Lektionstexte::KeineSicherung));
     else
         Laden(Kopien.front(), TArt::Sicherung);
 }
@@ -317,16 +305,15 @@ bool TDateien::SpeichernNach(const QString& Pfad)
     const TGeschrieben Ergebnis = Schreiben(Pfad, Text);
     const QString Name = Anzeigename(Pfad);
     if (!Ergebnis.Gelungen) {
-        Melden(
-            QStringLiteral("Datei: Fehler: „%1“ kann nicht gespeichert werden: %2.")
-                .arg(Name,
-                    SpeicherGrund(Pfad, Ergebnis.Fehlernummer, static_cast<qint64>(Text.size()))));
+        Melden(Q(Lektionstexte::NichtGespeichert(Name.toStdString(),
+            SpeicherGrund(Pfad, Ergebnis.Fehlernummer, static_cast<qint64>(Text.size()))
+                .toStdString())));
         return false;
     }
     Gemerkt = QFileInfo(Pfad).absoluteFilePath();
     GemerkterInhalt = QByteArray::fromStdString(Text);
     LetzterOrdner = QFileInfo(Gemerkt).absolutePath();
-    Melden(QStringLiteral("Datei: Programm in „%1“ gespeichert.").arg(Name));
+    Melden(Q(Lektionstexte::ProgrammGespeichert(Name.toStdString())));
     return true;
 }
 

@@ -4,6 +4,8 @@
 // actions into the window's context menu.
 #pragma once
 
+#include "Lektionstexte.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -83,7 +85,7 @@ private:
     // Takes a dragged program file away from the widget under the mouse (the input display
     // would insert its path as text), so that a drop anywhere on the window opens it.
     bool Ziehen(QEvent* Ereignis);
-    enum class TArt { Datei, Beispiel, Sicherung };
+    using TArt = Lektionstexte::TQuelle;
     bool Laden(const QString& Pfad, TArt Art);
     // The program read from Pfad takes the machine's place; Bytes are the file's.
     void Uebernehmen(const QString& Pfad, TArt Art, const Programmdatei::TProgramm& Programm,

@@ -1,5 +1,7 @@
 #include "Hilfe.h"
 
+#include "Bausteine.h"
+#include "Hilfeinhalt.h"
 #include "Unit1.h"
 
 #include <QAbstractScrollArea>
@@ -21,31 +23,31 @@
 
 namespace {
 
-QString OhneKuerzel(QString Text)
+using Bausteine::Q;
+
+// The action as the help's content takes it, with the keys spelt as this desktop spells them.
+Hilfeinhalt::TAktion AlsAktion(const QAction* Aktion)
 {
-    // "&&" is a written ampersand, a single "&" marks the accelerator.
-    Text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
-    Text.remove(QLatin1Char('&'));
-    Text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return Text;
+    Hilfeinhalt::TAktion A;
+    A.Text = Aktion->text().toStdString();
+    A.Trenner = Aktion->isSeparator();
+    A.Sichtbar = Aktion->isVisible();
+    for (const QKeySequence& Taste : Aktion->shortcuts())
+        A.Tasten.push_back(Taste.toString(QKeySequence::NativeText).toStdString());
+    if (const QMenu* Untermenue = Aktion->menu()) {
+        A.IstMenue = true;
+        for (const QAction* Eintrag : Untermenue->actions())
+            A.Untermenue.push_back(AlsAktion(Eintrag));
+    }
+    return A;
 }
 
-void Sammeln(QAction* Aktion, const QString& Pfad, QList<THilfe::TEintrag>& Liste)
+std::vector<Hilfeinhalt::TAktion> AlsAktionen(const QList<QAction*>& Aktionen)
 {
-    if (Aktion->isSeparator() || !Aktion->isVisible())
-        return;
-    const QString Name = Pfad.isEmpty()
-        ? OhneKuerzel(Aktion->text())
-        : Pfad + QString::fromUtf8(" › ") + OhneKuerzel(Aktion->text());
-    if (QMenu* Untermenue = Aktion->menu()) {
-        for (QAction* Eintrag : Untermenue->actions())
-            Sammeln(Eintrag, Name, Liste);
-        return;
-    }
-    QStringList Tasten;
-    for (const QKeySequence& Taste : Aktion->shortcuts())
-        Tasten << Taste.toString(QKeySequence::NativeText);
-    Liste.append({ Name, Tasten.join(QStringLiteral(" oder ")) });
+    std::vector<Hilfeinhalt::TAktion> Liste;
+    for (const QAction* Aktion : Aktionen)
+        Liste.push_back(AlsAktion(Aktion));
+    return Liste;
 }
 
 // The text widgets keep their own menus, the program table the window's, and Qt's scroll bars
@@ -65,7 +67,7 @@ THilfe::THilfe(TFormBrimlo& Form)
     : QObject(&Form)
     , Form(Form)
 {
-    AktionHilfe = new QAction(QStringLiteral("Tastatur und Maus …"), this);
+    AktionHilfe = new QAction(Q(Hilfeinhalt::Menuepunkt), this);
     AktionHilfe->setShortcut(QKeySequence(Qt::Key_F1));
     connect(AktionHilfe, &QAction::triggered, this, &THilfe::Zeigen);
     Form.AktionAnmelden(AktionHilfe, TBereich::Hilfe);
@@ -91,25 +93,9 @@ THilfe::THilfe(TFormBrimlo& Form)
 QList<THilfe::TEintrag> THilfe::Eintraege(const TFormBrimlo& Form)
 {
     QList<TEintrag> Liste;
-    for (QAction* Aktion : Form.AngemeldeteAktionen())
-        Sammeln(Aktion, QString(), Liste);
-    // Keys of the window that have no entry in the menu, unless an entry shows them already.
-    QStringList Gezeigt;
-    for (const TEintrag& Eintrag : Liste)
-        Gezeigt << Eintrag.Tasten.split(QStringLiteral(" oder "));
-    for (QAction* Aktion : Form.actions()) {
-        QList<TEintrag> Eigene;
-        Sammeln(Aktion, QString(), Eigene);
-        for (const TEintrag& Eintrag : Eigene) {
-            const QStringList Tasten = Eintrag.Tasten.split(QStringLiteral(" oder "));
-            if (Eintrag.Tasten.isEmpty()
-                || std::all_of(Tasten.begin(), Tasten.end(),
-                    [&Gezeigt](const QString& T) { return Gezeigt.contains(T); }))
-                continue;
-            Liste.append(Eintrag);
-            Gezeigt << Tasten;
-        }
-    }
+    for (const Hilfeinhalt::TZeile& Zeile :
+        Hilfeinhalt::Zeilen(AlsAktionen(Form.AngemeldeteAktionen()), AlsAktionen(Form.actions())))
+        Liste.append({ Q(Zeile.Aktion), Q(Zeile.Tasten) });
     return Liste;
 }
 
@@ -146,28 +132,23 @@ void THilfe::Zeigen()
         Fenster->setModal(false);
         connect(Fenster, &QDialog::finished, Fenster, &QObject::deleteLater);
         Fenster->setObjectName(QStringLiteral("HilfeFenster"));
-        Fenster->setWindowTitle(QStringLiteral("Tastatur und Maus"));
+        Fenster->setWindowTitle(Q(Hilfeinhalt::Titel));
         Fenster->setAttribute(Qt::WA_DeleteOnClose);
         auto* Spalte = new QVBoxLayout(Fenster);
-        auto* Vorweg = new QLabel(
-            QString::fromUtf8("Alle Knöpfe gehen mit der Maus und mit der Tastatur: Tab "
-                              "und Umschalt+Tab wandern von Knopf zu Knopf, Leertaste "
-                              "oder Eingabetaste drücken ihn.\n"
-                              "Die rechte Maustaste, die Menütaste oder Umschalt+F10 "
-                              "öffnen das Kontextmenü mit diesen Befehlen:"),
-            Fenster);
+        auto* Vorweg = new QLabel(Q(Hilfeinhalt::Vorweg), Fenster);
         Vorweg->setWordWrap(true);
         Spalte->addWidget(Vorweg);
         Liste = new QTableWidget(0, 2, Fenster);
         Liste->setObjectName(QStringLiteral("HilfeListe"));
-        Liste->setHorizontalHeaderLabels({ QStringLiteral("Befehl"), QStringLiteral("Tasten") });
+        Liste->setHorizontalHeaderLabels(
+            { Q(Hilfeinhalt::SpalteBefehl), Q(Hilfeinhalt::SpalteTasten) });
         Liste->verticalHeader()->hide();
         Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
         Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
         Liste->setTabKeyNavigation(false);
         Liste->horizontalHeader()->setStretchLastSection(true);
         Spalte->addWidget(Liste);
-        auto* Schliessen = new QPushButton(QString::fromUtf8("Schließen"), Fenster);
+        auto* Schliessen = new QPushButton(Q(Hilfeinhalt::Schliessen), Fenster);
         Schliessen->setObjectName(QStringLiteral("HilfeSchliessen"));
         connect(Schliessen, &QPushButton::clicked, Fenster, &QDialog::reject);
         Spalte->addWidget(Schliessen, 0, Qt::AlignRight);

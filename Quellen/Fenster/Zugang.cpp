@@ -309,8 +309,7 @@ void Zugang::Vorbereiten() { QAccessible::installFactory(Fabrik); }
 
 void Zugang::Einrichten(QWidget* Fenster)
 {
-    // The title's brackets and version dots would be spelt out.
-    Fenster->setAccessibleName(QStringLiteral("Vemo's Brimlo, Version 2 Punkt 3"));
+    Fenster->setAccessibleName(Bausteine::Q(Sprechweise::Fenstername));
     Benenne(Fenster, QStringLiteral("PanelComputer"), QStringLiteral("Computer"));
     Benenne(Fenster, QStringLiteral("PanelBefehle"), QStringLiteral("Auswahl"));
     Benenne(Fenster, QStringLiteral("PanelAnleitung"), QStringLiteral("Anleitung"));
@@ -325,26 +324,8 @@ void Zugang::Einrichten(QWidget* Fenster)
     Benenne(Fenster, QStringLiteral("PanelDisplay"), QStringLiteral("DisplayStore"));
     Benenne(Fenster, QStringLiteral("MemoAnleitung"), QStringLiteral("Anleitung"));
 
-    // The hints as they are said; the tooltips keep their symbols.
-    Beschreibe(Fenster, QStringLiteral("EditDisplayEingabe"),
-        QStringLiteral("Eingabe Zeichen für DisplayStore, höchstens 7"));
-    Beschreibe(Fenster, QStringLiteral("PanelDisplay"), QStringLiteral("höchstens 21 Zeichen"));
-    Beschreibe(Fenster, QStringLiteral("ButtonJmp"),
-        QStringLiteral("Sprung in Zeile. Achtung! Zeile wählen"));
-    Beschreibe(Fenster, QStringLiteral("ButtonIsz"),
-        QStringLiteral("Abfrage Register, bei ungleich 0 nächste Zeile, bei gleich 0 "
-                       "übernächste Zeile"));
-    Beschreibe(Fenster, QStringLiteral("ButtonIse"),
-        QStringLiteral("Vergleich Register, bei ungleich nächste Zeile, bei gleich "
-                       "übernächste Zeile"));
-    Beschreibe(Fenster, QStringLiteral("ButtonRex"), QStringLiteral("Tausch Register 1 und 2"));
-    Beschreibe(Fenster, QStringLiteral("ButtonLds"),
-        QStringLiteral("Laden DisplayStore. Achtung! Zeile als Position wählen"));
-    Beschreibe(Fenster, QStringLiteral("ButtonIds"), QStringLiteral("Eingabe höchstens 7 Zeichen"));
-    for (const char* Name :
-        { "LabelRegister1", "LabelRegister2", "LabelSpeicherRegisterRegister3" })
-        Beschreibe(Fenster, QLatin1String(Name),
-            QStringLiteral("1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte"));
+    for (const Sprechweise::TBeschreibung& B : Sprechweise::Beschreibungen)
+        Beschreibe(Fenster, Bausteine::Q(B.Name), Bausteine::Q(B.Text));
 
     if (auto* Grid = Finde<QTableWidget>(Fenster, QStringLiteral("StringGridComputer"))) {
         Tabellenzugang::Einsetzen(Grid);
@@ -390,18 +371,11 @@ void Zugang::Ansagen(QWidget* Statuszeile, const QString& Text)
 
 QString Zugang::Lampenstand(const QString& Reihe, int An)
 {
-    return QStringLiteral("%1, %2 von 8 Lampen an").arg(Reihe).arg(An);
+    return Bausteine::Q(Sprechweise::Lampenstand(Reihe.toStdString(), An));
 }
 
 QString Zugang::Zeilensprache(int Zeile, const QString& Befehl, const QString& Operand)
 {
-    QString Text = QStringLiteral("Nächste Zeile %1, ").arg(Zeile, 2, 10, QLatin1Char('0'));
-    const QString B = Zellensprache(Befehl);
-    if (B.isEmpty())
-        return Text + QStringLiteral("ohne Befehl");
-    Text += B;
-    const QString O = Zellensprache(Operand);
-    if (!O.isEmpty())
-        Text += QLatin1Char(' ') + O;
-    return Text;
+    return Bausteine::Q(
+        Sprechweise::Zeilensprache(Zeile, Befehl.toStdString(), Operand.toStdString()));
 }

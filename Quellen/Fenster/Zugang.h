@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Sprechform.h"
+#include "Sprechweise.h"
 
 class QLabel;
 class QString;
@@ -38,7 +39,7 @@ QString Lampenstand(const QString& Reihe, int An);
 QString Zeilensprache(int Zeile, const QString& Befehl, const QString& Operand);
 
 // What a screen reader gives as a lamp's description.
-inline constexpr const char* LampeAn = "an";
-inline constexpr const char* LampeAus = "aus";
+inline constexpr const char* LampeAn = Sprechweise::LampeAn.data();
+inline constexpr const char* LampeAus = Sprechweise::LampeAus.data();
 
 }

@@ -55,6 +55,10 @@ bool TUebung::FallEinstellen(int Nummer, const TAusfuehren& Ausfuehren)
 
 const Pruefung::TErgebnis& TUebung::Pruefen()
 {
+    if (!Aufgabe_) {
+        static const Pruefung::TErgebnis Keins;
+        return Keins;
+    }
     // The program as a file, read back as the command line reads a solution.
     Geprueft = Programmdatei::AusMaschine(M);
     const std::string Datei = Programmdatei::Schreiben(Geprueft);

@@ -37,7 +37,8 @@ public:
     bool FallEinstellen(int Nummer, const TAusfuehren& Ausfuehren);
 
     // Checks the machine's program as the command line checks a saved solution: the verdict
-    // is the one a teacher gets for the saved file. Only while Offen.
+    // is the one a teacher gets for the saved file. Without an exercise, a verdict of no case
+    // that is no verdict of the program.
     const Pruefung::TErgebnis& Pruefen();
 
     // The last verdict, while no other exercise was opened since.

@@ -388,6 +388,8 @@ TEST(Sitzung, FallEinstellen)
     TVorn V;
     TUebung& U = V.S.Uebung();
     EXPECT_FALSE(U.FallEinstellen(1, V.Ausfuehrer()));
+    EXPECT_TRUE(U.Pruefen().Faelle.empty());
+    EXPECT_FALSE(U.UrteilGilt());
     ASSERT_TRUE(U.Oeffnen(Lies(Addieren), "Datei: x", V.Ausfuehrer()));
     // No such case, and a hidden one: nothing runs.
     for (const int Nummer : { 0, 4, -1, 3 })

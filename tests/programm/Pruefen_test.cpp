@@ -116,6 +116,29 @@ private slots:
             qPrintable(L.Aus));
     }
 
+    // As a German reader sorts: case folded, an umlaut beside its base letter, numbers by value.
+    void deutscheReihenfolge()
+    {
+        QDir D(Ordner.path());
+        QVERIFY(D.mkpath(QStringLiteral("reihe")));
+        for (const char* Name :
+            { "Zoe", "schueler-10", "Äpfel", "schueler-2", "Bernd", "apfel", "Ödön", "Oma" })
+            Schreibe(D.filePath(S("reihe/%1.brimlo").arg(S(Name))), Richtig);
+        const TLauf L = Starte({ "--pruefen", "addieren.brimlo-aufgabe", "reihe" }, Ordner.path());
+        QCOMPARE(L.Code, 0);
+        QCOMPARE(L.Aus,
+            S("Aufgabe „Addieren“: 3 Fälle\n"
+              "apfel.brimlo: bestanden (3 von 3)\n"
+              "Äpfel.brimlo: bestanden (3 von 3)\n"
+              "Bernd.brimlo: bestanden (3 von 3)\n"
+              "Ödön.brimlo: bestanden (3 von 3)\n"
+              "Oma.brimlo: bestanden (3 von 3)\n"
+              "schueler-2.brimlo: bestanden (3 von 3)\n"
+              "schueler-10.brimlo: bestanden (3 von 3)\n"
+              "Zoe.brimlo: bestanden (3 von 3)\n"
+              "8 von 8 Lösungen bestanden.\n"));
+    }
+
     void eineLoesungMitAllenSaetzen()
     {
         const TLauf L = Starte(

@@ -10,11 +10,12 @@
 // window lists for "Prüfen" and its summary, as one JSON object.
 // While a run waits in the ids box, the line shows the window behind the box, as the desktop
 // draws it before the box opens.
-#include "Anzeige.h"
 #include "Aufgabe.h"
 #include "Eingabe.h"
+#include "Lektionstexte.h"
 #include "Maschine.h"
 #include "Programmdatei.h"
+#include "Protokoll.h"
 #include "Pruefung.h"
 
 #include <fstream>
@@ -30,7 +31,7 @@
 
 namespace {
 
-using Anzeige::Json;
+using Protokoll::Json;
 
 struct TSchritt {
     std::string Art;
@@ -53,7 +54,7 @@ std::string Zustand(const TMaschine& M, bool Wartet)
 {
     std::string A;
     const std::string_view D = M.DisplayStore();
-    Anzeige::Zustand(
+    Protokoll::Zustand(
         A, M, QString::fromUtf8(D.data(), static_cast<qsizetype>(D.size())).toStdString(), Wartet);
     return A + '}';
 }
@@ -87,11 +88,11 @@ std::string PruefZeilen(const Aufgabe::TAufgabe& A, const TMaschine& M)
     const Pruefung::TErgebnis E = Pruefung::PruefenMaschine(A, M);
     std::string Aus = "{\"zeilen\":[";
     bool Erste = true;
-    for (const auto& Zeile : Anzeige::PruefZeilen(E)) {
+    for (const Lektionstexte::TPruefzeile& Zeile : Lektionstexte::Pruefzeilen(E)) {
         if (!Erste)
             Aus += ',';
         Erste = false;
-        Json(Aus, Zeile.first);
+        Json(Aus, Zeile.Text);
     }
     Aus += "],\"zusammenfassung\":";
     Json(Aus, Pruefung::Zusammenfassung(E));
@@ -151,16 +152,23 @@ int main(int argc, char** argv)
     while (Naechster < Schritte.size()) {
         const TSchritt S = Schritte[Naechster++];
         if (S.Art == "klick") {
-            Anzeige::Klicken(M, S.a, S.b);
+            Protokoll::Klicken(M, S.a, S.b);
         } else if (S.Art == "eingabe") {
             // The cursor comes in the field's UTF-16 units, as the window's field counts.
-            const QString Neu = QString::fromUtf8(S.Text.data(), static_cast<qsizetype>(S.Text.size()));
+            const QString Neu
+                = QString::fromUtf8(S.Text.data(), static_cast<qsizetype>(S.Text.size()));
             const std::size_t Cursor = static_cast<std::size_t>(Neu.left(S.a).toUtf8().size());
             const Eingabe::TErgebnis E = Eingabe::Bearbeiten(
                 M.EingabeDisplay(), Neu.toStdString(), Cursor, TMaschine::EingabeMaxZeichen);
             M.SetzeEingabeDisplay(E.Text);
         } else if (S.Art == "oeffnen") {
-            Anzeige::DateiLaden(M, S.Text, S.Text2, 0);
+            // As the desktop opens a file of the user's: read, then loaded with its message, or
+            // only the message why it was refused.
+            const Lektionstexte::TProgrammGelesen G = Lektionstexte::ProgrammLesen(
+                S.Text, Lektionstexte::Anzeigename(S.Text2), Lektionstexte::TQuelle::Datei);
+            if (G.Programm)
+                M.ProgrammLaden(*G.Programm);
+            M.DateiMeldung(G.Meldung);
         } else {
             std::cerr << "unerwarteter Schritt " << S.Art << '\n';
             return 1;

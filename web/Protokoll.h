@@ -1,19 +1,15 @@
-// What the page and the desktop replayer of the browser tests share: the clicks as numbers, a
-// program file opened, and the window's state and the lines of "Prüfen" as JSON. Both must
-// give the same bytes, so that a test can compare the page with the desktop line by line.
+// The page's wire format, which the desktop replayer of the browser tests speaks too: the clicks
+// as numbers and the window's state as JSON. Both must give the same bytes, so that a test can
+// compare the page with the desktop line by line. Every text and rule comes from the core.
 #pragma once
 
 #include "Maschine.h"
-#include "Programmdatei.h"
-#include "Pruefung.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-namespace Anzeige {
+namespace Protokoll {
 
 inline void Json(std::string& Aus, std::string_view Text)
 {
@@ -69,26 +65,6 @@ inline void Klicken(TMaschine& M, int Was, int Wert)
     }
 }
 
-// Art: 0 a file of the user's, 1 an example, 2 the recovery copy. False when the file was refused.
-inline bool DateiLaden(TMaschine& M, std::string_view Bytes, std::string_view Name, int Art)
-{
-    Programmdatei::TProgramm Programm;
-    Programmdatei::TFehler Fehlerbild;
-    const std::string Anzeige = Programmdatei::Harmlos(Name, 60);
-    if (!Programmdatei::Lesen(Bytes, Programm, Fehlerbild)) {
-        M.DateiMeldung(Programmdatei::FehlerMeldung(Anzeige, Fehlerbild));
-        return false;
-    }
-    M.ProgrammLaden(Programm);
-    if (Art == 0)
-        M.DateiMeldung("Datei: Programm „" + Anzeige + "“ geöffnet.");
-    else if (Art == 1)
-        M.DateiMeldung("Datei: Beispiel „" + Anzeige + "“ geöffnet.");
-    else
-        M.DateiMeldung("Datei: Letztes Programm wiederhergestellt.");
-    return true;
-}
-
 // The window's state, from "{" up to the field "wartet"; the caller adds its own fields and
 // the closing brace. Display is the display store as text, decoded as the caller draws it.
 inline void Zustand(std::string& A, const TMaschine& M, std::string_view Display, bool Wartet)
@@ -123,19 +99,6 @@ inline void Zustand(std::string& A, const TMaschine& M, std::string_view Display
     Json(A, M.Seitentext());
     A += ",\"wartet\":";
     A += Wartet ? "true" : "false";
-}
-
-// The lines the exercise window lists for "Prüfen", in its order, each with whether it passed.
-inline std::vector<std::pair<std::string, bool>> PruefZeilen(const Pruefung::TErgebnis& E)
-{
-    std::vector<std::pair<std::string, bool>> Zeilen;
-    if (!E.Lesbar)
-        Zeilen.emplace_back(E.Lesefehler, false);
-    for (const std::string& Satz : E.Regelverstoesse)
-        Zeilen.emplace_back(Satz, false);
-    for (const Pruefung::TFallErgebnis& F : E.Faelle)
-        Zeilen.emplace_back(Pruefung::FensterSatz(F), F.Bestanden);
-    return Zeilen;
 }
 
 }

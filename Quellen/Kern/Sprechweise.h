@@ -1,0 +1,53 @@
+// What a screen reader hears: texts the program shows in their spoken form, the program
+// table's cells and the single step's next line as words, and the descriptions of the window's
+// widgets, with their symbols said as words. Both front ends speak them as they are here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Sprechweise {
+
+// Text as a speech synthesiser should get it: the punctuation it would read out as symbols
+// ("Doppelpunkt", "Schrägstrich", brackets, smileys) turned into pauses or words. Text is UTF-8.
+std::string Sprechform(std::string_view Text);
+
+// What a reader hears of a program-table cell: its value without the leading spaces, the
+// pointer and executed marks as words.
+std::string Zellensprache(std::string_view Zelltext);
+
+// The state of a lamp row after plus or minus, e.g. "Register 1, 2 von 8 Lampen an".
+std::string Lampenstand(std::string_view Reihe, int An);
+
+// The line a single-step run goes on with, e.g. "Nächste Zeile 02, isz 1".
+std::string Zeilensprache(int Zeile, std::string_view Befehl, std::string_view Operand);
+
+// The window's name as it is said: the title's brackets and version dots would be spelt out.
+inline constexpr std::string_view Fenstername = "Vemo's Brimlo, Version 2 Punkt 3";
+
+// What a reader gives as a lamp's description.
+inline constexpr std::string_view LampeAn = "an";
+inline constexpr std::string_view LampeAus = "aus";
+
+// The hints as they are said, by the name of the widget they belong to; the tooltips keep
+// their symbols.
+struct TBeschreibung {
+    std::string_view Name;
+    std::string_view Text;
+};
+inline constexpr TBeschreibung Beschreibungen[] = {
+    { "EditDisplayEingabe", "Eingabe Zeichen für DisplayStore, höchstens 7" },
+    { "PanelDisplay", "höchstens 21 Zeichen" },
+    { "ButtonJmp", "Sprung in Zeile. Achtung! Zeile wählen" },
+    { "ButtonIsz",
+        "Abfrage Register, bei ungleich 0 nächste Zeile, bei gleich 0 übernächste Zeile" },
+    { "ButtonIse", "Vergleich Register, bei ungleich nächste Zeile, bei gleich übernächste Zeile" },
+    { "ButtonRex", "Tausch Register 1 und 2" },
+    { "ButtonLds", "Laden DisplayStore. Achtung! Zeile als Position wählen" },
+    { "ButtonIds", "Eingabe höchstens 7 Zeichen" },
+    { "LabelRegister1", "1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte" },
+    { "LabelRegister2", "1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte" },
+    { "LabelSpeicherRegisterRegister3", "1 Lampe gleich 1 Bit, 8 Lampen gleich 1 Byte" },
+};
+
+}
