@@ -7,6 +7,7 @@
 #include "Bildlauf.h"
 #include "Computerteil.h"
 #include "Darstellung.h"
+#include "Dialoge.h"
 #include "Eingabe.h"
 #include "Statusleiste.h"
 #include "Zeichen.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,9 +38,6 @@ TFormBrimlo* FormBrimlo = nullptr;
 namespace {
 
 constexpr int StatusHoehe = 21;
-
-// UTF-16 units the ids box's field takes.
-constexpr int IdsFeldGrenze = 1000;
 
 constexpr std::array<TReihe, 3> AlleReihen { TReihe::Register1, TReihe::Register2,
     TReihe::SpeicherRegister };
@@ -340,7 +337,7 @@ void TFormBrimlo::KontextmenueZeigen(QWidget* Ort, const QPoint& Stelle)
 
 bool TFormBrimlo::Beschaeftigt() const
 {
-    return OffeneBox || QApplication::activeModalWidget()
+    return BoxOffen || QApplication::activeModalWidget()
         || (M.Einzelschrittschalter && M.Eingabezwang);
 }
 
@@ -380,29 +377,20 @@ std::string TFormBrimlo::Eingabe(
         throw TBeendenAngefordert {};
     // The window shows the state the run has reached while the box is open.
     Neuzeichnen();
-    QInputDialog Box(this);
-    Box.setObjectName(QStringLiteral("InputBox"));
-    Box.setInputMode(QInputDialog::TextInput);
-    Box.setWindowTitle(Q(Titel));
-    Box.setLabelText(Q(Aufforderung));
-    Box.setTextValue(Q(Vorgabe));
-    // No typing reaches this, and only the first seven characters are kept anyway; it stops a
-    // pasted megabyte before the field lays it out, which froze the window for seconds.
-    if (auto* Feld = Box.findChild<QLineEdit*>())
-        Feld->setMaxLength(IdsFeldGrenze);
-    // A screen reader would spell out the title's smiley and the prompt's quotes.
-    Box.setAccessibleName(Zugang::Sprechform(Q(Titel)));
-    if (auto* Frage = Box.findChild<QLabel*>())
-        Frage->setAccessibleName(Zugang::Sprechform(Frage->text()));
-    OffeneBox = &Box;
-    const int Ergebnis = Box.exec();
-    OffeneBox = nullptr;
+    BoxOffen = true;
+    const std::optional<QString> Antwort
+        = Dialoge().Eingabe(this, Q(Titel), Q(Aufforderung), Q(Vorgabe));
+    BoxOffen = false;
     if (BeendenAngefordert() || WaehrendDerBoxGeschlossen)
         throw TBeendenAngefordert {};
-    if (Ergebnis == QDialog::Accepted)
-        return Box.textValue().toStdString();
+    if (Antwort)
+        return Antwort->toStdString();
     return std::string(Vorgabe);
 }
+
+TDialogPort& TFormBrimlo::Dialoge() { return Port ? *Port : Dialogport(); }
+
+void TFormBrimlo::SetzeDialoge(TDialogPort* Neu) { Port = Neu; }
 
 void TFormBrimlo::Neuzeichnen()
 {
@@ -438,9 +426,9 @@ void TFormBrimlo::closeEvent(QCloseEvent* Ereignis)
     // Closed while the ids box waits (X11 window managers' requests are refused then, but
     // other platforms and programmatic closes get here): the program ends as with any close,
     // instead of leaving the box open without its window.
-    if (OffeneBox) {
+    if (BoxOffen) {
         WaehrendDerBoxGeschlossen = true;
-        OffeneBox->reject();
+        Dialoge().EingabeSchliessen();
         QCoreApplication::exit(0);
     }
 }

@@ -22,7 +22,6 @@
 #include <utility>
 
 class QAction;
-class QInputDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -32,6 +31,7 @@ class QTableWidget;
 class QFrame;
 class TBildlauf;
 class TDarstellung;
+class TDialogPort;
 class TStatusBar;
 
 // What an action changed, as the window reports it after the redraw.
@@ -102,6 +102,11 @@ public:
     void Massstab(qreal Faktor);
     void Kontrast(bool An);
 
+    // Where the window and its additions ask their modal questions: the program's port
+    // (Dialogport) unless another one is set for this window (nullptr: the program's again).
+    TDialogPort& Dialoge();
+    void SetzeDialoge(TDialogPort* Port);
+
     // What an addition may touch of the window's widgets.
     QLineEdit* EingabeFeld() const { return EditDisplayEingabe; }
 
@@ -154,9 +159,10 @@ private:
 
     TSitzung S;
     TMaschine& M = S.Maschine();
-    // The ids box while it is open, and whether the window was closed meanwhile: then the run
+    TDialogPort* Port = nullptr;
+    // While the ids box is open, and whether the window was closed meanwhile: then the run
     // that waits for the box goes no further.
-    QPointer<QInputDialog> OffeneBox;
+    bool BoxOffen = false;
     bool WaehrendDerBoxGeschlossen = false;
 
     QFrame* PanelComputer = nullptr;

@@ -2,12 +2,13 @@
 // mouse click on the button until its handler has returned and the window has painted what
 // changed. The longest run is measured in the machine alone as well, for the ratio.
 #include "Berichter.h"
-#include "Fensterbank.h"
 #include "Dateien.h"
-#include "Zusammenbau.h"
+#include "Dialoge.h"
+#include "Fensterbank.h"
 #include "Programmdatei.h"
 #include "Programme.h"
 #include "Unit1.h"
+#include "Zusammenbau.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +46,28 @@ std::unique_ptr<TFormBrimlo> NeuesFenster()
 }
 
 TDateien& Dateien(TFormBrimlo& Form) { return *Form.findChild<TDateien*>(); }
+
+// The dialogs as main shows them, each answered from the bench in its own event loop as soon
+// as that runs, instead of by a timer.
+class TDialogAntwort : public TQtDialoge {
+public:
+    std::function<void(QDialog*)> Antwort;
+
+protected:
+    int Zeigen(QDialog& Dialog) override
+    {
+        QMetaObject::invokeMethod(
+            &Dialog,
+            [this, &Dialog] {
+                if (Antwort)
+                    Antwort(&Dialog);
+                if (Dialog.isVisible())
+                    Dialog.reject();
+            },
+            Qt::QueuedConnection);
+        return Dialog.exec();
+    }
+};
 
 QPushButton* Knopf(TFormBrimlo& Form, const QString& Name)
 {
@@ -438,20 +460,20 @@ void EinfuegenIdsBox(benchmark::State& State, int Art)
     const QString Text = Riesentext(Art);
     QApplication::clipboard()->setText(Text);
     bool Beantwortet = true;
+    TDialogAntwort Dialoge;
+    Dialoge.Antwort = [&Beantwortet](QDialog* Dialog) {
+        auto* Box = qobject_cast<QInputDialog*>(Dialog);
+        QLineEdit* Feld = Box ? Box->findChild<QLineEdit*>() : nullptr;
+        if (!Feld) {
+            Beantwortet = false;
+            Dialog->close();
+            return;
+        }
+        QTest::keyClick(Feld, Qt::Key_V, Qt::ControlModifier);
+        Box->accept();
+    };
+    Form->SetzeDialoge(&Dialoge);
     for (auto _ : State) {
-        // Runs in the box's own event loop, as soon as the box is open.
-        QTimer::singleShot(0, [&Beantwortet] {
-            auto* Box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            QLineEdit* Feld = Box ? Box->findChild<QLineEdit*>() : nullptr;
-            if (!Feld) {
-                Beantwortet = false;
-                if (QWidget* Dialog = QApplication::activeModalWidget())
-                    Dialog->close();
-                return;
-            }
-            QTest::keyClick(Feld, Qt::Key_V, Qt::ControlModifier);
-            Box->accept();
-        });
         QTest::mouseClick(Start, Qt::LeftButton);
         Zeigen();
     }
@@ -459,6 +481,7 @@ void EinfuegenIdsBox(benchmark::State& State, int Art)
         State.SkipWithError("Die Box war nicht offen.");
     if (Form->Maschine().EingabeDisplay().size() > 1000)
         State.SkipWithError("Die Eingabe hält mehr als sieben Zeichen.");
+    Form->SetzeDialoge(nullptr);
     State.SetLabel(Riesenname[Art]);
 }
 BENCHMARK_CAPTURE(EinfuegenIdsBox, Text, 0)->Unit(benchmark::kMillisecond)->UseRealTime();

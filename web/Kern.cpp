@@ -1,5 +1,5 @@
-// The page's way into the machine: a few C functions over one TMaschine. The page draws what
-// Zustand() says and forwards clicks; every rule stays in the machine.
+// The page's way into the lesson: a few C functions over one session, as the desktop's. The page
+// draws what Zustand() says and forwards clicks; every rule and sentence stays in the core.
 #include "Anleitung.h"
 #include "Aufgabe.h"
 #include "Eingabe.h"
@@ -8,6 +8,7 @@
 #include "Programmdatei.h"
 #include "Protokoll.h"
 #include "Pruefung.h"
+#include "Sitzung.h"
 #include "Sprechweise.h"
 #include "Zeichen.h"
 
@@ -16,19 +17,19 @@
 #include "Aufgaben.h"
 #include "Beispiele.h"
 
-#include <memory>
-
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace {
 
 using Protokoll::Json;
 
-// No port: a continuous run stops at an ids box, and the page answers when its box closes.
-TMaschine M;
-// The exercise the page shows, once one is open.
-std::unique_ptr<Aufgabe::TAufgabe> Offen;
+// The lesson as the desktop's, with its machine and the open exercise. No port: a continuous
+// run stops at an ids box, and the page answers when its box closes.
+TSitzung S;
+TMaschine& M = S.Maschine();
+TUebung& Uebung = S.Uebung();
 std::string Fehler;
 std::string Ausgabe;
 
@@ -74,6 +75,16 @@ bool ProgrammLaden(std::string_view Bytes, std::string_view Name, int Art)
     return G.Programm.has_value();
 }
 
+// How the page runs the session's changes: as a click, refused while the ids box is open. The
+// page keeps no history, so the session hears of no step.
+bool Ausfuehren(TAktionsart, std::string_view, const std::function<void()>& Aenderung)
+{
+    if (M.WartetAufEingabe())
+        return false;
+    Klick(Aenderung);
+    return true;
+}
+
 bool AufgabeLaden(std::string_view Bytes, std::string_view Name)
 {
     Lektionstexte::TAufgabeGelesen G
@@ -82,12 +93,7 @@ bool AufgabeLaden(std::string_view Bytes, std::string_view Name)
         M.DateiMeldung(G.Meldung);
         return false;
     }
-    // Without a template the pupil's program stays: the exercise may be about it.
-    if (G.Aufgabe->Vorlage)
-        M.ProgrammLaden(*G.Aufgabe->Vorlage);
-    M.DateiMeldung(G.Meldung);
-    Offen = std::make_unique<Aufgabe::TAufgabe>(std::move(*G.Aufgabe));
-    return true;
+    return Uebung.Oeffnen(std::move(*G.Aufgabe), G.Meldung, Ausfuehren);
 }
 
 }
@@ -220,27 +226,28 @@ EMSCRIPTEN_KEEPALIVE int brimlo_aufgaben_oeffnen(int i)
 EMSCRIPTEN_KEEPALIVE const char* brimlo_aufgabe()
 {
     std::string A = "{";
-    if (Offen) {
+    if (Uebung.Offen()) {
+        const Aufgabe::TAufgabe& Auf = Uebung.Aufgabe();
         A += "\"titel\":";
-        Json(A, Lektionstexte::Fenstertitel(*Offen));
+        Json(A, Lektionstexte::Fenstertitel(Auf));
         A += ",\"zusammenfassung\":";
         Json(A, Lektionstexte::NochNichtGeprueft);
         A += ",\"absaetze\":[";
-        for (std::size_t i = 0; i < Offen->Absaetze.size(); ++i) {
+        for (std::size_t i = 0; i < Auf.Absaetze.size(); ++i) {
             if (i)
                 A += ',';
-            Json(A, Offen->Absaetze[i]);
+            Json(A, Auf.Absaetze[i]);
         }
         A += "],\"regeln\":[";
-        const std::vector<std::string> Regeln = Aufgabe::RegelTexte(Offen->Regeln);
+        const std::vector<std::string> Regeln = Aufgabe::RegelTexte(Auf.Regeln);
         for (std::size_t i = 0; i < Regeln.size(); ++i) {
             if (i)
                 A += ',';
             Json(A, Regeln[i]);
         }
         A += "],\"faelle\":[";
-        for (std::size_t i = 0; i < Offen->Faelle.size(); ++i) {
-            const Aufgabe::TFall& F = Offen->Faelle[i];
+        for (std::size_t i = 0; i < Auf.Faelle.size(); ++i) {
+            const Aufgabe::TFall& F = Auf.Faelle[i];
             const Lektionstexte::TFalltexte T
                 = Lektionstexte::Falltexte(F, static_cast<int>(i) + 1);
             A += i ? ",{" : "{";
@@ -261,13 +268,13 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_aufgabe()
     return Ausgabe.c_str();
 }
 
-// "Prüfen": the program in the window against every case; the lines as the exercise window
-// lists them.
+// "Prüfen": the program in the window against every case, as the desktop's session checks it;
+// the lines as the exercise window lists them.
 EMSCRIPTEN_KEEPALIVE const char* brimlo_pruefen()
 {
     std::string A = "{";
-    if (Offen && !M.WartetAufEingabe()) {
-        const Pruefung::TErgebnis E = Pruefung::PruefenMaschine(*Offen, M);
+    if (Uebung.Offen() && !M.WartetAufEingabe()) {
+        const Pruefung::TErgebnis& E = Uebung.Pruefen();
         A += "\"zeilen\":[";
         bool Erste = true;
         for (const Lektionstexte::TPruefzeile& Z : Lektionstexte::Pruefzeilen(E)) {
@@ -302,14 +309,7 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_pruefen()
 }
 
 // "Fall einstellen": the machine as a check of case n (from 1) starts.
-EMSCRIPTEN_KEEPALIVE void brimlo_fall_einstellen(int n)
-{
-    if (!Offen || M.WartetAufEingabe() || n < 1
-        || static_cast<std::size_t>(n) > Offen->Faelle.size()
-        || Offen->Faelle[static_cast<std::size_t>(n - 1)].Verborgen)
-        return;
-    Klick([n] { Pruefung::FallEinstellen(M, Offen->Faelle[static_cast<std::size_t>(n - 1)], n); });
-}
+EMSCRIPTEN_KEEPALIVE void brimlo_fall_einstellen(int n) { Uebung.FallEinstellen(n, Ausfuehren); }
 
 // The instructions text beside the instruction buttons.
 EMSCRIPTEN_KEEPALIVE const char* brimlo_anleitung()

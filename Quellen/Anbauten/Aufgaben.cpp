@@ -5,6 +5,7 @@
 #include "Dateiarbeit.h"
 
 #include "Aufgabe.h"
+#include "Dialoge.h"
 #include "Lektionstexte.h"
 #include "Programmdatei.h"
 #include "Unit1.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -115,16 +115,11 @@ void TAufgaben::OeffnenMitDialog()
 {
     if (Form.Beschaeftigt())
         return;
-    QFileDialog Dialog(&Form, QStringLiteral("Aufgabe öffnen"),
+    const QString Pfad = Form.Dialoge().Oeffnen(&Form, QStringLiteral("Aufgabe öffnen"),
         LetzterOrdner.isEmpty() ? QDir::homePath() : LetzterOrdner,
         QStringLiteral("Brimlo-Aufgaben (*.brimlo-aufgabe)"));
-    Dialog.setObjectName(QStringLiteral("DateiDialog"));
-    Dialog.setOption(QFileDialog::DontUseNativeDialog);
-    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    Dialog.setFileMode(QFileDialog::ExistingFile);
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+    if (Pfad.isEmpty())
         return;
-    const QString Pfad = Dialog.selectedFiles().constFirst();
     if (Oeffnen(Pfad))
         LetzterOrdner = QFileInfo(Pfad).absolutePath();
 }

@@ -4,6 +4,7 @@
 #include "Dateiarbeit.h"
 #include "Sicherung.h"
 
+#include "Dialoge.h"
 #include "Lektionstexte.h"
 #include "Programmdatei.h"
 #include "Unit1.h"
@@ -14,10 +15,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QStorageInfo>
@@ -41,14 +40,6 @@
 namespace {
 
 const QString Filter = QStringLiteral("Brimlo-Programme (*.brimlo)");
-
-// Qt's own file dialog on every desktop, like the one style of the window: it adds the
-// extension before it asks whether to replace a file, in German, and the tests can answer it.
-void Einrichten(QFileDialog& Dialog)
-{
-    Dialog.setObjectName(QStringLiteral("DateiDialog"));
-    Dialog.setOption(QFileDialog::DontUseNativeDialog);
-}
 
 }
 
@@ -242,28 +233,17 @@ void TDateien::OeffnenMitDialog()
 {
     if (!DarfOeffnen())
         return;
-    QFileDialog Dialog(&Form, QStringLiteral("Programm öffnen"), Startordner(), Filter);
-    Einrichten(Dialog);
-    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    Dialog.setFileMode(QFileDialog::ExistingFile);
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
-        return;
-    Oeffnen(Dialog.selectedFiles().constFirst());
+    const QString Pfad
+        = Form.Dialoge().Oeffnen(&Form, QStringLiteral("Programm öffnen"), Startordner(), Filter);
+    if (!Pfad.isEmpty())
+        Oeffnen(Pfad);
 }
 
 QString TDateien::SpeichernDialog()
 {
-    QFileDialog Dialog(&Form, QStringLiteral("Programm speichern unter"), Startordner(), Filter);
-    Einrichten(Dialog);
-    Dialog.setAcceptMode(QFileDialog::AcceptSave);
-    Dialog.setFileMode(QFileDialog::AnyFile);
-    // Added by the dialog before it asks whether to replace a file of that name.
-    Dialog.setDefaultSuffix(QStringLiteral("brimlo"));
-    if (!Gemerkt.isEmpty())
-        Dialog.selectFile(QFileInfo(Gemerkt).fileName());
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
-        return {};
-    return Dialog.selectedFiles().constFirst();
+    return Form.Dialoge().Speichern(&Form, QStringLiteral("Programm speichern unter"),
+        Startordner(), Filter, QStringLiteral("brimlo"),
+        Gemerkt.isEmpty() ? QString() : QFileInfo(Gemerkt).fileName());
 }
 
 void TDateien::Speichern()
@@ -282,14 +262,9 @@ bool TDateien::DarfUeberschreiben()
     const TGelesen Jetzt = DateiLesen(Gemerkt);
     if (!Jetzt.Grund.isEmpty() || Jetzt.Bytes == GemerkterInhalt)
         return true;
-    QMessageBox Frage(QMessageBox::Question, QApplication::applicationName(),
+    return Form.Dialoge().Frage(&Form, QStringLiteral("UeberschreibenFrage"),
         QStringLiteral("Die Datei „%1“ wurde inzwischen geändert. Trotzdem überschreiben?")
-            .arg(Anzeigename(Gemerkt)),
-        QMessageBox::Yes | QMessageBox::No, &Form);
-    Frage.setObjectName(QStringLiteral("UeberschreibenFrage"));
-    Frage.setDefaultButton(QMessageBox::No);
-    Frage.setEscapeButton(QMessageBox::No);
-    return Frage.exec() == QMessageBox::Yes;
+            .arg(Anzeigename(Gemerkt)));
 }
 
 void TDateien::SpeichernUnter()

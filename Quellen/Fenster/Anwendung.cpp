@@ -1,11 +1,10 @@
 #include "Anwendung.h"
 
 #include "Bilder.h"
+#include "Dialoge.h"
 
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QPixmap>
-#include <QPushButton>
 #include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -104,18 +103,7 @@ bool TAnwendung::notify(QObject* Empfaenger, QEvent* Ereignis)
 
 void FehlerZeigen(QWidget* Eltern, const QString& Text)
 {
-    QMessageBox Box(QMessageBox::Critical, QApplication::applicationName(), Text,
-        QMessageBox::NoButton, Eltern);
-    Box.setObjectName(QStringLiteral("FehlerBox"));
-    QPushButton* Weiter = Box.addButton(QStringLiteral("Weiter"), QMessageBox::AcceptRole);
-    Weiter->setObjectName(QStringLiteral("FehlerBoxWeiter"));
-    QPushButton* Beenden
-        = Box.addButton(QStringLiteral("Programm beenden"), QMessageBox::DestructiveRole);
-    Beenden->setObjectName(QStringLiteral("FehlerBoxBeenden"));
-    Box.setDefaultButton(Weiter);
-    Box.setEscapeButton(Weiter);
-    Box.exec();
-    if (Box.clickedButton() == Beenden) {
+    if (!Dialogport().Fehler(Eltern, Text)) {
         std::fflush(nullptr);
         std::_Exit(EXIT_FAILURE);
     }

@@ -50,7 +50,7 @@ public:
             std::printf("offen\n");
             std::fflush(stdout);
             if (BeimOeffnen)
-                QTimer::singleShot(0, BeimOeffnen);
+                QMetaObject::invokeMethod(this, BeimOeffnen, Qt::QueuedConnection);
         }
         return QObject::eventFilter(Ziel, Ereignis);
     }
@@ -73,17 +73,24 @@ int Kind(int argc, char** argv, const char* Art, int Programm)
     if (std::strcmp(Art, "start_schliessen") == 0)
         Boxen.BeimOeffnen = [&Form] { Form.windowHandle()->close(); };
     if (std::strncmp(Art, "start", 5) == 0) {
-        QTimer::singleShot(0, &Form, [&Form] { Klicke(&Form, QStringLiteral("BitBtnStart")); });
+        QMetaObject::invokeMethod(
+            &Form, [&Form] { Klicke(&Form, QStringLiteral("BitBtnStart")); }, Qt::QueuedConnection);
     } else if (std::strcmp(Art, "schritt") == 0) {
-        QTimer::singleShot(0, &Form, [&Form] {
-            Klicke(&Form, QStringLiteral("BitBtnEinzelschritt"));
-            Form.windowHandle()->close();
-        });
+        QMetaObject::invokeMethod(
+            &Form,
+            [&Form] {
+                Klicke(&Form, QStringLiteral("BitBtnEinzelschritt"));
+                Form.windowHandle()->close();
+            },
+            Qt::QueuedConnection);
     } else {
-        QTimer::singleShot(0, [] {
-            std::printf("bereit\n");
-            std::fflush(stdout);
-        });
+        QMetaObject::invokeMethod(
+            &Form,
+            [] {
+                std::printf("bereit\n");
+                std::fflush(stdout);
+            },
+            Qt::QueuedConnection);
     }
     const int Ergebnis = QApplication::exec();
     std::printf("Boxen %d\n", Boxen.Anzahl);
@@ -192,13 +199,13 @@ private slots:
             Box = Dialog;
             for (int i = 0; i < 20; ++i)
                 KlickeAlsNutzer(F, QStringLiteral("BitBtnStart"));
-            BeimNaechstenDialog(Antwort, 300);
+            BeimNaechstenDialog(Antwort);
             Geschlossen = F->windowHandle()->close();
         };
         BeimNaechstenDialog(Antwort);
         Klicke(F, QStringLiteral("BitBtnStart"));
-        // Let the watch for a second box run out.
-        QTest::qWait(400);
+        // No second box: its answer is still waiting.
+        QCOMPARE(Skript().Offen(), 1);
 
         QCOMPARE(Boxen, 1);
         QVERIFY(Geschlossen);

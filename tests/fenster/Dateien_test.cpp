@@ -88,6 +88,31 @@ QByteArray Lies(const QString& Pfad)
     return Datei.open(QIODevice::ReadOnly) ? Datei.readAll() : QByteArray();
 }
 
+// Turns down any message box that shows while it exists and keeps its text: the question a
+// file dialog may ask on top of itself, outside the dialog port.
+class TNachfrageAblehnen : public QObject {
+public:
+    explicit TNachfrageAblehnen(QString& Text)
+        : Text(Text)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
+    {
+        if (auto* Frage = qobject_cast<QMessageBox*>(Ziel);
+            Frage && Ereignis->type() == QEvent::Show) {
+            Text = Frage->text();
+            QMetaObject::invokeMethod(Frage, &QDialog::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QString& Text;
+};
+
 // What the file dialog looked like when it opened.
 struct TDialog {
     bool Offen = false;
@@ -97,60 +122,54 @@ struct TDialog {
     QString Nachfrage;
 };
 
-// Answers the next file dialog that opens within Frist milliseconds: types Name (a path or a
-// bare name) into its file name field and presses Return, or cancels when Name is null.
-void DateiWaehlen(TDialog& Gesehen, const QString& Name, int Frist = 5000)
+// Answers the next file dialog: types Name (a path or a bare name) into its file name field and
+// presses Return, or cancels when Name is null.
+void DateiWaehlen(TDialog& Gesehen, const QString& Name)
 {
-    Fenster::BeimNaechstenDialog(
-        [&Gesehen, Name](QWidget* Dialog) {
-            auto* Datei = qobject_cast<QFileDialog*>(Dialog);
-            if (!Datei) {
-                Dialog->close();
-                return;
-            }
-            Gesehen.Offen = true;
-            Gesehen.Titel = Datei->windowTitle();
-            Gesehen.Filter = Datei->nameFilters();
-            Gesehen.Modus = Datei->acceptMode();
-            auto* Feld = Datei->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (Name.isNull() || !Feld) {
-                Datei->reject();
-                return;
-            }
-            // A question the dialog asks on top (replace an existing file?) is a fault here: it is
-            // turned down and remembered, so that the test fails instead of hanging.
-            QTimer::singleShot(500, Datei, [&Gesehen] {
-                if (auto* Frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    Gesehen.Nachfrage = Frage->text();
-                    Frage->reject();
-                }
-            });
-            // The folder first, then the name into the field, as a user would type it (typing
-            // key by key would race the completer). The dialog reads its folder in a thread of
-            // its own; like a user, wait until it lets the name be taken.
-            Datei->setDirectory(QFileInfo(Name).absolutePath());
-            const QString Dateiname = QFileInfo(Name).fileName();
-            QPushButton* Annehmen = nullptr;
-            if (auto* Knoepfe = Datei->findChild<QDialogButtonBox*>())
-                for (QAbstractButton* Knopf : Knoepfe->buttons())
-                    if (Knoepfe->buttonRole(Knopf) == QDialogButtonBox::AcceptRole)
-                        Annehmen = qobject_cast<QPushButton*>(Knopf);
-            for (int i = 0; i < 500; ++i) {
-                // What the dialog suggested is no longer chosen.
-                for (QAbstractItemView* Ansicht : Datei->findChildren<QAbstractItemView*>())
-                    if (Ansicht->selectionModel())
-                        Ansicht->selectionModel()->clearSelection();
-                if (Feld->text() != Dateiname)
-                    Feld->setText(Dateiname);
-                if (Annehmen && Annehmen->isEnabled())
-                    break;
-                QTest::qWait(10);
-            }
-            QTest::keyClick(Feld, Qt::Key_Return);
-            if (Datei->isVisible())
-                Datei->reject();
-        },
-        Frist);
+    Fenster::BeimNaechstenDialog([&Gesehen, Name](QWidget* Dialog) {
+        auto* Datei = qobject_cast<QFileDialog*>(Dialog);
+        if (!Datei) {
+            Dialog->close();
+            return;
+        }
+        Gesehen.Offen = true;
+        Gesehen.Titel = Datei->windowTitle();
+        Gesehen.Filter = Datei->nameFilters();
+        Gesehen.Modus = Datei->acceptMode();
+        auto* Feld = Datei->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (Name.isNull() || !Feld) {
+            Datei->reject();
+            return;
+        }
+        // The folder first, then the name into the field, as a user would type it (typing
+        // key by key would race the completer). The dialog reads its folder in a thread of
+        // its own; like a user, wait until it lets the name be taken.
+        Datei->setDirectory(QFileInfo(Name).absolutePath());
+        const QString Dateiname = QFileInfo(Name).fileName();
+        QPushButton* Annehmen = nullptr;
+        if (auto* Knoepfe = Datei->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* Knopf : Knoepfe->buttons())
+                if (Knoepfe->buttonRole(Knopf) == QDialogButtonBox::AcceptRole)
+                    Annehmen = qobject_cast<QPushButton*>(Knopf);
+        const bool Bereit = QTest::qWaitFor([&] {
+            // What the dialog suggested is no longer chosen.
+            for (QAbstractItemView* Ansicht : Datei->findChildren<QAbstractItemView*>())
+                if (Ansicht->selectionModel())
+                    Ansicht->selectionModel()->clearSelection();
+            if (Feld->text() != Dateiname)
+                Feld->setText(Dateiname);
+            return Annehmen && Annehmen->isEnabled();
+        });
+        if (!Bereit)
+            qWarning("Dateidialog nimmt den Namen nicht");
+        // A question the dialog asks on top (replace an existing file?) is a fault here: it is
+        // turned down as soon as it shows and remembered, so that the test fails instead of
+        // hanging.
+        TNachfrageAblehnen Ablehnen(Gesehen.Nachfrage);
+        QTest::keyClick(Feld, Qt::Key_Return);
+        if (Datei->isVisible())
+            Datei->reject();
+    });
 }
 
 // A key press as the window system delivers it: to the focused widget, shortcuts first.
@@ -382,11 +401,13 @@ private slots:
         // The second time no dialog: the same file.
         Klicke(F, QStringLiteral("ButtonSpeicherRegisterPlus"));
         TDialog KeinDialog;
-        DateiWaehlen(KeinDialog, QString(), 200);
+        DateiWaehlen(KeinDialog, QString());
         Taste(F, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(Status(F, 0), S("Datei: Programm in „aufgabe.brimlo“ gespeichert."));
         QVERIFY(Lies(Datei).contains("SpeicherRegister: 1"));
-        QTest::qWait(300); // the unused answer runs out before the next dialog
+        // The answer is still waiting, and goes before the next dialog.
+        QCOMPARE(Fenster::Skript().Offen(), 1);
+        Fenster::Skript().Leeren();
         QVERIFY(!KeinDialog.Offen);
 
         Klicke(F, QStringLiteral("BitBtnReset"));
@@ -765,22 +786,21 @@ private slots:
 
         QString Frage;
         bool Gefragt = false;
-        Fenster::BeimNaechstenDialog(
-            [&](QWidget* Dialog) {
-                auto* Box = qobject_cast<QMessageBox*>(Dialog);
-                Gefragt = true;
-                if (!Box) {
-                    Dialog->close();
-                    return;
-                }
-                Frage = Box->text();
-                Box->button(Antwort == QLatin1String("ja") ? QMessageBox::Yes : QMessageBox::No)
-                    ->click();
-            },
-            Antwort.isEmpty() ? 300 : 5000);
+        Fenster::BeimNaechstenDialog([&](QWidget* Dialog) {
+            auto* Box = qobject_cast<QMessageBox*>(Dialog);
+            Gefragt = true;
+            if (!Box) {
+                Dialog->close();
+                return;
+            }
+            Frage = Box->text();
+            Box->button(Antwort == QLatin1String("ja") ? QMessageBox::Yes : QMessageBox::No)
+                ->click();
+        });
         Taste(F, Qt::Key_S, Qt::ControlModifier);
-        if (Antwort.isEmpty())
-            QTest::qWait(400); // a question would have come by now
+        // Without a question the answer is still waiting.
+        QCOMPARE(Fenster::Skript().Offen(), Antwort.isEmpty() ? 1 : 0);
+        Fenster::Skript().Leeren();
         QCOMPARE(Gefragt, !Antwort.isEmpty());
         if (Gefragt)
             QCOMPARE(Frage,

@@ -1,9 +1,10 @@
 // Shared by the window tests: widgets found by objectName, real clicks, and answers to the
-// modal dialogs the window opens.
+// modal dialogs the window opens, through its dialog port.
 #pragma once
 
 #include "Anwendung.h"
 #include "Dateien.h"
+#include "Dialoge.h"
 #include "Unit1.h"
 #include "Zusammenbau.h"
 
@@ -13,11 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -32,10 +35,96 @@ template <class T = QWidget> T* Finde(QWidget* Wurzel, const QString& Name)
     return Widget;
 }
 
+// The dialogs of the window and its additions as main makes them, answered by the test: each
+// one is shown as exec shows it and takes the next answer queued up front, at once, without a
+// timer. One that finds no answer is closed unanswered and noted, so that no test hangs on it,
+// and a test proves that a dialog did not appear by asking the script.
+class TDialogSkript : public TQtDialoge {
+public:
+    void Antworten(std::function<void(QWidget*)> Antwort)
+    {
+        Warteschlange.push_back(std::move(Antwort));
+    }
+    // Answers queued and not taken: dialogs that did not appear.
+    int Offen() const { return static_cast<int>(Warteschlange.size()); }
+    // The titles of dialogs that found no answer.
+    QStringList Unbeantwortet;
+    void Leeren()
+    {
+        Warteschlange.clear();
+        Unbeantwortet.clear();
+    }
+
+protected:
+    int Zeigen(QDialog& Dialog) override
+    {
+        std::function<void(QWidget*)> Antwort;
+        if (Warteschlange.empty()) {
+            qWarning("Dialog ohne Antwort: %s", qPrintable(Dialog.windowTitle()));
+            Unbeantwortet << Dialog.windowTitle();
+        } else {
+            Antwort = std::move(Warteschlange.front());
+            Warteschlange.pop_front();
+        }
+        // Once the dialog's own loop has handled what its showing posted, as a user meets it.
+        QCoreApplication::postEvent(&Bote, new TAntwort([D = QPointer<QDialog>(&Dialog), Antwort] {
+            if (D && Antwort)
+                Antwort(D);
+            // Left open by the answer: closed as a user closes it.
+            if (D && D->isVisible())
+                D->reject();
+        }),
+            Qt::LowEventPriority);
+        return Dialog.exec();
+    }
+
+private:
+    struct TAntwort : QEvent {
+        explicit TAntwort(std::function<void()> Tun)
+            : QEvent(Art)
+            , Tun(std::move(Tun))
+        {
+        }
+        static constexpr QEvent::Type Art = static_cast<QEvent::Type>(QEvent::User + 21);
+        std::function<void()> Tun;
+    };
+    struct TBote : QObject {
+        bool event(QEvent* Ereignis) override
+        {
+            if (Ereignis->type() != TAntwort::Art)
+                return QObject::event(Ereignis);
+            static_cast<TAntwort*>(Ereignis)->Tun();
+            return true;
+        }
+    };
+    TBote Bote;
+    std::deque<std::function<void(QWidget*)>> Warteschlange;
+};
+
+// The one script of a test program; every window that a test makes asks it.
+inline TDialogSkript& Skript()
+{
+    static TDialogSkript Einzig;
+    return Einzig;
+}
+
+// Antwort answers the next dialog of the window, however long it takes to open. Call before
+// the click that opens it.
+inline void BeimNaechstenDialog(std::function<void(QWidget*)> Antwort)
+{
+    DialogportSetzen(&Skript());
+    if (FormBrimlo)
+        FormBrimlo->SetzeDialoge(&Skript());
+    Skript().Antworten(std::move(Antwort));
+}
+
 // A fresh main window with its additions as main makes it, shown and exposed.
 inline std::unique_ptr<TFormBrimlo> NeuesFenster()
 {
     auto Form = std::make_unique<TFormBrimlo>();
+    DialogportSetzen(&Skript());
+    Form->SetzeDialoge(&Skript());
+    Skript().Leeren();
     AnbautenErzeugen(*Form);
     Form->show();
     if (!QTest::qWaitForWindowExposed(Form.get()))
@@ -63,26 +152,6 @@ inline QString Status(QWidget* Wurzel, int Panel)
 {
     auto* Label = Finde<QLabel>(Wurzel, QStringLiteral("StatusBarPanel%1").arg(Panel));
     return Label ? Label->text() : QString();
-}
-
-// Runs Antwort on the next modal dialog as soon as it is open (checked every few
-// milliseconds, for at most Frist milliseconds). Call before the click that opens it.
-inline void BeimNaechstenDialog(std::function<void(QWidget*)> Antwort, int Frist = 5000)
-{
-    auto Rest = std::make_shared<int>(Frist / 10);
-    auto Pruefen = std::make_shared<std::function<void()>>();
-    *Pruefen = [Antwort, Rest, Pruefen] {
-        if (QWidget* Dialog = QApplication::activeModalWidget()) {
-            Antwort(Dialog);
-            *Pruefen = nullptr;
-            return;
-        }
-        if (--*Rest > 0)
-            QTimer::singleShot(10, *Pruefen);
-        else
-            *Pruefen = nullptr;
-    };
-    QTimer::singleShot(0, *Pruefen);
 }
 
 // Answers the ids input box: types Text and confirms, or cancels when Text is null.

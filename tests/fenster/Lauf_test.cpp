@@ -346,7 +346,7 @@ private slots:
             Register1 << Lampenreihe(F, "BitBtnRegister10");
             auto* Box = qobject_cast<QInputDialog*>(Dialog);
             if (Box && Bilder.size() < 3) {
-                Fenster::BeimNaechstenDialog(Antworten, 300);
+                Fenster::BeimNaechstenDialog(Antworten);
                 Box->setTextValue(QStringLiteral("Nr. %1").arg(Bilder.size()));
                 Box->accept();
             } else {
@@ -355,8 +355,8 @@ private slots:
         };
         Fenster::BeimNaechstenDialog(Antworten);
         Klicke(F, QStringLiteral("BitBtnStart"));
-        // Let the watch for a third box run out before the next test.
-        QTest::qWait(400);
+        // No third box: its answer is still waiting.
+        QCOMPARE(Fenster::Skript().Offen(), 1);
 
         QCOMPARE(Bilder, QStringList({ Zeiger(""), Zeiger("<..-..") }));
         QCOMPARE(Register1, QStringList({ Lampen(1), Lampen(0) }));
@@ -411,20 +411,18 @@ private slots:
         Fenster::Programmiere(F, { { 1, "Ids" }, { 2, "Lds", 0, 1 }, { 3, "Stp" } });
         EingabeTippen(F, QStringLiteral("XY"));
         bool BoxOffen = false;
-        constexpr int Frist = 200;
-        Fenster::BeimNaechstenDialog(
-            [&BoxOffen](QWidget* Dialog) {
-                BoxOffen = true;
-                Dialog->close();
-            },
-            Frist);
+        Fenster::BeimNaechstenDialog([&BoxOffen](QWidget* Dialog) {
+            BoxOffen = true;
+            Dialog->close();
+        });
         Klicke(F, QStringLiteral("BitBtnEinzelschritt"));
         QCOMPARE(Status(F, 0), IdsMeldung);
         QCOMPARE(Status(F, 1), IdsSeite);
         QCOMPARE(Zeigerspalte(F), Zeiger(".<"));
         QCOMPARE(Eingabe(F), QStringLiteral("XY"));
-        // Let the watch for a box run out, so that it cannot answer a later test's box.
-        QTest::qWait(Frist + 100);
+        // No box asked for the answer; it goes, so that it cannot answer a later box.
+        QCOMPARE(Fenster::Skript().Offen(), 1);
+        Fenster::Skript().Leeren();
         QVERIFY(!BoxOffen);
 
         Klicke(F, QStringLiteral("BitBtnEinzelschritt"));

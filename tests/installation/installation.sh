@@ -99,6 +99,57 @@ for paar in "de:$man_de" "de_AT:$man_de" ":$man" "en:$man" "fr:$man"; do
     [ "$gefunden" = "${paar#*:}" ] || falsch "man mit LANGUAGE=${paar%%:*} findet „$gefunden“"
 done
 
+# The two file formats in section 5, English in man5 and German in de/man5: packed and warned
+# about as above, a whatis line, the headings of their language, and an example that the
+# installed program reads as what the page says it is.
+seite5_pruefen() {
+    local seite=$1 name=$2 titel=$3 kopfzeile=$4
+    shift 4
+    local art text kopf
+    art=$(file -b "$seite")
+    [[ $art == "gzip compressed data, max compression"* && $art != *was* && $art != *modified* ]] ||
+        falsch "${seite#"$p"/} nicht mit gzip -9n gepackt: $art"
+    ausgabe=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$seite" 2>&1 >/dev/null)
+    [ -z "$ausgabe" ] || falsch "man --warnings ${seite#"$p"/}: $ausgabe"
+    [[ $(lexgrog "$seite" 2>&1) == *"\"$name - $titel"* ]] ||
+        falsch "lexgrog ${seite#"$p"/}: $(lexgrog "$seite" 2>&1)"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$seite" 2>/dev/null)
+    for kopf in "$@"; do
+        grep -qx "$kopf" <<<"$text" || falsch "${seite#"$p"/} ohne Überschrift $kopf"
+    done
+    grep -qF "Brimlo $version" <<<"$text" || falsch "${seite#"$p"/} nennt Brimlo $version nicht"
+    # The example: from its first line to the blank line after it, without the indent.
+    awk -v k="$kopfzeile" '$0 ~ "^ +" k "$" {an = 1} an && /^$/ {exit} an {sub(/^ +/, ""); print}' \
+        <<<"$text" >"$tmp/beispiel"
+    [ -s "$tmp/beispiel" ] || falsch "${seite#"$p"/} ohne Beispiel"
+}
+seite5_pruefen "$p/share/man/man5/brimlo.5.gz" brimlo "program file of Brimlo" "Brimlo-Programm 1" \
+    NAME DESCRIPTION EXAMPLES "SEE ALSO"
+cp "$tmp/beispiel" "$tmp/beispiel.brimlo"
+seite5_pruefen "$p/share/man/de/man5/brimlo.5.gz" brimlo "Programmdatei von Brimlo" \
+    "Brimlo-Programm 1" BEZEICHNUNG BESCHREIBUNG BEISPIELE "SIEHE AUCH"
+cmp -s "$tmp/beispiel" "$tmp/beispiel.brimlo" || falsch "brimlo.5: die Beispiele der Sprachen weichen ab"
+seite5_pruefen "$p/share/man/man5/brimlo-aufgabe.5.gz" brimlo-aufgabe "exercise file of Brimlo" \
+    "Brimlo-Aufgabe 1" NAME DESCRIPTION EXAMPLES "SEE ALSO"
+cp "$tmp/beispiel" "$tmp/beispiel.brimlo-aufgabe"
+seite5_pruefen "$p/share/man/de/man5/brimlo-aufgabe.5.gz" brimlo-aufgabe "Aufgabendatei von Brimlo" \
+    "Brimlo-Aufgabe 1" BEZEICHNUNG BESCHREIBUNG BEISPIELE "SIEHE AUCH"
+cmp -s "$tmp/beispiel" "$tmp/beispiel.brimlo-aufgabe" ||
+    falsch "brimlo-aufgabe.5: die Beispiele der Sprachen weichen ab"
+# The exercise example grades the program example: both are read, neither is a "Fehler".
+ausgabe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --pruefen "$tmp/beispiel.brimlo-aufgabe" \
+    "$tmp/beispiel.brimlo" 2>&1)
+[[ $ausgabe == "Aufgabe „Addieren“: 4 Fälle"$'\n'"$tmp/beispiel.brimlo: nicht bestanden ("* ]] ||
+    falsch "die Beispiele der Handbuchseiten: $ausgabe"
+for paar in "de:de/" "de_AT:de/" ":" "en:" "fr:"; do
+    for name in brimlo brimlo-aufgabe; do
+        gefunden=$(env -u LANG -u LC_MESSAGES LC_ALL=C.UTF-8 LANGUAGE="${paar%%:*}" \
+            MANPATH="$p/share/man" man -w 5 "$name" 2>&1)
+        [ "$gefunden" = "$p/share/man/${paar#*:}man5/$name.5.gz" ] ||
+            falsch "man 5 $name mit LANGUAGE=${paar%%:*} findet „$gefunden“"
+    done
+done
+
 # The examples: all of them, wherever the manual page says.
 quelle=$(cd "$quellen" && ls beispiele/*.brimlo 2>/dev/null | sort)
 ziel=$(cd "$p/share/brimlo" 2>/dev/null && ls beispiele/*.brimlo 2>/dev/null | sort)

@@ -52,7 +52,11 @@ erwartet="./usr/bin/brimlo
 ./usr/share/doc/brimlo/copyright
 ./usr/share/lintian/overrides/brimlo
 ./usr/share/man/de/man1/brimlo.1.gz
+./usr/share/man/de/man5/brimlo-aufgabe.5.gz
+./usr/share/man/de/man5/brimlo.5.gz
 ./usr/share/man/man1/brimlo.1.gz
+./usr/share/man/man5/brimlo-aufgabe.5.gz
+./usr/share/man/man5/brimlo.5.gz
 ./usr/share/metainfo/de.brimlo.Brimlo.metainfo.xml
 ./usr/share/mime/packages/de.brimlo.Brimlo.xml"
 for seite in 16 22 24 32 48 64 128 256; do

@@ -6,8 +6,10 @@
 //     antwort HEX           the ids box confirmed with this text
 //     abbrechen             the ids box cancelled
 //     oeffnen NAME_HEX HEX  a program file opened
-// With --pruefen AUFGABE, it prints instead, after the last step, the lines the exercise
-// window lists for "Prüfen" and its summary, as one JSON object.
+// With --pruefen AUFGABE, the exercise is opened first as the desktop opens it, and it prints
+// instead, after the last step, the lines the exercise window lists for "Prüfen" and its
+// summary, as one JSON object. Everything runs through the lesson session as the desktop's
+// additions call it.
 // While a run waits in the ids box, the line shows the window behind the box, as the desktop
 // draws it before the box opens.
 #include "Aufgabe.h"
@@ -17,12 +19,14 @@
 #include "Programmdatei.h"
 #include "Protokoll.h"
 #include "Pruefung.h"
+#include "Sitzung.h"
 
 #include <fstream>
 #include <iterator>
 
 #include <QString>
 
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -83,9 +87,9 @@ public:
 
 }
 
-std::string PruefZeilen(const Aufgabe::TAufgabe& A, const TMaschine& M)
+std::string PruefZeilen(TUebung& Uebung)
 {
-    const Pruefung::TErgebnis E = Pruefung::PruefenMaschine(A, M);
+    const Pruefung::TErgebnis& E = Uebung.Pruefen();
     std::string Aus = "{\"zeilen\":[";
     bool Erste = true;
     for (const Lektionstexte::TPruefzeile& Zeile : Lektionstexte::Pruefzeilen(E)) {
@@ -101,17 +105,19 @@ std::string PruefZeilen(const Aufgabe::TAufgabe& A, const TMaschine& M)
 
 int main(int argc, char** argv)
 {
-    std::optional<Aufgabe::TAufgabe> Zupruefen;
+    std::optional<Lektionstexte::TAufgabeGelesen> Zupruefen;
     if (argc == 3 && std::string_view(argv[1]) == "--pruefen") {
         std::ifstream Datei(argv[2], std::ios::binary);
         const std::string Bytes((std::istreambuf_iterator<char>(Datei)), {});
-        Aufgabe::TAufgabe A;
-        Programmdatei::TFehler F;
-        if (!Aufgabe::Lesen(Bytes, A, F)) {
-            std::cerr << Aufgabe::FehlerMeldung(argv[2], F) << '\n';
+        const std::string_view Pfad = argv[2];
+        const std::size_t Strich = Pfad.rfind('/');
+        Zupruefen = Lektionstexte::AufgabeLesen(Bytes,
+            Lektionstexte::Anzeigename(
+                Strich == std::string_view::npos ? Pfad : Pfad.substr(Strich + 1)));
+        if (!Zupruefen->Aufgabe) {
+            std::cerr << Zupruefen->Meldung << '\n';
             return 1;
         }
-        Zupruefen = std::move(A);
     }
     std::vector<TSchritt> Schritte;
     for (std::string Zeile; std::getline(std::cin, Zeile);) {
@@ -139,7 +145,8 @@ int main(int argc, char** argv)
         Schritte.push_back(S);
     }
 
-    TMaschine M;
+    TSitzung Sitzung;
+    TMaschine& M = Sitzung.Maschine();
     std::size_t Naechster = 0;
     TListenPort Port;
     Port.M = &M;
@@ -147,7 +154,17 @@ int main(int argc, char** argv)
     Port.Naechster = &Naechster;
     M.SetzeEingabePort(&Port);
     M.FormCreate();
-    if (!Zupruefen)
+    // The window's changes as the desktop runs them, its history told before and after.
+    const TAusfuehren Ausfuehren
+        = [&](TAktionsart Art, std::string_view Name, const std::function<void()>& Aenderung) {
+              Sitzung.AktionBeginnt(Art);
+              Aenderung();
+              Sitzung.AktionFertig(Art, Name, TUmfang::Mehr);
+              return true;
+          };
+    if (Zupruefen)
+        Sitzung.Uebung().Oeffnen(std::move(*Zupruefen->Aufgabe), Zupruefen->Meldung, Ausfuehren);
+    else
         std::cout << Zustand(M, false) << '\n';
     while (Naechster < Schritte.size()) {
         const TSchritt S = Schritte[Naechster++];
@@ -177,6 +194,6 @@ int main(int argc, char** argv)
             std::cout << Zustand(M, false) << '\n';
     }
     if (Zupruefen)
-        std::cout << PruefZeilen(*Zupruefen, M) << '\n';
+        std::cout << PruefZeilen(Sitzung.Uebung()) << '\n';
     return 0;
 }

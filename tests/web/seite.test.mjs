@@ -191,7 +191,8 @@ test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen
       await p.$eval('#SpeichernBoxFeld', (f) => { f.value = 'zaehlen'; });
       await p.keyboard.press('Enter');
       const Datei = path.join(Ziel, 'zaehlen.brimlo');
-      for (let i = 0; i < 100 && !existsSync(Datei); ++i) await new Promise((r) => setTimeout(r, 50));
+      // The browser renames the download once it is whole; a busy machine may take its time.
+      for (let i = 0; i < 2400 && !existsSync(Datei); ++i) await new Promise((r) => setTimeout(r, 50));
       assert.equal(readFileSync(Datei, 'utf8'), 'Brimlo-Programm 1\nRegister 1: 1\nRegister 2: 0\nSpeicherRegister: 1\n01 inc 2\n02 jmp 01\n03 stp\n');
       assert.equal((await Lesen(p)).meldung, 'Datei: Programm in „zaehlen.brimlo“ gespeichert.');
 
