@@ -24,15 +24,31 @@ mkdir -m 700 "$tmp/laufzeit"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$tmp/laufzeit" HOME="$tmp" QT_QPA_PLATFORM=xcb
 
-# The server takes a free display itself, claiming it by its lock file, so two sessions started
-# at once never share one, and it names the display only once it accepts clients.
-mkfifo "$tmp/anzeige"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$tmp/anzeige" >"$tmp/xvfb.log" 2>&1 &
-xserver=$!
+# A display of its own: the server claims a number by binding its socket, which no two servers
+# can hold at once, and ends at once when another holds it; it names its display only once it
+# accepts clients. The numbers start far above those a desktop or a test uses (a test takes
+# :59 for a display that is not there), each session at another one.
 nummer=
-read -r -t "$frist" nummer <"$tmp/anzeige" || true
+for versuch in $(seq 0 199); do
+    rm -f "$tmp/anzeige"
+    mkfifo "$tmp/anzeige"
+    Xvfb ":$((100 + ($$ + versuch) % 800))" -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 \
+        3>"$tmp/anzeige" >"$tmp/xvfb.log" 2>&1 &
+    xserver=$!
+    gelesen=0
+    read -r -t "$frist" nummer <"$tmp/anzeige" || gelesen=$?
+    [ -z "$nummer" ] || break
+    # Past the limit read fails with more than 128; on a server that ended, with 1.
+    if [ "$gelesen" -gt 128 ]; then
+        echo "zugang_sitzung: Xvfb nach ${frist} s nicht bereit" >&2
+        cat "$tmp/xvfb.log" >&2
+        exit 1
+    fi
+    wait "$xserver" 2>/dev/null || true
+    xserver=
+done
 if [ -z "$nummer" ]; then
-    echo "zugang_sitzung: Xvfb nennt nach ${frist} s keine Anzeige" >&2
+    echo "zugang_sitzung: keine freie Anzeige" >&2
     cat "$tmp/xvfb.log" >&2
     exit 1
 fi

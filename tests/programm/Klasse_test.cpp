@@ -60,7 +60,7 @@ TLauf Shell(const QString& Befehl, const QString& Ordner, const QString& Ausgabe
     P.setProcessEnvironment(Umgebung);
     P.start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), Befehl });
     TLauf L;
-    if (!P.waitForFinished(30000)) {
+    if (!P.waitForFinished(Programmlauf::Frist)) {
         P.kill();
         P.waitForFinished();
         return L;
