@@ -53,16 +53,7 @@ TLauf Shell(const QString& Befehl, const QString& Ordner, const QString& Ausgabe
     Umgebung.insert(QStringLiteral("BRIMLO"), QStringLiteral(BRIMLO_PROGRAMM));
     P.setProcessEnvironment(Umgebung);
     P.start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), Befehl });
-    TLauf L;
-    if (!P.waitForFinished(Programmlauf::Frist)) {
-        P.kill();
-        P.waitForFinished();
-        return L;
-    }
-    L.Code = P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -2;
-    L.Aus = QString::fromUtf8(P.readAllStandardOutput());
-    L.Fehler = QString::fromUtf8(P.readAllStandardError());
-    return L;
+    return Programmlauf::Abwarten(P);
 }
 
 }
