@@ -39,6 +39,15 @@ bool SchreibeRoh(const QByteArray& Pfad, const QByteArray& Inhalt)
 
 bool Gibt(const QByteArray& Pfad) { return ::access(Pfad.constData(), F_OK) == 0; }
 
+// A feedback file's text; empty, and the test failed, when it cannot be opened.
+void Lies(const QByteArray& Pfad, QString& Text)
+{
+    Text.clear();
+    QFile Datei(QFile::decodeName(Pfad));
+    QVERIFY(Datei.open(QIODevice::ReadOnly));
+    Text = QString::fromUtf8(Datei.readAll());
+}
+
 using Addieren::Aufgabe;
 using Addieren::Richtig;
 
@@ -255,9 +264,9 @@ private slots:
                  "rohr.brimlo.txt", "zoe/tief/unten/z.brimlo.txt" })
             QVERIFY2(Gibt(Pfad("rueck/") + Teil), Teil);
         QVERIFY(!Gibt(Pfad("rueck/yara")));
-        QFile Ben(QFile::decodeName(Pfad("rueck/ben/ADDIEREN.BRIMLO.txt")));
-        QVERIFY(Ben.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(Ben.readAll()),
+        QString Text;
+        Lies(Pfad("rueck/ben/ADDIEREN.BRIMLO.txt"), Text);
+        QCOMPARE(Text,
             S("Aufgabe „Addieren“\n"
               "Lösung: ben/ADDIEREN.BRIMLO\n"
               "Ergebnis: nicht bestanden. 3 von 3 Fällen bestanden.\n"
@@ -265,9 +274,8 @@ private slots:
               "Fall 1: bestanden.\n"
               "Fall 2: bestanden.\n"
               "Fall 3 (verborgen): bestanden.\n"));
-        QFile Olaf(QFile::decodeName(Pfad("rueck/-olaf/-olaf.brimlo.txt")));
-        QVERIFY(Olaf.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(Olaf.readAll()),
+        Lies(Pfad("rueck/-olaf/-olaf.brimlo.txt"), Text);
+        QCOMPARE(Text,
             S("Aufgabe „Addieren“\n"
               "Lösung: -olaf/-olaf.brimlo\n"
               "Ergebnis: nicht bestanden. 0 von 3 Fällen bestanden.\n"
