@@ -66,17 +66,6 @@ namespace {
         "u", "y", "th", "ss", "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i",
         "i", "i", "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "y" };
 
-    bool GueltigesUtf8(std::string_view T)
-    {
-        for (std::size_t i = 0; i < T.size();) {
-            const Zeichen::TCodepunkt C = Zeichen::Lies(T, i);
-            if (C.Wert == Zeichen::Ungueltig)
-                return false;
-            i += C.Laenge;
-        }
-        return true;
-    }
-
     // The text's primary key: equal for texts a German reader files in the same place. Case
     // folded, an umlaut (and any accented Latin letter) beside its base letter, ß as ss, runs of
     // digits by their value, blanks and ASCII punctuation passed over.
@@ -227,7 +216,8 @@ namespace {
 
 std::string Gezeigt(std::string_view Bytes)
 {
-    if (GueltigesUtf8(Bytes))
+    // A name holds no null byte: what the reader finds unreadable in it is no UTF-8.
+    if (PD::Unlesbar(Bytes).empty())
         return PD::Harmlos(Bytes, 1000);
     std::string Latin1;
     for (const char c : Bytes)
