@@ -64,19 +64,6 @@ namespace {
         return 0;
     }
 
-    bool Alles(int Fd, std::string_view Text)
-    {
-        while (!Text.empty()) {
-            const ssize_t n = ::write(Fd, Text.data(), Text.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            Text.remove_prefix(static_cast<std::size_t>(n));
-        }
-        return true;
-    }
-
 }
 
 bool TOrdner::Einrichten(
@@ -152,10 +139,9 @@ bool TOrdner::Schreiben(std::string_view Unterpfad, std::string_view Text, std::
     const int Fd = ::mkstemp(Vorlaeufig.data());
     if (Fd < 0)
         return Scheitern(Lesezugriff::SchreibGrund(errno));
-    const bool Gut = Alles(Fd, Text);
-    const int Schreibfehler = errno;
-    if (::close(Fd) != 0 || !Gut) {
-        const int F = Gut ? errno : Schreibfehler;
+    const int Schreibfehler = Lesezugriff::AllesSchreiben(Fd, Text);
+    if (::close(Fd) != 0 || Schreibfehler != 0) {
+        const int F = Schreibfehler != 0 ? Schreibfehler : errno;
         ::unlink(Vorlaeufig.c_str());
         return Scheitern(Lesezugriff::SchreibGrund(F));
     }

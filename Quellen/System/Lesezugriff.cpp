@@ -123,6 +123,19 @@ TGelesen Lesen(const std::string& Pfad, std::size_t Hoechstens, std::string& Byt
     return Ergebnis;
 }
 
+int AllesSchreiben(int Fd, std::string_view Text)
+{
+    while (!Text.empty()) {
+        const ssize_t n = ::write(Fd, Text.data(), Text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        Text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
 TGelesen Pruefen(const std::string& Pfad, std::size_t Hoechstens)
 {
     TGelesen Ergebnis;
