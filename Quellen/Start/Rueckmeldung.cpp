@@ -49,20 +49,8 @@ namespace {
             || (Pfad.starts_with(Ordner) && (Ordner == "/" || Pfad[Ordner.size()] == '/'));
     }
 
-    // Makes the folder and those above it that are missing; errno of the failure, 0 when there.
-    int Anlegen(const std::string& Ordner)
-    {
-        struct stat Status { };
-        if (::stat(Ordner.c_str(), &Status) == 0)
-            return S_ISDIR(Status.st_mode) ? 0 : ENOTDIR;
-        const std::size_t Schraeg = Ordner.find_last_of('/');
-        if (Schraeg != std::string::npos && Schraeg > 0)
-            if (const int F = Anlegen(Ordner.substr(0, Schraeg)); F != 0)
-                return F;
-        if (::mkdir(Ordner.c_str(), 0777) != 0 && errno != EEXIST)
-            return errno;
-        return 0;
-    }
+    // Folders for the pupils to read: the usual rights, less the umask.
+    int Anlegen(const std::string& Ordner) { return Lesezugriff::OrdnerAnlegen(Ordner, 0777); }
 
 }
 
