@@ -3,6 +3,7 @@
 #include "Bausteine.h"
 #include "Hilfeinhalt.h"
 #include "Unit1.h"
+#include "Zugang.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -131,6 +133,11 @@ void THilfe::Zeigen()
         auto* Fenster = new QDialog(&Form);
         Fenster->setModal(false);
         connect(Fenster, &QDialog::finished, Fenster, &QObject::deleteLater);
+        // Closed, it gives the focus back to where it was in the window, heard by a reader.
+        QPointer<QWidget> Vorher = QApplication::focusWidget();
+        if (Vorher && Vorher->window() != &Form)
+            Vorher = nullptr;
+        connect(Fenster, &QDialog::finished, this, [Vorher] { Zugang::FokusZurueck(Vorher); });
         Fenster->setObjectName(QStringLiteral("HilfeFenster"));
         Fenster->setWindowTitle(Q(Hilfeinhalt::Titel));
         Fenster->setAttribute(Qt::WA_DeleteOnClose);
