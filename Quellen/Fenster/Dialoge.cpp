@@ -1,6 +1,6 @@
 #include "Dialoge.h"
 
-#include "Zugang.h"
+#include "Sprechform.h"
 
 #include <QApplication>
 #include <QFileDialog>

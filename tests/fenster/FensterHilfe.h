@@ -108,8 +108,6 @@ inline TDialogSkript& Skript()
 inline void BeimNaechstenDialog(std::function<void(QWidget*)> Antwort)
 {
     DialogportSetzen(&Skript());
-    if (FormBrimlo)
-        FormBrimlo->SetzeDialoge(&Skript());
     Skript().Antworten(std::move(Antwort));
 }
 
@@ -118,7 +116,6 @@ inline std::unique_ptr<TFormBrimlo> NeuesFenster()
 {
     auto Form = std::make_unique<TFormBrimlo>();
     DialogportSetzen(&Skript());
-    Form->SetzeDialoge(&Skript());
     Skript().Leeren();
     AnbautenErzeugen(*Form);
     Form->show();
