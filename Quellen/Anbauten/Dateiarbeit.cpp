@@ -188,17 +188,7 @@ QString XdgOrdner(const char* Variable, const char* Standard)
 
 int PrivatenOrdnerAnlegen(const QString& Ordner)
 {
-    const QByteArray Name = QFile::encodeName(Ordner);
-    struct stat Status { };
-    if (::stat(Name.constData(), &Status) == 0)
-        return S_ISDIR(Status.st_mode) ? 0 : ENOTDIR;
-    const QString Oben = QFileInfo(Ordner).absolutePath();
-    if (Oben != Ordner)
-        if (const int Fehler = PrivatenOrdnerAnlegen(Oben))
-            return Fehler;
-    if (::mkdir(Name.constData(), S_IRWXU) != 0 && errno != EEXIST)
-        return errno;
-    return 0;
+    return Lesezugriff::OrdnerAnlegen(QFile::encodeName(Ordner).toStdString(), S_IRWXU);
 }
 
 TGeschrieben KopieSchreiben(const QString& Pfad, const std::string& Text)

@@ -9,8 +9,6 @@
 
 #include <cerrno>
 
-#include <unistd.h>
-
 namespace Pruefen {
 namespace {
 
@@ -259,17 +257,8 @@ bool TDateiausgabe::Schreiben(std::string_view Text)
 {
     if (Fehlernummer != 0)
         return false;
-    while (!Text.empty()) {
-        const ssize_t n = ::write(Fd, Text.data(), Text.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            Fehlernummer = n < 0 ? errno : EIO;
-            return false;
-        }
-        Text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    Fehlernummer = Lesezugriff::AllesSchreiben(Fd, Text);
+    return Fehlernummer == 0;
 }
 
 std::string TDateiausgabe::Grund() const { return Lesezugriff::SchreibGrund(Fehlernummer); }
