@@ -9,6 +9,13 @@
 namespace Lesezugriff {
 namespace {
 
+    // Why something that is no plain file is not read: "das ist ein Ordner", "das ist keine
+    // gewöhnliche Datei" (a pipe, a device, a socket).
+    std::string ArtGrund(unsigned Dateiart)
+    {
+        return Dateiart == S_IFDIR ? LeseGrund(EISDIR) : "das ist keine gewöhnliche Datei";
+    }
+
     // The descriptor of a plain file opened for reading, or -1 with the reason in Ergebnis.
     int Oeffnen(const std::string& Pfad, TGelesen& Ergebnis, struct stat& Status)
     {
@@ -88,11 +95,6 @@ std::string SchreibGrund(int Fehlernummer)
     }
 }
 
-std::string ArtGrund(unsigned Dateiart)
-{
-    return Dateiart == S_IFDIR ? LeseGrund(EISDIR) : "das ist keine gewöhnliche Datei";
-}
-
 TGelesen Lesen(const std::string& Pfad, std::size_t Hoechstens, std::string& Bytes)
 {
     TGelesen Ergebnis;
@@ -121,6 +123,33 @@ TGelesen Lesen(const std::string& Pfad, std::size_t Hoechstens, std::string& Byt
     ::close(Fd);
     Bytes.resize(Gelesen);
     return Ergebnis;
+}
+
+int AllesSchreiben(int Fd, std::string_view Text)
+{
+    while (!Text.empty()) {
+        const ssize_t n = ::write(Fd, Text.data(), Text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        Text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+int OrdnerAnlegen(const std::string& Ordner, unsigned Rechte)
+{
+    struct stat Status { };
+    if (::stat(Ordner.c_str(), &Status) == 0)
+        return S_ISDIR(Status.st_mode) ? 0 : ENOTDIR;
+    const std::size_t Schraeg = Ordner.find_last_of('/');
+    if (Schraeg != std::string::npos && Schraeg > 0)
+        if (const int F = OrdnerAnlegen(Ordner.substr(0, Schraeg), Rechte); F != 0)
+            return F;
+    if (::mkdir(Ordner.c_str(), Rechte) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
 }
 
 TGelesen Pruefen(const std::string& Pfad, std::size_t Hoechstens)
