@@ -253,6 +253,9 @@ private:
     bool SchonBesucht();
 
     void MeldeZaehlung(TReihe Reihe);
+    // The counter one up (to 8 at most) or down (to 0 at least), its lamps to match.
+    void Hochzaehlen(TReihe Reihe);
+    void Herunterzaehlen(TReihe Reihe);
     void Inc(TOperand Operand);
     void Dec(TOperand Operand);
     void LodSto(TOperand Operand, TBefehl B);
