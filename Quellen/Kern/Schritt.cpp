@@ -178,16 +178,11 @@ void TMaschine::LodSto(TOperand Operand, TBefehl B)
         return SchrittFehler(Laden ? "Computer: Fehler: Kein gültiges Register in lod-Befehl!"
                                    : "Computer: Fehler: Kein gültiges Register in sto-Befehl!");
     const TReihe Register = Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2;
-    std::uint8_t& Registerzaehler
-        = Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
+    const TReihe Quelle = Laden ? TReihe::SpeicherRegister : Register;
+    const TReihe Ziel = Laden ? Register : TReihe::SpeicherRegister;
     // The source row's lamps as they are, then its counter.
-    if (Laden) {
-        Lampen[Index(Register)] = Lampen[Index(TReihe::SpeicherRegister)];
-        Registerzaehler = SpeicherRegisterZaehler;
-    } else {
-        Lampen[Index(TReihe::SpeicherRegister)] = Lampen[Index(Register)];
-        SpeicherRegisterZaehler = Registerzaehler;
-    }
+    Lampen[Index(Ziel)] = Lampen[Index(Quelle)];
+    Zaehler(Ziel) = Zaehler(Quelle);
     Erledigt(Zeilennummer, B);
 }
 
