@@ -241,6 +241,9 @@ private:
         Programm[Zeile].Marke = Marke;
     }
 
+    // Header row and line numbers as start-up writes them, which a stand leaves out.
+    bool HatRahmen() const;
+
     void Melde(std::string_view Meldung, std::string_view Seite = {});
     void SchrittFehler(std::string_view Text);
     void SchrittFehlerMitZeile(std::string_view Vorn, std::uint8_t Zeile, std::string_view Hinten);

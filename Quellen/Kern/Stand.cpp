@@ -118,14 +118,20 @@ private:
 
 }
 
+bool TMaschine::HatRahmen() const
+{
+    for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte)
+        if (Zelle(Spalte, 0) != Texte::Kopfzeile[Spalte])
+            return false;
+    for (int n = 1; n < RowCount; ++n)
+        if (Programm[n].Nummer != TNummer::Eigene)
+            return false;
+    return true;
+}
+
 std::string TMaschine::Stand() const
 {
-    bool MitRahmen = true;
-    for (int Spalte = 0; Spalte < SpaltenAnzahl && MitRahmen; ++Spalte)
-        MitRahmen = Zelle(Spalte, 0) == Texte::Kopfzeile[Spalte];
-    for (int n = 1; n < RowCount && MitRahmen; ++n)
-        MitRahmen = Programm[n].Nummer == TNummer::Eigene;
-
+    const bool MitRahmen = HatRahmen();
     std::string S;
     S.reserve(256);
     S += static_cast<char>(Zeilennummer);
@@ -202,22 +208,16 @@ void TMaschine::StandLaden(std::string_view Bytes)
     Neu.NeueMeldung().assign(L.Text());
     Neu.SeitenText.assign(L.Text());
     Neu.Schritte = L.Zahl(63);
-    bool RahmenGelesen = true;
     for (int Zeile = 0; Zeile < RowCount; ++Zeile)
-        for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte) {
+        for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte)
             if (!(Schalter & Rahmen) || (Zeile > 0 && Spalte > 0))
                 Neu.SetzeZelle(Spalte, Zeile, L.Text());
             else if (Zeile == 0)
                 Neu.SetzeZelle(Spalte, Zeile, Texte::Kopfzeile[Spalte]);
             else
                 Neu.Programm[Zeile].Nummer = TNummer::Eigene;
-            if (Zeile == 0 || Spalte == SpalteNummer)
-                RahmenGelesen = RahmenGelesen
-                    && (Zeile == 0 ? Neu.Zelle(Spalte, 0) == Texte::Kopfzeile[Spalte]
-                                   : Neu.Programm[Zeile].Nummer == TNummer::Eigene);
-        }
     // Stand leaves the frame out whenever it is there.
-    if (RahmenGelesen && !(Schalter & Rahmen))
+    if (!(Schalter & Rahmen) && Neu.HatRahmen())
         TLeser::Kaputt();
     if (Neu.IdsWartet) {
         L.Bits(Neu.Besucht);
