@@ -147,12 +147,9 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::printf("\nMediane durch das Aufgabenfenster (erster Klick bis gemalt):\n");
-    if (const auto S = Berichter.Sekunden(Name(100)))
-        BudgetZeile("Prüfen, 100 Fälle, erster Klick", *S * 1e3, "ms", "<", 50);
-    if (const auto S = Berichter.Sekunden(Name(200)))
-        BudgetZeile("Prüfen, 200 Fälle, erster Klick", *S * 1e3, "ms", "<", 100);
-    if (const auto S = Berichter.Sekunden(Name(1000)))
-        BudgetZeile("Prüfen, 1000 Fälle, erster Klick", *S * 1e3, "ms", "<", 500);
+    Berichter.BudgetMs(Name(100), "Prüfen, 100 Fälle, erster Klick", "<", 50);
+    Berichter.BudgetMs(Name(200), "Prüfen, 200 Fälle, erster Klick", "<", 100);
+    Berichter.BudgetMs(Name(1000), "Prüfen, 1000 Fälle, erster Klick", "<", 500);
     // No faster than linear: ten times the cases may take at most about ten times as long.
     const auto Hundert = Berichter.Sekunden(Name(100));
     const auto Tausend = Berichter.Sekunden(Name(1000));

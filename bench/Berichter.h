@@ -13,6 +13,15 @@
 
 #include <unistd.h>
 
+// One line of the closing summary: the figure, its budget and whether it keeps it.
+inline void BudgetZeile(
+    const char* Was, double Wert, const char* Einheit, const char* Vergleich, double Grenze)
+{
+    const bool Gehalten = std::string(Vergleich) == "<" ? Wert < Grenze : Wert <= Grenze;
+    std::printf("%-46s %10.3f %-3s  Budget %s %.3f %-3s  %s\n", Was, Wert, Einheit, Vergleich,
+        Grenze, Einheit, Gehalten ? "gehalten" : "ÜBERSCHRITTEN");
+}
+
 class TBerichter : public benchmark::ConsoleReporter {
 public:
     // Colours only on a terminal, as the library's own report does.
@@ -68,6 +77,14 @@ public:
         return Median(Es->second.Schritte);
     }
 
+    // The budget line of a benchmark's median in milliseconds; none when it did not run.
+    void BudgetMs(
+        const std::string& Name, const char* Was, const char* Vergleich, double Grenze) const
+    {
+        if (const auto S = Sekunden(Name))
+            BudgetZeile(Was, *S * 1e3, "ms", Vergleich, Grenze);
+    }
+
     // A benchmark that stopped with an error: the run as a whole has failed.
     bool Fehlgeschlagen = false;
 
@@ -90,12 +107,3 @@ private:
 
     std::map<std::string, TWerte> Werte;
 };
-
-// One line of the closing summary: the figure, its budget and whether it keeps it.
-inline void BudgetZeile(
-    const char* Was, double Wert, const char* Einheit, const char* Vergleich, double Grenze)
-{
-    const bool Gehalten = std::string(Vergleich) == "<" ? Wert < Grenze : Wert <= Grenze;
-    std::printf("%-46s %10.3f %-3s  Budget %s %.3f %-3s  %s\n", Was, Wert, Einheit, Vergleich,
-        Grenze, Einheit, Gehalten ? "gehalten" : "ÜBERSCHRITTEN");
-}

@@ -514,8 +514,8 @@ int main(int argc, char** argv)
             "<=", 1.5 * *Maschine * 1e3 + 2);
         std::printf("%-46s %10.3f x\n", "Längster Lauf, Fenster / Maschine", *Fenster / *Maschine);
     }
-    if (const auto S = Berichter.Sekunden("EndlosschleifeSelbstsprung"))
-        BudgetZeile("Endlosschleife (jmp auf die eigene Zeile)", *S * 1e3, "ms", "<", 10);
+    Berichter.BudgetMs(
+        "EndlosschleifeSelbstsprung", "Endlosschleife (jmp auf die eigene Zeile)", "<", 10);
     if (const auto S = Berichter.Sekunden("EndlosschleifeSpaet")) {
         const std::string Was = "Endlosschleife (nach "
             + std::to_string(
@@ -523,18 +523,12 @@ int main(int argc, char** argv)
             + " Schritten)";
         BudgetZeile(Was.c_str(), *S * 1e3, "ms", "<", 10);
     }
-    if (const auto S = Berichter.Sekunden("Einzelschritt"))
-        BudgetZeile("Einzelschritt", *S * 1e3, "ms", "<", 2);
-    if (const auto S = Berichter.Sekunden("Zeilenknopf"))
-        BudgetZeile("Zeilenknopf", *S * 1e3, "ms", "<", 2);
-    if (const auto S = Berichter.Sekunden("Reset"))
-        BudgetZeile("Reset", *S * 1e3, "ms", "<", 2);
-    if (const auto S = Berichter.Sekunden("OeffnenVoll"))
-        BudgetZeile("Öffnen, 25 Zeilen", *S * 1e3, "ms", "<", 2);
-    if (const auto S = Berichter.Sekunden("SpeichernVoll"))
-        BudgetZeile("Speichern, 25 Zeilen", *S * 1e3, "ms", "<", 2);
-    if (const auto S = Berichter.Sekunden("KlickMitSicherung"))
-        BudgetZeile("Klick mit Sicherungskopie", *S * 1e3, "ms", "<", 2);
+    Berichter.BudgetMs("Einzelschritt", "Einzelschritt", "<", 2);
+    Berichter.BudgetMs("Zeilenknopf", "Zeilenknopf", "<", 2);
+    Berichter.BudgetMs("Reset", "Reset", "<", 2);
+    Berichter.BudgetMs("OeffnenVoll", "Öffnen, 25 Zeilen", "<", 2);
+    Berichter.BudgetMs("SpeichernVoll", "Speichern, 25 Zeilen", "<", 2);
+    Berichter.BudgetMs("KlickMitSicherung", "Klick mit Sicherungskopie", "<", 2);
     if (const auto S = Berichter.Sekunden("SicherungSchreiben"))
         std::printf("%-46s %10.3f ms  (im eigenen Thread, kein Klick wartet)\n",
             "Sicherungskopie schreiben und syncen", *S * 1e3);

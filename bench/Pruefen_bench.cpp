@@ -130,13 +130,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&Berichter);
     benchmark::Shutdown();
     std::printf("\nMediane, Lösungen × 10 Fälle, mit Lesen der Dateien:\n");
-    if (const auto T = Berichter.Sekunden("Klasse/Text1"))
-        BudgetZeile("brimlo --pruefen, 1 Lösung", *T * 1e3, "ms", "<", 10);
-    if (const auto T = Berichter.Sekunden("Klasse/Text1000"))
-        BudgetZeile("brimlo --pruefen, 1.000 Lösungen", *T * 1e3, "ms", "<", 1000);
-    if (const auto C = Berichter.Sekunden("Klasse/Csv1000"))
-        BudgetZeile("brimlo --pruefen --csv, 1.000 Lösungen", *C * 1e3, "ms", "<", 1000);
-    if (const auto T = Berichter.Sekunden("Klasse/Text100000"))
-        BudgetZeile("brimlo --pruefen, 100.000 Lösungen", *T * 1e3, "ms", "<", 10000);
+    Berichter.BudgetMs("Klasse/Text1", "brimlo --pruefen, 1 Lösung", "<", 10);
+    Berichter.BudgetMs("Klasse/Text1000", "brimlo --pruefen, 1.000 Lösungen", "<", 1000);
+    Berichter.BudgetMs("Klasse/Csv1000", "brimlo --pruefen --csv, 1.000 Lösungen", "<", 1000);
+    Berichter.BudgetMs("Klasse/Text100000", "brimlo --pruefen, 100.000 Lösungen", "<", 10000);
     return Berichter.Fehlgeschlagen ? 1 : 0;
 }

@@ -251,8 +251,7 @@ int main(int argc, char** argv)
         { "WiederholenReset", "Wiederholen: Reset (ganze Tabelle)" },
     };
     for (const auto& [Name, Was] : Messungen)
-        if (const auto S = Berichter.Sekunden(Name))
-            BudgetZeile(Was, *S * 1e3, "ms", "<", 2);
+        Berichter.BudgetMs(Name, Was, "<", 2);
     if (const auto S = Berichter.Sekunden("StandNehmenUndLaden"))
         std::printf("%-46s %10.3f ms  (%.0f Bytes je Stand)\n", "davon Stand nehmen und laden",
             *S * 1e3, Berichter.Zaehler("StandNehmenUndLaden/Bytes").value_or(0));

@@ -32,17 +32,6 @@ namespace {
         });
     }
 
-    bool GueltigesUtf8(std::string_view T)
-    {
-        for (std::size_t i = 0; i < T.size();) {
-            const Zeichen::TCodepunkt C = Zeichen::Lies(T, i);
-            if (C.Wert == Zeichen::Ungueltig)
-                return false;
-            i += C.Laenge;
-        }
-        return true;
-    }
-
     void Utf8(std::string& Ziel, char32_t c)
     {
         if (c < 0x80) {
@@ -77,7 +66,9 @@ namespace {
         "u", "y", "th", "ss", "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i",
         "i", "i", "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "y" };
 
-    // The text's primary key: equal for texts a German reader files in the same place.
+    // The text's primary key: equal for texts a German reader files in the same place. Case
+    // folded, an umlaut (and any accented Latin letter) beside its base letter, ß as ss, runs of
+    // digits by their value, blanks and ASCII punctuation passed over.
     std::string Schluessel(std::string_view T)
     {
         std::string K;
@@ -225,19 +216,13 @@ namespace {
 
 std::string Gezeigt(std::string_view Bytes)
 {
-    if (GueltigesUtf8(Bytes))
+    // A name holds no null byte: what the reader finds unreadable in it is no UTF-8.
+    if (PD::Unlesbar(Bytes).empty())
         return PD::Harmlos(Bytes, 1000);
     std::string Latin1;
     for (const char c : Bytes)
         Utf8(Latin1, static_cast<unsigned char>(c));
     return PD::Harmlos(Latin1, 1000);
-}
-
-bool DeutschVor(std::string_view A, std::string_view B)
-{
-    const std::string KA = Schluessel(A);
-    const std::string KB = Schluessel(B);
-    return KA != KB ? KA < KB : A < B;
 }
 
 // A folder named that cannot be read is listed under its own path.

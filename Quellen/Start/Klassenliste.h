@@ -58,9 +58,4 @@ TListe Auflisten(const std::vector<std::string>& Argumente);
 // A part of a file name for the eyes: UTF-8 where valid, else Latin-1, then made harmless.
 std::string Gezeigt(std::string_view Bytes);
 
-// Orders two texts as a German reader does: case folded, an umlaut (and any accented Latin
-// letter) beside its base letter, ß as ss, runs of digits by their value, blanks and ASCII
-// punctuation passed over; ties by the bytes.
-bool DeutschVor(std::string_view A, std::string_view B);
-
 }

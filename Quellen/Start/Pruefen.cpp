@@ -9,8 +9,6 @@
 
 #include <cerrno>
 
-#include <unistd.h>
-
 namespace Pruefen {
 namespace {
 
@@ -48,9 +46,9 @@ namespace {
     // What the pupil gets: the title, the verdict, each visible case's sentence and a hidden
     // case's verdict only.
     std::string Rueckmeldungstext(
-        const Aufgabe::TAufgabe& A, const std::string& Datei, const Pruefung::TErgebnis& E)
+        const std::string& Titel, const std::string& Datei, const Pruefung::TErgebnis& E)
     {
-        std::string T = "Aufgabe „" + PD::Harmlos(A.Titel, 200) + "“\n";
+        std::string T = "Aufgabe „" + Titel + "“\n";
         T += "Lösung: " + Datei + "\n";
         if (!E.Lesbar)
             return T + "Ergebnis: Fehler. " + E.Lesefehler + "\n";
@@ -86,6 +84,7 @@ namespace {
             , A(A)
             , Aus(Aus)
             , Fehler(F)
+            , Titel(PD::Harmlos(A.Titel, 200))
             , Nicht(A.Faelle.size(), 0)
         {
         }
@@ -131,8 +130,7 @@ namespace {
         {
             const std::size_t m = A.Faelle.size();
             if (!Auftrag.Csv)
-                return "Aufgabe „" + PD::Harmlos(A.Titel, 200) + "“: " + Anzahl(m, "Fall", "Fälle")
-                    + "\n";
+                return "Aufgabe „" + Titel + "“: " + Anzahl(m, "Fall", "Fälle") + "\n";
             std::string K(Bom);
             K += "Name;Datei;Ergebnis;Bestanden;Fälle;Schritte;Regeln;Meldung";
             for (std::size_t k = 0; k < m; ++k)
@@ -180,7 +178,7 @@ namespace {
             // The grades go on when a feedback file fails: the teacher needs them all the more.
             if (!Auftrag.Rueckmeldung.empty() && Rueckmeldungsfehler < GroessteFehlerzahl
                 && !Rueckmeldungen.Schreiben(
-                    Liste.Unterpfad(Eintrag), Rueckmeldungstext(A, Datei, E), Fehler)
+                    Liste.Unterpfad(Eintrag), Rueckmeldungstext(Titel, Datei, E), Fehler)
                 && ++Rueckmeldungsfehler == GroessteFehlerzahl)
                 Fehler += "brimlo: weitere Rückmeldungen werden nicht geschrieben\n";
             return true;
@@ -241,6 +239,7 @@ namespace {
         const Aufgabe::TAufgabe& A;
         TAusgabe& Aus;
         std::string& Fehler;
+        const std::string Titel; // as every line shows it, made harmless once
         Rueckmeldung::TOrdner Rueckmeldungen;
         std::string Bytes; // one buffer for every file read
         std::size_t Loesungen = 0; // Brimlo files listed
@@ -259,17 +258,8 @@ bool TDateiausgabe::Schreiben(std::string_view Text)
 {
     if (Fehlernummer != 0)
         return false;
-    while (!Text.empty()) {
-        const ssize_t n = ::write(Fd, Text.data(), Text.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            Fehlernummer = n < 0 ? errno : EIO;
-            return false;
-        }
-        Text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    Fehlernummer = Lesezugriff::AllesSchreiben(Fd, Text);
+    return Fehlernummer == 0;
 }
 
 std::string TDateiausgabe::Grund() const { return Lesezugriff::SchreibGrund(Fehlernummer); }

@@ -49,33 +49,8 @@ namespace {
             || (Pfad.starts_with(Ordner) && (Ordner == "/" || Pfad[Ordner.size()] == '/'));
     }
 
-    // Makes the folder and those above it that are missing; errno of the failure, 0 when there.
-    int Anlegen(const std::string& Ordner)
-    {
-        struct stat Status { };
-        if (::stat(Ordner.c_str(), &Status) == 0)
-            return S_ISDIR(Status.st_mode) ? 0 : ENOTDIR;
-        const std::size_t Schraeg = Ordner.find_last_of('/');
-        if (Schraeg != std::string::npos && Schraeg > 0)
-            if (const int F = Anlegen(Ordner.substr(0, Schraeg)); F != 0)
-                return F;
-        if (::mkdir(Ordner.c_str(), 0777) != 0 && errno != EEXIST)
-            return errno;
-        return 0;
-    }
-
-    bool Alles(int Fd, std::string_view Text)
-    {
-        while (!Text.empty()) {
-            const ssize_t n = ::write(Fd, Text.data(), Text.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            Text.remove_prefix(static_cast<std::size_t>(n));
-        }
-        return true;
-    }
+    // Folders for the pupils to read: the usual rights, less the umask.
+    int Anlegen(const std::string& Ordner) { return Lesezugriff::OrdnerAnlegen(Ordner, 0777); }
 
 }
 
@@ -152,10 +127,9 @@ bool TOrdner::Schreiben(std::string_view Unterpfad, std::string_view Text, std::
     const int Fd = ::mkstemp(Vorlaeufig.data());
     if (Fd < 0)
         return Scheitern(Lesezugriff::SchreibGrund(errno));
-    const bool Gut = Alles(Fd, Text);
-    const int Schreibfehler = errno;
-    if (::close(Fd) != 0 || !Gut) {
-        const int F = Gut ? errno : Schreibfehler;
+    const int Schreibfehler = Lesezugriff::AllesSchreiben(Fd, Text);
+    if (::close(Fd) != 0 || Schreibfehler != 0) {
+        const int F = Schreibfehler != 0 ? Schreibfehler : errno;
         ::unlink(Vorlaeufig.c_str());
         return Scheitern(Lesezugriff::SchreibGrund(F));
     }

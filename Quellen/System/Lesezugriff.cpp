@@ -123,6 +123,33 @@ TGelesen Lesen(const std::string& Pfad, std::size_t Hoechstens, std::string& Byt
     return Ergebnis;
 }
 
+int AllesSchreiben(int Fd, std::string_view Text)
+{
+    while (!Text.empty()) {
+        const ssize_t n = ::write(Fd, Text.data(), Text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        Text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+int OrdnerAnlegen(const std::string& Ordner, unsigned Rechte)
+{
+    struct stat Status { };
+    if (::stat(Ordner.c_str(), &Status) == 0)
+        return S_ISDIR(Status.st_mode) ? 0 : ENOTDIR;
+    const std::size_t Schraeg = Ordner.find_last_of('/');
+    if (Schraeg != std::string::npos && Schraeg > 0)
+        if (const int F = OrdnerAnlegen(Ordner.substr(0, Schraeg), Rechte); F != 0)
+            return F;
+    if (::mkdir(Ordner.c_str(), Rechte) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
+}
+
 TGelesen Pruefen(const std::string& Pfad, std::size_t Hoechstens)
 {
     TGelesen Ergebnis;

@@ -65,25 +65,33 @@ ohne_bildschirm=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 hilfe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --help 2>&1) || falsch "brimlo --help: $hilfe"
 ausgabe=$("${ohne_bildschirm[@]}" "$p/bin/brimlo" --version 2>&1)
 [ "$ausgabe" = "Brimlo $version" ] || falsch "brimlo --version: $ausgabe"
-seite_pruefen() {
-    local seite=$1 titel=$2
-    shift 2
-    local art text option kopf
+# What every manual page passes: gzip -9n as Debian wants it, no warnings from man, a whatis
+# line, the headings of its language and the version; the page's text is left in $text.
+seite_allgemein() {
+    local seite=$1 name=$2 titel=$3
+    shift 3
+    local art kopf
     art=$(file -b "$seite")
     [[ $art == "gzip compressed data, max compression"* && $art != *was* && $art != *modified* ]] ||
         falsch "${seite#"$p"/} nicht mit gzip -9n gepackt: $art"
     ausgabe=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$seite" 2>&1 >/dev/null)
     [ -z "$ausgabe" ] || falsch "man --warnings ${seite#"$p"/}: $ausgabe"
-    [[ $(lexgrog "$seite" 2>&1) == *"\"brimlo - $titel"* ]] ||
+    [[ $(lexgrog "$seite" 2>&1) == *"\"$name - $titel"* ]] ||
         falsch "lexgrog ${seite#"$p"/}: $(lexgrog "$seite" 2>&1)"
     text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$seite" 2>/dev/null)
     for kopf in "$@"; do
         grep -qx "$kopf" <<<"$text" || falsch "${seite#"$p"/} ohne Überschrift $kopf"
     done
+    grep -qF "Brimlo $version" <<<"$text" || falsch "${seite#"$p"/} nennt Brimlo $version nicht"
+}
+seite_pruefen() {
+    local seite=$1 titel=$2
+    shift 2
+    local text option
+    seite_allgemein "$seite" brimlo "$titel" "$@"
     for option in $(grep -E '^[[:space:]]+-' <<<"$hilfe" | grep -oE -- '--?[a-z][a-z-]*' | sort -u); do
         grep -qF -- "$option" <<<"$text" || falsch "${seite#"$p"/} nennt $option nicht"
     done
-    grep -qF "Brimlo $version" <<<"$text" || falsch "${seite#"$p"/} nennt Brimlo $version nicht"
     grep -qF "/share/brimlo/beispiele" <<<"$text" || falsch "${seite#"$p"/} nennt die Beispiele nicht"
     grep -qF "/share/brimlo/aufgaben" <<<"$text" || falsch "${seite#"$p"/} nennt die Aufgaben nicht"
 }
@@ -105,19 +113,8 @@ done
 seite5_pruefen() {
     local seite=$1 name=$2 titel=$3 kopfzeile=$4
     shift 4
-    local art text kopf
-    art=$(file -b "$seite")
-    [[ $art == "gzip compressed data, max compression"* && $art != *was* && $art != *modified* ]] ||
-        falsch "${seite#"$p"/} nicht mit gzip -9n gepackt: $art"
-    ausgabe=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$seite" 2>&1 >/dev/null)
-    [ -z "$ausgabe" ] || falsch "man --warnings ${seite#"$p"/}: $ausgabe"
-    [[ $(lexgrog "$seite" 2>&1) == *"\"$name - $titel"* ]] ||
-        falsch "lexgrog ${seite#"$p"/}: $(lexgrog "$seite" 2>&1)"
-    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -E UTF-8 -l "$seite" 2>/dev/null)
-    for kopf in "$@"; do
-        grep -qx "$kopf" <<<"$text" || falsch "${seite#"$p"/} ohne Überschrift $kopf"
-    done
-    grep -qF "Brimlo $version" <<<"$text" || falsch "${seite#"$p"/} nennt Brimlo $version nicht"
+    local text
+    seite_allgemein "$seite" "$name" "$titel" "$@"
     # The example: from its first line to the blank line after it, without the indent.
     awk -v k="$kopfzeile" '$0 ~ "^ +" k "$" {an = 1} an && /^$/ {exit} an {sub(/^ +/, ""); print}' \
         <<<"$text" >"$tmp/beispiel"

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Addieren.h"
 #include "Programmlauf.h"
 
 #include <cstring>
@@ -38,15 +39,17 @@ bool SchreibeRoh(const QByteArray& Pfad, const QByteArray& Inhalt)
 
 bool Gibt(const QByteArray& Pfad) { return ::access(Pfad.constData(), F_OK) == 0; }
 
-const QByteArray Aufgabe = "Brimlo-Aufgabe 1\n"
-                           "Titel: Addieren\n"
-                           "Text: Zähle Register 2 zu Register 1 dazu.\n"
-                           "Befehle: isz jmp dec inc stp\n"
-                           "Fall: R1=3 R2=2 -> R1=5\n"
-                           "Fall: R1=0 R2=0 -> R1=0\n"
-                           "Fall verborgen: R1=4 R2=4 -> R1=8\n";
-const QByteArray Richtig = "Brimlo-Programm 1\n01 isz 2\n02 jmp 04\n03 stp\n04 dec 2\n05 inc 1\n"
-                           "06 jmp 01\n";
+// A feedback file's text; empty, and the test failed, when it cannot be opened.
+void Lies(const QByteArray& Pfad, QString& Text)
+{
+    Text.clear();
+    QFile Datei(QFile::decodeName(Pfad));
+    QVERIFY(Datei.open(QIODevice::ReadOnly));
+    Text = QString::fromUtf8(Datei.readAll());
+}
+
+using Addieren::Aufgabe;
+using Addieren::Richtig;
 
 // Through a shell, so that a name's bytes reach the program as they are.
 TLauf Shell(const QString& Befehl, const QString& Ordner, const QString& Ausgabedatei = {})
@@ -59,16 +62,7 @@ TLauf Shell(const QString& Befehl, const QString& Ordner, const QString& Ausgabe
     Umgebung.insert(QStringLiteral("BRIMLO"), QStringLiteral(BRIMLO_PROGRAMM));
     P.setProcessEnvironment(Umgebung);
     P.start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), Befehl });
-    TLauf L;
-    if (!P.waitForFinished(Programmlauf::Frist)) {
-        P.kill();
-        P.waitForFinished();
-        return L;
-    }
-    L.Code = P.exitStatus() == QProcess::NormalExit ? P.exitCode() : -2;
-    L.Aus = QString::fromUtf8(P.readAllStandardOutput());
-    L.Fehler = QString::fromUtf8(P.readAllStandardError());
-    return L;
+    return Programmlauf::Abwarten(P);
 }
 
 }
@@ -270,9 +264,9 @@ private slots:
                  "rohr.brimlo.txt", "zoe/tief/unten/z.brimlo.txt" })
             QVERIFY2(Gibt(Pfad("rueck/") + Teil), Teil);
         QVERIFY(!Gibt(Pfad("rueck/yara")));
-        QFile Ben(QFile::decodeName(Pfad("rueck/ben/ADDIEREN.BRIMLO.txt")));
-        QVERIFY(Ben.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(Ben.readAll()),
+        QString Text;
+        Lies(Pfad("rueck/ben/ADDIEREN.BRIMLO.txt"), Text);
+        QCOMPARE(Text,
             S("Aufgabe „Addieren“\n"
               "Lösung: ben/ADDIEREN.BRIMLO\n"
               "Ergebnis: nicht bestanden. 3 von 3 Fällen bestanden.\n"
@@ -280,9 +274,8 @@ private slots:
               "Fall 1: bestanden.\n"
               "Fall 2: bestanden.\n"
               "Fall 3 (verborgen): bestanden.\n"));
-        QFile Olaf(QFile::decodeName(Pfad("rueck/-olaf/-olaf.brimlo.txt")));
-        QVERIFY(Olaf.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(Olaf.readAll()),
+        Lies(Pfad("rueck/-olaf/-olaf.brimlo.txt"), Text);
+        QCOMPARE(Text,
             S("Aufgabe „Addieren“\n"
               "Lösung: -olaf/-olaf.brimlo\n"
               "Ergebnis: nicht bestanden. 0 von 3 Fällen bestanden.\n"

@@ -17,6 +17,22 @@ struct TLauf {
     QString Fehler;
 };
 
+// The end of a started process: code -1 when it hung (killed after Frist), -2 when it crashed.
+inline TLauf Abwarten(QProcess& Prozess)
+{
+    TLauf Lauf;
+    if (!Prozess.waitForFinished(Frist)) {
+        Prozess.kill();
+        Prozess.waitForFinished();
+        qWarning("brimlo endete nicht");
+        return Lauf;
+    }
+    Lauf.Code = Prozess.exitStatus() == QProcess::NormalExit ? Prozess.exitCode() : -2;
+    Lauf.Aus = QString::fromUtf8(Prozess.readAllStandardOutput());
+    Lauf.Fehler = QString::fromUtf8(Prozess.readAllStandardError());
+    return Lauf;
+}
+
 // Env: the display variables to set; all others of them are removed, so that the result does
 // not depend on the desktop the test runs on.
 inline TLauf Starte(
@@ -34,17 +50,7 @@ inline TLauf Starte(
     Prozess.setProcessEnvironment(Umgebung);
     Prozess.setWorkingDirectory(Ordner);
     Prozess.start(QStringLiteral(BRIMLO_PROGRAMM), Argumente);
-    TLauf Lauf;
-    if (!Prozess.waitForFinished(Frist)) {
-        Prozess.kill();
-        Prozess.waitForFinished();
-        qWarning("brimlo endete nicht");
-        return Lauf;
-    }
-    Lauf.Code = Prozess.exitStatus() == QProcess::NormalExit ? Prozess.exitCode() : -2;
-    Lauf.Aus = QString::fromUtf8(Prozess.readAllStandardOutput());
-    Lauf.Fehler = QString::fromUtf8(Prozess.readAllStandardError());
-    return Lauf;
+    return Abwarten(Prozess);
 }
 
 }
