@@ -82,8 +82,6 @@ QString Anzeigename(const QString& Pfad)
     return Q(Lektionstexte::Anzeigename(BytesAusName(QFileInfo(Pfad).fileName()).toStdString()));
 }
 
-QString LeseGrund(int Fehlernummer) { return Q(Lesezugriff::LeseGrund(Fehlernummer)); }
-
 // The command line reads the same way (Lesezugriff), so both say the same about a file.
 TGelesen DateiLesen(const QString& Pfad)
 {

@@ -61,22 +61,6 @@ namespace {
         return T;
     }
 
-    class TSammelausgabe : public TAusgabe {
-    public:
-        explicit TSammelausgabe(std::string& Ziel)
-            : Ziel(Ziel)
-        {
-        }
-        bool Schreiben(std::string_view Text) override
-        {
-            Ziel += Text;
-            return true;
-        }
-
-    private:
-        std::string& Ziel;
-    };
-
     class TLauf {
     public:
         TLauf(const TAuftrag& Auftrag, const Aufgabe::TAufgabe& A, TAusgabe& Aus, std::string& F)
@@ -300,12 +284,6 @@ int Ausfuehren(const TAuftrag& Auftrag, TAusgabe& Ausgabe, std::string& Fehler)
         return 2;
     }
     return TLauf(Auftrag, A, Ausgabe, Fehler).Ausfuehren();
-}
-
-int Ausfuehren(const TAuftrag& Auftrag, std::string& Ausgabe, std::string& Fehler)
-{
-    TSammelausgabe Aus(Ausgabe);
-    return Ausfuehren(Auftrag, Aus, Fehler);
 }
 
 }

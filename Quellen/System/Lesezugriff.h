@@ -18,10 +18,6 @@ std::string LeseGrund(int Fehlernummer);
 // any number without a text of its own give "die Datei lässt sich nicht schreiben".
 std::string SchreibGrund(int Fehlernummer);
 
-// Why something that is no plain file is not read: "das ist ein Ordner", "das ist keine
-// gewöhnliche Datei" (a pipe, a device, a socket).
-std::string ArtGrund(unsigned Dateiart);
-
 struct TGelesen {
     int Fehlernummer = 0; // errno of the failure, -1 for a failure errno does not name
     std::string Grund; // empty when the bytes were read
