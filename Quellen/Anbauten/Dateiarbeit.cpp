@@ -12,7 +12,6 @@
 
 #include <cerrno>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -82,8 +81,6 @@ QString Anzeigename(const QString& Pfad)
     return Q(Lektionstexte::Anzeigename(BytesAusName(QFileInfo(Pfad).fileName()).toStdString()));
 }
 
-QString LeseGrund(int Fehlernummer) { return Q(Lesezugriff::LeseGrund(Fehlernummer)); }
-
 // The command line reads the same way (Lesezugriff), so both say the same about a file.
 TGelesen DateiLesen(const QString& Pfad)
 {
@@ -105,35 +102,29 @@ QString SpeicherGrund(const QString& Pfad, int Fehlernummer, qint64 Groesse)
     const QFileInfo Ziel(Pfad);
     const QFileInfo Ordner(Ziel.absolutePath());
     if (Ziel.isDir())
-        return QStringLiteral("das ist ein Ordner");
+        return Q(Lesezugriff::SchreibGrund(EISDIR));
     if (!Ordner.exists())
         return QStringLiteral("den Ordner gibt es nicht");
     if (!Ordner.isDir())
-        return QStringLiteral("ein Teil des Pfads ist kein Ordner");
+        return Q(Lesezugriff::SchreibGrund(ENOTDIR));
     // A read-only mount makes every file in it read-only too; that is what the pupil must know.
     struct statvfs Datentraeger { };
     if (Fehlernummer == EROFS
         || (::statvfs(QFile::encodeName(Ordner.absoluteFilePath()).constData(), &Datentraeger) == 0
             && (Datentraeger.f_flag & ST_RDONLY)))
-        return QStringLiteral("der Datenträger ist schreibgeschützt");
+        return Q(Lesezugriff::SchreibGrund(EROFS));
     // QSaveFile refuses to replace a read-only file of its own accord.
     if (Ziel.exists() && !Ziel.isWritable())
         return QStringLiteral("die Datei ist schreibgeschützt");
     switch (Fehlernummer) {
-    case EROFS:
-        return QStringLiteral("der Datenträger ist schreibgeschützt");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("der Datenträger ist voll");
     case EACCES:
     case EPERM:
-        return QStringLiteral("keine Berechtigung zum Schreiben in diesen Ordner");
     case EFBIG:
-        return QStringLiteral("die Datei wird zu groß");
     case ENAMETOOLONG:
-        return QStringLiteral("der Name ist zu lang");
     case EIO:
-        return QStringLiteral("Schreibfehler des Datenträgers");
+        return Q(Lesezugriff::SchreibGrund(Fehlernummer));
     case ENOENT:
         // The folder is there (above), yet takes no new file: /proc and the like.
         return QStringLiteral("in diesem Ordner lassen sich keine Dateien anlegen");
@@ -142,13 +133,14 @@ QString SpeicherGrund(const QString& Pfad, int Fehlernummer, qint64 Groesse)
     }
     // Failures Qt finds before the system does leave no error number.
     const QStorageInfo Speicher(Ordner.absoluteFilePath());
+    int Ursache = -1;
     if (Speicher.isValid() && Speicher.isReadOnly())
-        return QStringLiteral("der Datenträger ist schreibgeschützt");
-    if (Speicher.isValid() && Speicher.bytesTotal() > 0 && Speicher.bytesAvailable() < Groesse)
-        return QStringLiteral("der Datenträger ist voll");
-    if (::access(QFile::encodeName(Ordner.absoluteFilePath()).constData(), W_OK) != 0)
-        return QStringLiteral("keine Berechtigung zum Schreiben in diesen Ordner");
-    return QStringLiteral("die Datei lässt sich nicht schreiben");
+        Ursache = EROFS;
+    else if (Speicher.isValid() && Speicher.bytesTotal() > 0 && Speicher.bytesAvailable() < Groesse)
+        Ursache = ENOSPC;
+    else if (::access(QFile::encodeName(Ordner.absoluteFilePath()).constData(), W_OK) != 0)
+        Ursache = EACCES;
+    return Q(Lesezugriff::SchreibGrund(Ursache));
 }
 
 // All or nothing: QSaveFile writes beside the file and renames only when every byte is on the

@@ -27,8 +27,6 @@ bool QtTauglich(const QString& Name);
 // file system allows in it.
 QString Anzeigename(const QString& Pfad);
 
-QString LeseGrund(int Fehlernummer);
-
 struct TGelesen {
     QByteArray Bytes;
     int Fehlernummer = 0; // errno of the failure, -1 for a failure errno does not name

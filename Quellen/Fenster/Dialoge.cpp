@@ -1,6 +1,6 @@
 #include "Dialoge.h"
 
-#include "Sprechform.h"
+#include "Zugang.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -2,6 +2,9 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString Hilfe = QString::fromUtf8(
@@ -39,16 +42,35 @@ const QString Hilfe = QString::fromUtf8(
     "\n"
     "Ohne grafische Oberfläche starte es so: xvfb-run -a brimlo\n");
 
+// Brimlo's long options, those that stand alone and those that take the next word as value.
+constexpr const char* Schalter[] = { "--help", "--version", "--kontrast", "--csv" };
+constexpr const char* MitWert[] = { "--zoom", "--pruefen", "--rueckmeldung" };
+
+bool IstSchalter(const QString& A)
+{
+    return std::any_of(std::begin(Schalter), std::end(Schalter),
+        [&](const char* O) { return A == QLatin1String(O); });
+}
+
+bool IstMitWert(const QString& A)
+{
+    return std::any_of(std::begin(MitWert), std::end(MitWert),
+        [&](const char* O) { return A == QLatin1String(O); });
+}
+
+// "--zoom=150": the value in the same word.
+bool IstMitWertImWort(const QString& A)
+{
+    return std::any_of(std::begin(MitWert), std::end(MitWert),
+        [&](const char* O) { return A.startsWith(QLatin1String(O) + QLatin1Char('=')); });
+}
+
 // Brimlo's own options: after "--pruefen" such a word is an option, any other word the
 // exercise ("--pruefen -display" grades an exercise named "-display").
 bool EigeneOption(const QString& A)
 {
-    for (const char* O : { "--csv", "--rueckmeldung", "--zoom", "--kontrast", "--help", "--version",
-             "--pruefen", "--", "-h", "-v" })
-        if (A == QLatin1String(O))
-            return true;
-    return A.startsWith(QLatin1String("--rueckmeldung=")) || A.startsWith(QLatin1String("--zoom="))
-        || A.startsWith(QLatin1String("--pruefen="));
+    return IstSchalter(A) || IstMitWert(A) || IstMitWertImWort(A) || A == QLatin1String("--")
+        || A == QLatin1String("-h") || A == QLatin1String("-v");
 }
 
 QString Fehler(const QString& Was)
@@ -66,13 +88,9 @@ QString Unbekannt(const QStringList& Argumente)
             break;
         if (!A.startsWith(QLatin1Char('-')) || A == QLatin1String("-"))
             continue;
-        if (A == QLatin1String("--help") || A == QLatin1String("--version")
-            || A == QLatin1String("--kontrast") || A.startsWith(QLatin1String("--zoom="))
-            || A.startsWith(QLatin1String("--pruefen=")) || A == QLatin1String("--csv")
-            || A.startsWith(QLatin1String("--rueckmeldung=")))
+        if (IstSchalter(A) || IstMitWertImWort(A))
             continue;
-        if (A == QLatin1String("--zoom") || A == QLatin1String("--pruefen")
-            || A == QLatin1String("--rueckmeldung")) {
+        if (IstMitWert(A)) {
             ++i;
             continue;
         }
@@ -107,9 +125,7 @@ TBefehlszeile BefehlszeileLesen(const QStringList& Alle)
             Argumente << QStringLiteral("--pruefen=");
             continue;
         }
-        if (i > 0
-            && (A == QLatin1String("--pruefen") || A == QLatin1String("--zoom")
-                || A == QLatin1String("--rueckmeldung"))) {
+        if (i > 0 && IstMitWert(A)) {
             Argumente << Alle.mid(i, 2);
             ++i;
             continue;

@@ -46,9 +46,9 @@ namespace {
     // What the pupil gets: the title, the verdict, each visible case's sentence and a hidden
     // case's verdict only.
     std::string Rueckmeldungstext(
-        const Aufgabe::TAufgabe& A, const std::string& Datei, const Pruefung::TErgebnis& E)
+        const std::string& Titel, const std::string& Datei, const Pruefung::TErgebnis& E)
     {
-        std::string T = "Aufgabe „" + PD::Harmlos(A.Titel, 200) + "“\n";
+        std::string T = "Aufgabe „" + Titel + "“\n";
         T += "Lösung: " + Datei + "\n";
         if (!E.Lesbar)
             return T + "Ergebnis: Fehler. " + E.Lesefehler + "\n";
@@ -61,22 +61,6 @@ namespace {
         return T;
     }
 
-    class TSammelausgabe : public TAusgabe {
-    public:
-        explicit TSammelausgabe(std::string& Ziel)
-            : Ziel(Ziel)
-        {
-        }
-        bool Schreiben(std::string_view Text) override
-        {
-            Ziel += Text;
-            return true;
-        }
-
-    private:
-        std::string& Ziel;
-    };
-
     class TLauf {
     public:
         TLauf(const TAuftrag& Auftrag, const Aufgabe::TAufgabe& A, TAusgabe& Aus, std::string& F)
@@ -84,6 +68,7 @@ namespace {
             , A(A)
             , Aus(Aus)
             , Fehler(F)
+            , Titel(PD::Harmlos(A.Titel, 200))
             , Nicht(A.Faelle.size(), 0)
         {
         }
@@ -129,8 +114,7 @@ namespace {
         {
             const std::size_t m = A.Faelle.size();
             if (!Auftrag.Csv)
-                return "Aufgabe „" + PD::Harmlos(A.Titel, 200) + "“: " + Anzahl(m, "Fall", "Fälle")
-                    + "\n";
+                return "Aufgabe „" + Titel + "“: " + Anzahl(m, "Fall", "Fälle") + "\n";
             std::string K(Bom);
             K += "Name;Datei;Ergebnis;Bestanden;Fälle;Schritte;Regeln;Meldung";
             for (std::size_t k = 0; k < m; ++k)
@@ -178,7 +162,7 @@ namespace {
             // The grades go on when a feedback file fails: the teacher needs them all the more.
             if (!Auftrag.Rueckmeldung.empty() && Rueckmeldungsfehler < GroessteFehlerzahl
                 && !Rueckmeldungen.Schreiben(
-                    Liste.Unterpfad(Eintrag), Rueckmeldungstext(A, Datei, E), Fehler)
+                    Liste.Unterpfad(Eintrag), Rueckmeldungstext(Titel, Datei, E), Fehler)
                 && ++Rueckmeldungsfehler == GroessteFehlerzahl)
                 Fehler += "brimlo: weitere Rückmeldungen werden nicht geschrieben\n";
             return true;
@@ -239,6 +223,7 @@ namespace {
         const Aufgabe::TAufgabe& A;
         TAusgabe& Aus;
         std::string& Fehler;
+        const std::string Titel; // as every line shows it, made harmless once
         Rueckmeldung::TOrdner Rueckmeldungen;
         std::string Bytes; // one buffer for every file read
         std::size_t Loesungen = 0; // Brimlo files listed
@@ -299,12 +284,6 @@ int Ausfuehren(const TAuftrag& Auftrag, TAusgabe& Ausgabe, std::string& Fehler)
         return 2;
     }
     return TLauf(Auftrag, A, Ausgabe, Fehler).Ausfuehren();
-}
-
-int Ausfuehren(const TAuftrag& Auftrag, std::string& Ausgabe, std::string& Fehler)
-{
-    TSammelausgabe Aus(Ausgabe);
-    return Ausfuehren(Auftrag, Aus, Fehler);
 }
 
 }

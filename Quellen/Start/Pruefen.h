@@ -46,8 +46,6 @@ private:
 // no Brimlo file, 2 the exercise could not be read, no solution was found, or the output or a
 // feedback file could not be written (the reason goes to Fehler).
 int Ausfuehren(const TAuftrag& Auftrag, TAusgabe& Ausgabe, std::string& Fehler);
-// The same with all lines collected in Ausgabe.
-int Ausfuehren(const TAuftrag& Auftrag, std::string& Ausgabe, std::string& Fehler);
 
 // A field of a ;-separated row, in quotes when it holds ;, " or a line break; one that starts
 // with = + - or @ gets a leading ' so that no spreadsheet takes it for a formula.

@@ -9,6 +9,13 @@
 namespace Lesezugriff {
 namespace {
 
+    // Why something that is no plain file is not read: "das ist ein Ordner", "das ist keine
+    // gewöhnliche Datei" (a pipe, a device, a socket).
+    std::string ArtGrund(unsigned Dateiart)
+    {
+        return Dateiart == S_IFDIR ? LeseGrund(EISDIR) : "das ist keine gewöhnliche Datei";
+    }
+
     // The descriptor of a plain file opened for reading, or -1 with the reason in Ergebnis.
     int Oeffnen(const std::string& Pfad, TGelesen& Ergebnis, struct stat& Status)
     {
@@ -86,11 +93,6 @@ std::string SchreibGrund(int Fehlernummer)
     default:
         return "die Datei lässt sich nicht schreiben";
     }
-}
-
-std::string ArtGrund(unsigned Dateiart)
-{
-    return Dateiart == S_IFDIR ? LeseGrund(EISDIR) : "das ist keine gewöhnliche Datei";
 }
 
 TGelesen Lesen(const std::string& Pfad, std::size_t Hoechstens, std::string& Bytes)

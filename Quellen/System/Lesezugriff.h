@@ -14,12 +14,9 @@ namespace Lesezugriff {
 // any number without a text of its own give "die Datei lässt sich nicht lesen".
 std::string LeseGrund(int Fehlernummer);
 
-// Why a file or a stream cannot be written, e.g. "der Datenträger ist voll" for ENOSPC.
+// Why a file or a stream cannot be written, e.g. "der Datenträger ist voll" for ENOSPC; -1 and
+// any number without a text of its own give "die Datei lässt sich nicht schreiben".
 std::string SchreibGrund(int Fehlernummer);
-
-// Why something that is no plain file is not read: "das ist ein Ordner", "das ist keine
-// gewöhnliche Datei" (a pipe, a device, a socket).
-std::string ArtGrund(unsigned Dateiart);
 
 struct TGelesen {
     int Fehlernummer = 0; // errno of the failure, -1 for a failure errno does not name
