@@ -20,7 +20,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -161,14 +161,19 @@ void THilfe::Zeigen()
         Fenster->setAttribute(Qt::WA_DeleteOnClose);
         auto* Spalte = new QVBoxLayout(Fenster);
         // The guide comes first and takes the focus, so that a screen reader starts with it.
-        Anleitung = new QTextBrowser(Fenster);
+        Anleitung = new QTextEdit(Fenster);
         Anleitung->setObjectName(QStringLiteral("HilfeAnleitung"));
         Anleitung->setAccessibleName(Q(Hilfeinhalt::AnleitungName));
-        Anleitung->setOpenLinks(false);
+        // Read-only with a caret, as the instructions are, so that a screen reader reads it
+        // line by line.
+        Anleitung->setReadOnly(true);
+        Anleitung->setTextInteractionFlags(
+            Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        Anleitung->setUndoRedoEnabled(false);
         Anleitung->setTabChangesFocus(true);
         Anleitung->setHtml(AnleitungHtml());
         Spalte->addWidget(Anleitung, 3);
-        auto* Vorweg = new QLabel(Q(Hilfeinhalt::Vorweg), Fenster);
+        Vorweg = new QLabel(Q(Hilfeinhalt::Vorweg), Fenster);
         Vorweg->setWordWrap(true);
         Spalte->addWidget(Vorweg);
         Liste = new QTableWidget(0, 2, Fenster);
@@ -228,13 +233,15 @@ void THilfe::Fuellen()
     Liste->setRowCount(static_cast<int>(Alle.size()));
     for (int i = 0; i < Alle.size(); ++i) {
         const TEintrag& E = Alle[i];
+        // The note on a line of its own keeps the column narrow enough for a projector.
         Liste->setItem(i, 0,
             new QTableWidgetItem(
-                E.Hinweis.isEmpty() ? E.Aktion : E.Aktion + QLatin1Char(' ') + E.Hinweis));
+                E.Hinweis.isEmpty() ? E.Aktion : E.Aktion + QLatin1Char('\n') + E.Hinweis));
         Liste->setItem(i, 1, new QTableWidgetItem(E.Tasten));
     }
-    if (Aktuell >= 0 && Aktuell < Liste->rowCount())
-        Liste->setCurrentCell(Aktuell, 0);
+    // A row is current from the start, so that the list reads its first entry on Tab.
+    if (Liste->rowCount())
+        Liste->setCurrentCell(std::clamp(Aktuell, 0, Liste->rowCount() - 1), 0);
     // The header has a font of its own from the desktop; it grows with the list.
     Liste->horizontalHeader()->setFont(Liste->font());
     Liste->resizeColumnsToContents();
@@ -247,9 +254,10 @@ void THilfe::Fuellen()
     // growing past its edge.
     const QScreen* Bildschirm = HilfeFenster->screen() ? HilfeFenster->screen() : Form.screen();
     const QSize Platz = Bildschirm ? Bildschirm->availableGeometry().size() : QSize(1024, 768);
-    Liste->setMinimumSize(std::min({ Breite, 700, Platz.width() - 80 }),
-        std::min({ Hoehe, 260, Platz.height() / 3 }));
+    Liste->setMinimumSize(
+        std::min(Breite, Platz.width() - 80), std::min({ Hoehe, 260, Platz.height() / 3 }));
     const int Zeilen = Anleitung->fontMetrics().lineSpacing();
-    Anleitung->setMinimumSize(std::min(Liste->minimumWidth(), Platz.width() - 80),
-        std::min(Zeilen * 14, Platz.height() / 3));
+    Anleitung->setMinimumSize(Liste->minimumWidth(), std::min(Zeilen * 14, Platz.height() / 3));
+    // A wrapped label asks for too little height in a window that is not yet laid out.
+    Vorweg->setMinimumHeight(Vorweg->heightForWidth(Liste->minimumWidth()));
 }

@@ -10,8 +10,9 @@
 #include <QWidget>
 
 class QAction;
+class QLabel;
 class QTableWidget;
-class QTextBrowser;
+class QTextEdit;
 class TFormBrimlo;
 
 class THilfe : public QObject {
@@ -49,7 +50,8 @@ private:
     TFormBrimlo& Form;
     QPointer<QWidget> HilfeFenster;
     QTableWidget* Liste = nullptr;
-    QTextBrowser* Anleitung = nullptr;
+    QTextEdit* Anleitung = nullptr;
+    QLabel* Vorweg = nullptr;
     QList<TEintrag> Gezeigt;
     bool NachfuehrenAngesagt = false;
 };

@@ -87,7 +87,7 @@ inline constexpr TTaste Eigentasten[] = {
     { "Kontextmenü öffnen", "Umschalt+F10 oder Menütaste" },
     { "Langsamen Lauf anhalten", "Esc oder jede andere Taste" },
     { "Diese Hilfe schließen", "Esc" },
-    { "Aufgabenfenster: gewählten Fall einstellen", "Eingabetaste", TWann::AufgabeOffen },
+    { "Fall einstellen im Aufgabenfenster", "Eingabetaste", TWann::AufgabeOffen },
 };
 
 // The note of a key that cannot be used now, in brackets.

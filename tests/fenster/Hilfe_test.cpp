@@ -8,7 +8,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 using namespace Fenster;
 
@@ -108,7 +108,7 @@ private slots:
                      + QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText)),
             qPrintable(Alles));
         // A key that does not work now says when it does.
-        QVERIFY2(Liste.contains(S("Aufgabe prüfen (erst wenn eine Aufgabe offen ist)|")
+        QVERIFY2(Liste.contains(S("Aufgabe prüfen\n(erst wenn eine Aufgabe offen ist)|")
                      + QKeySequence(Qt::Key_F5).toString(QKeySequence::NativeText)),
             qPrintable(Alles));
         // The examples and exercises are one row each, not a list of their titles.
@@ -119,7 +119,7 @@ private slots:
                 == 2,
             qPrintable(Alles));
         // The guide comes first, with the focus, for a screen reader to start with.
-        auto* Anleitung = Fenster->findChild<QTextBrowser*>(QStringLiteral("HilfeAnleitung"));
+        auto* Anleitung = Fenster->findChild<QTextEdit*>(QStringLiteral("HilfeAnleitung"));
         QVERIFY(Anleitung);
         QTRY_COMPARE(QApplication::focusWidget(), Anleitung);
         const QString Text = Anleitung->toPlainText();
@@ -135,7 +135,7 @@ private slots:
                          + QKeySequence(Qt::Key_F5).toString(QKeySequence::NativeText)),
             qPrintable(Zeilen(Fenster).join(QLatin1Char('\n'))));
         QVERIFY(
-            Zeilen(Fenster).contains(S("Aufgabenfenster: gewählten Fall einstellen|Eingabetaste")));
+            Zeilen(Fenster).contains(S("Fall einstellen im Aufgabenfenster|Eingabetaste")));
         Pruefen->setVisible(false);
 
         // The window goes on working while it is open.

@@ -65,7 +65,7 @@ TEST(Hilfeinhalt, ZeilenAusMenueUndFenstertasten)
         { "Größe › 150 %", "Ctrl++ oder Ctrl+=", "" },
         { "Größe › &Klein", "", "" },
         { "Prüfen", "F5", "(erst wenn eine Aufgabe offen ist)" },
-        { "Zurück", "Ctrl+Z", "(erst nach einem Schritt, der sich zurücknehmen lässt)" },
+        { "Zurück", "Ctrl+Z", "(erst nach einem Schritt)" },
         { "Irgendwas", "F11", "(gerade nicht möglich)" },
         { "Beispiele › 3 Einträge", "", "" },
         { "Aufgaben › 1 Eintrag", "", "" },
