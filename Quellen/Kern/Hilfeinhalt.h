@@ -84,6 +84,8 @@ struct TTaste {
 inline constexpr TTaste Eigentasten[] = {
     { "Zum nächsten oder vorigen Knopf", "Tab oder Umschalt+Tab" },
     { "Knopf drücken", "Leertaste oder Eingabetaste" },
+    { "In der Auswahl zum Nachbarknopf", "Pfeiltasten" },
+    { "In der Programmtabelle die Zeile wählen", "Eingabetaste" },
     { "Kontextmenü öffnen", "Umschalt+F10 oder Menütaste" },
     { "Langsamen Lauf anhalten", "Esc oder jede andere Taste" },
     { "Diese Hilfe schließen", "Esc" },
