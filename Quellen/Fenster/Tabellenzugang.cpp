@@ -1,7 +1,8 @@
 #include "Tabellenzugang.h"
 
+#include "Bausteine.h"
 #include "Maschine.h"
-#include "Sprechform.h"
+#include "Sprechweise.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -81,11 +82,11 @@ public:
         const QTableWidgetItem* Eintrag = Tabelle->item(Zeile, Spalte);
         const QString Text = Eintrag ? Eintrag->text() : QString();
         if (IstKopf())
-            return Zugang::Sprechform(Text);
+            return Bausteine::Q(Sprechweise::Sprechform(Text.toStdString()));
         // The line number alone would be a bare number among others.
         if (Spalte == TMaschine::SpalteNummer)
             return QStringLiteral("Zeile ") + Text.trimmed();
-        return Zugang::Zellensprache(Text);
+        return Bausteine::Q(Sprechweise::Zellensprache(Text.toStdString()));
     }
     void setText(QAccessible::Text, const QString&) override { }
 
@@ -221,7 +222,7 @@ public:
     QString columnDescription(int Spalte) const override
     {
         const QTableWidgetItem* Kopf = Grid()->item(0, Spalte);
-        return Kopf ? Zugang::Sprechform(Kopf->text()) : QString();
+        return Kopf ? Bausteine::Q(Sprechweise::Sprechform(Kopf->text().toStdString())) : QString();
     }
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return static_cast<int>(selectedColumns().size()); }
