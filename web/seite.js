@@ -457,7 +457,8 @@ var Brimlo = (function () {
     });
     document.getElementById('HilfeSchliessen').textContent = H.schliessen;
     if (!D.open) { LangsamHalt(true); D.showModal(); }
-    document.getElementById('HilfeSchliessen').focus();
+    document.getElementById('HilfeSchliessen').focus({ preventScroll: true });
+    D.scrollTop = 0;
   }
 
   // --- The menu ------------------------------------------------------------------------------
@@ -869,9 +870,18 @@ var Brimlo = (function () {
     }
     for (let r = 0; r < 26; ++r) for (let c = 0; c < 4; ++c) T.rows[r].cells[c].id = 'Zelle' + r + '_' + c;
     Setzen(0, 0);
+    // Reached by the keyboard, the table starts on line 01, as on the desktop.
+    let Maus = false;
+    T.addEventListener('focus', function () { if (!Maus && AktZeile === 0) Setzen(1, AktSpalte); Maus = false; });
     T.addEventListener('keydown', function (ev) {
       if (ev.altKey || ev.metaKey) return;
       const Strg = ev.ctrlKey;
+      // Return chooses the current line as its button does.
+      if (ev.key === 'Enter' && !Strg && !ev.shiftKey) {
+        ev.preventDefault();
+        if (!ev.repeat && AktZeile >= 1) Aktion(5, AktZeile);
+        return;
+      }
       const Ziel = {
         ArrowUp: [AktZeile - 1, AktSpalte], ArrowDown: [AktZeile + 1, AktSpalte],
         ArrowLeft: [AktZeile, AktSpalte - 1], ArrowRight: [AktZeile, AktSpalte + 1],
@@ -883,6 +893,7 @@ var Brimlo = (function () {
       Setzen(Ziel[0], Ziel[1]);
     });
     T.addEventListener('mousedown', function (ev) {
+      Maus = document.activeElement !== T;
       const c = ev.target.closest('td, th');
       if (c) Setzen(c.parentNode.rowIndex, c.cellIndex);
     });

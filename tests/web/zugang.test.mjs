@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { Aufbauen, Br, Srv, NeueSeite, Lesen, Spielen, Ruhe, S, P } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Spielen, Ruhe, S, P } from './hilfe.mjs';
 
 Aufbauen();
 
@@ -163,20 +163,25 @@ test('Aufgabenfenster mit der Tastatur: Pfeile wählen den Fall, Return stellt i
   assert.equal(await Fokus(p), 'ButtonZeile03');
 }));
 
-test('Programmtabelle: die aktuelle Zelle ist zu sehen, die Pfeile bewegen sie', () => Mit(async (p) => {
+test('Programmtabelle: die aktuelle Zelle ist zu sehen, die Pfeile bewegen sie, Return wählt die Zeile', () => Mit(async (p) => {
   await p.focus('#StringGridComputer');
   const Aktuell = () => p.$eval('#StringGridComputer', (t) => {
     const c = document.getElementById(t.getAttribute('aria-activedescendant'));
     const s = getComputedStyle(c);
     return [c.parentNode.rowIndex, c.cellIndex, s.outlineStyle, s.outlineWidth];
   });
-  assert.deepEqual(await Aktuell(), [0, 0, 'solid', '2px']);
-  const Wege = [['ArrowDown', 1, 0], ['ArrowDown', 2, 0], ['ArrowRight', 2, 1], ['End', 2, 3], ['ArrowRight', 2, 3],
-    ['Home', 2, 0], ['ArrowLeft', 2, 0], ['PageDown', 25, 0], ['ArrowDown', 25, 0], ['PageUp', 0, 0], ['ArrowUp', 0, 0]];
+  // By the keyboard it starts on line 01, as on the desktop.
+  assert.deepEqual(await Aktuell(), [1, 0, 'solid', '2px']);
+  const Wege = [['ArrowDown', 2, 0], ['ArrowUp', 1, 0], ['ArrowUp', 0, 0], ['ArrowDown', 1, 0], ['ArrowDown', 2, 0], ['ArrowRight', 2, 1],
+    ['End', 2, 3], ['ArrowRight', 2, 3], ['Home', 2, 0], ['ArrowLeft', 2, 0], ['PageDown', 25, 0], ['ArrowDown', 25, 0],
+    ['PageUp', 0, 0], ['ArrowDown', 1, 0], ['ArrowDown', 2, 0]];
   for (const [Taste, r, c] of Wege) {
     await p.keyboard.press(Taste);
     assert.deepEqual((await Aktuell()).slice(0, 2), [r, c], Taste);
   }
+  await p.keyboard.press('Enter');
+  await Ruhe(p);
+  assert.deepEqual(await Lesen(p), Desktop([S.Zeile(2)]).at(-1));
   // Out of focus it shows nothing; a click chooses the cell.
   await p.focus('#BitBtnStart');
   assert.equal(await p.$eval('#StringGridComputer .Aktuell', (c) => getComputedStyle(c).outlineStyle), 'none');
