@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
 
@@ -312,6 +313,12 @@ void Tabellenzugang::Einsetzen(QTableWidget* Tabelle)
 void TProgrammTabelle::focusInEvent(QFocusEvent* Ereignis)
 {
     QTableWidget::focusInEvent(Ereignis);
+    // Reached by the keyboard, the table starts on line 01, which a reader presents as the
+    // current line: the first step down then goes on to line 02.
+    if (Ereignis->reason() != Qt::MouseFocusReason && currentIndex().isValid()
+        && currentIndex().row() == 0)
+        selectionModel()->setCurrentIndex(
+            model()->index(1, currentIndex().column()), QItemSelectionModel::NoUpdate);
     QMetaObject::invokeMethod(
         this, [this] { ZelleMelden(this, LeserZelle(this), QAccessible::Focus); },
         Qt::QueuedConnection);
@@ -332,4 +339,18 @@ void TProgrammTabelle::selectionChanged(
     ZelleMelden(this, Gewaehlt.indexes().value(0), QAccessible::SelectionAdd);
     ZelleMelden(this, Abgewaehlt.indexes().value(0), QAccessible::SelectionRemove);
     QAbstractItemView::selectionChanged(Gewaehlt, Abgewaehlt);
+}
+
+void TProgrammTabelle::keyPressEvent(QKeyEvent* Ereignis)
+{
+    const auto Umschalter = Ereignis->modifiers() & ~Qt::KeypadModifier;
+    const bool Return = Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter;
+    if (Return && Umschalter == Qt::NoModifier && Zeilenwahl) {
+        const int Zeile = currentRow();
+        if (!Ereignis->isAutoRepeat() && Zeile >= 1 && Zeile <= TMaschine::LetzteZeile)
+            Zeilenwahl(Zeile);
+        Ereignis->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(Ereignis);
 }
