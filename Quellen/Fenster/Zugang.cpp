@@ -487,6 +487,11 @@ void Zugang::NeueMenueeintraege(const QList<QAction*>& Aktionen)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Eintrag));
 }
 
+QString Zugang::Sprechform(const QString& Text)
+{
+    return Bausteine::Q(Sprechweise::Sprechform(Text.toStdString()));
+}
+
 QString Zugang::Lampenstand(const QString& Reihe, int An)
 {
     return Bausteine::Q(Sprechweise::Lampenstand(Reihe.toStdString(), An));

@@ -5,7 +5,6 @@
 // shows.
 #pragma once
 
-#include "Sprechform.h"
 #include "Sprechweise.h"
 
 class QAction;
@@ -47,6 +46,10 @@ void FokusZurueck(QWidget* Fokus);
 // reader's item of an action for the first menu that showed it; a later menu with the same
 // action would offer that stale item, and a reader says nothing of it.
 void NeueMenueeintraege(const QList<QAction*>& Aktionen);
+
+// Text as a speech synthesiser should get it: the punctuation it would read out as symbols
+// ("Doppelpunkt", "Schrägstrich", brackets, smileys) turned into pauses or words.
+QString Sprechform(const QString& Text);
 
 // The state of a lamp row after plus or minus, e.g. "Register 1, 2 von 8 Lampen an".
 QString Lampenstand(const QString& Reihe, int An);

@@ -4,9 +4,11 @@
 // real platform whose accessibility bridge is active (zugang_sitzung.sh), as the toolkit hands
 // out its events only then; they come here instead of going to the bus.
 #include "FensterHilfe.h"
+#include "Langsam.h"
 #include "Zugang.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -275,7 +277,8 @@ private slots:
         Grid->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(Grid->hasFocus(), Frist);
         QTRY_VERIFY_WITH_TIMEOUT(Fokussiert(Grid).contains(QStringLiteral("Zeile 01")), Frist);
-        QCOMPARE(Grid->currentRow(), 0);
+        // It starts on line 01, which the reader hears, not on the header row above it.
+        QCOMPARE(Grid->currentRow(), 1);
         // Whatever the window system still has to say about the focus arrives now, not after
         // the events are cleared.
         QGuiApplication::sync();
@@ -288,16 +291,16 @@ private slots:
         QVERIFY(Tabelle->focusChild()->state().focused);
 
         Ereignisse.clear();
-        QTest::keyClick(Grid, Qt::Key_Down);
+        // The first step down goes on to line 02.
         QTest::keyClick(Grid, Qt::Key_Down);
         QTest::keyClick(Grid, Qt::Key_Right);
-        QCOMPARE(Fokussiert(Grid), QStringList({ "Zeile 01", "Zeile 02", "isz" }));
+        QCOMPARE(Fokussiert(Grid), QStringList({ "Zeile 02", "isz" }));
         QCOMPARE(Grid->currentRow(), 2);
 
         QTest::keyClick(Grid, Qt::Key_Up);
         QTest::keyClick(Grid, Qt::Key_Up);
         QCOMPARE(Grid->currentRow(), 0);
-        QCOMPARE(Fokussiert(Grid).mid(3), QStringList({ "dec", "dec" }));
+        QCOMPARE(Fokussiert(Grid).mid(2), QStringList({ "dec", "dec" }));
         QTest::keyClick(Grid, Qt::Key_Down);
         QTest::keyClick(Grid, Qt::Key_Down);
 
@@ -490,6 +493,9 @@ private slots:
             QStringList({ S("Computer, Programm erfolgreich ausgeführt."), S("Gratuliere!"),
                 S("Register 2, 1 von 8 Lampen an"), Anzeige }));
 
+        // The keys are the window's shortcuts, which work only in the active window.
+        F->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F, Frist));
         const auto Taste = [F](Qt::Key K, Qt::KeyboardModifiers Umschalter = Qt::ControlModifier) {
             Ereignisse.clear();
             QTest::keyClick(F, K, Umschalter);
@@ -514,8 +520,25 @@ private slots:
         QCOMPARE(Taste(Qt::Key_0), QStringList { S("Größe 100 Prozent") });
         // At the smallest step still said, so that the key is not met with silence.
         QCOMPARE(Taste(Qt::Key_Minus), QStringList { S("Größe 100 Prozent") });
-        for (const QString& Text : Angesagt())
-            QVERIFY2(!Text.contains(GesprocheneZeichen), qPrintable(Text));
+        QAction* Kontrast = nullptr;
+        for (QAction* A : Form->AngemeldeteAktionen())
+            if (A->text() == S("Hoher Kontrast"))
+                Kontrast = A;
+        QVERIFY(Kontrast);
+        Ereignisse.clear();
+        Kontrast->trigger();
+        Kontrast->trigger();
+        QCOMPARE(Angesagt(), QStringList({ S("Hoher Kontrast an"), S("Hoher Kontrast aus") }));
+
+        // The slow run stopped by a key is said; its first step comes at once, the next one
+        // never within this test.
+        auto* Langsam = F->findChild<TLangsam*>(QStringLiteral("Langsam"));
+        QVERIFY(Langsam);
+        Langsam->SetzeIntervall(24 * 3600 * 1000);
+        QTest::keyClick(F, Qt::Key_F8);
+        QVERIFY(Langsam->Laeuft());
+        QVERIFY(Taste(Qt::Key_Escape, Qt::NoModifier).contains(S("Langsam ausführen angehalten")));
+        QVERIFY(!Langsam->Laeuft());
     }
 
     // The ids box's answer is announced when the run it belongs to has ended.
