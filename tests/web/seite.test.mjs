@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, readdirSync, existsSync } from 'node:fs';
 import path from 'node:path';
-import { Aufbauen, Br, Srv, Temp, NeueSeite, Lesen, Ruhe, Spielen, S, P } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, Temp, NeueSeite, Lesen, Ruhe, Spielen, S, P, Firefox, Downloads } from './hilfe.mjs';
 
 Aufbauen();
 
@@ -170,8 +170,9 @@ async function Menuepunkt(p, Text) {
 }
 
 test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen', async () => {
-  const Ziel = mkdtempSync(path.join(Temp, 'laden-'));
-  const Kontext = await Br.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: Ziel } });
+  // Firefox saves every download of the run in one folder, and takes no folder per context.
+  const Ziel = Firefox ? Downloads : mkdtempSync(path.join(Temp, 'laden-'));
+  const Kontext = await Br.createBrowserContext(Firefox ? {} : { downloadBehavior: { policy: 'allow', downloadPath: Ziel } });
   try {
     let Gespeichert;
     await Mit(async (p) => {
