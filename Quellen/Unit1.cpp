@@ -9,7 +9,9 @@
 #include "Darstellung.h"
 #include "Dialoge.h"
 #include "Eingabe.h"
+#include "Pfeilwege.h"
 #include "Statusleiste.h"
+#include "Tabellenzugang.h"
 #include "Zeichen.h"
 #include "Zugang.h"
 
@@ -152,6 +154,20 @@ void TFormBrimlo::ErzeugeBefehle()
     }
     Verbinde(Teil.Register1, QStringLiteral("Register 1"), [this] { M.RegisterClick(1); });
     Verbinde(Teil.Register2, QStringLiteral("Register 2"), [this] { M.RegisterClick(2); });
+
+    auto* Pfeile = new TPfeilwege(this, [this](QWidget* W) {
+        if (Bildlauf)
+            Bildlauf->InSicht(W);
+    });
+    Pfeile->Gruppe({ Teil.Zeilen.begin(), Teil.Zeilen.end() });
+    std::vector<QPushButton*> Befehle;
+    for (const auto& Eintrag : Teil.Befehle)
+        Befehle.push_back(Eintrag.first);
+    Pfeile->Gruppe(Befehle);
+    Pfeile->Gruppe({ Teil.Register1, Teil.Register2 });
+    // A line chosen in the table is chosen as with its button, through the same click.
+    static_cast<TProgrammTabelle*>(StringGridComputer)->Zeilenwahl =
+        [Zeilen = Teil.Zeilen](int Zeile) { Zeilen[static_cast<std::size_t>(Zeile - 1)]->click(); };
 }
 
 QString TFormBrimlo::AnleitungsText() { return ::AnleitungsText(); }
