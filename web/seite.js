@@ -302,6 +302,7 @@ var Brimlo = (function () {
     const Z = document.getElementById('AufgabeZusammenfassung');
     Z.textContent = A.zusammenfassung; Z.className = '';
     if (!F.open) F.show();
+    Einklappen(false);
     document.getElementById('KnopfPruefen').focus();
   }
   function FallWaehlen(n) {
@@ -395,6 +396,8 @@ var Brimlo = (function () {
     E.Kontextmenue = document.getElementById('Kontextmenue');
     E.DateiWahl = document.getElementById('DateiWahl');
     E.InputBox = document.getElementById('InputBox');
+    E.Aufgabenfenster = document.getElementById('Aufgabenfenster');
+    E.Leiste = document.getElementById('Leiste');
     // In the desktop's keyboard order, which is also the order a screen reader reads.
     const Computer = Panel('PanelComputer', 'Computer', 16, 24, 464, 680);
     Computer.classList.add('Arial');
@@ -542,14 +545,66 @@ var Brimlo = (function () {
       const f = ev.dataTransfer && ev.dataTransfer.files;
       if (f && f.length && Bereit) (/\.brimlo-aufgabe$/i.test(f[0].name) ? AufgabeDatei : DateiOeffnen)(f[0]);
     });
-    window.addEventListener('resize', Einpassen);
-    Einpassen();
+    document.getElementById('AufgabeEinklappen').addEventListener('click', function () { Einklappen(!Eingeklappt); });
+    E.Aufgabenfenster.addEventListener('close', function () { Einpassen(); });
+    // The size of the page is read as the browser lays it out anyway: asking for it while
+    // building would lay the page out once more before it is shown.
+    const Flaeche = document.getElementById('Flaeche');
+    if (typeof ResizeObserver === 'function') {
+      new ResizeObserver(function (Eintraege) {
+        const r = Eintraege[Eintraege.length - 1].contentRect;
+        Platz = { Breite: r.width, Hoehe: r.height };
+        Einpassen();
+      }).observe(Flaeche);
+    } else {
+      window.addEventListener('resize', function () { Platz = { Breite: innerWidth, Hoehe: innerHeight }; Einpassen(); });
+      requestAnimationFrame(function () { Platz = { Breite: innerWidth, Hoehe: innerHeight }; Einpassen(); });
+    }
   }
 
-  // On a screen smaller than the window the whole window shrinks; it never reflows.
+  // The window scales as a whole to the room it has and never reflows. An open exercise goes
+  // beside it on a wide screen and below it on a tall one; folded, only its title bar stays,
+  // below the window.
+  const Breite = 1108, Hoehe = 735, Luft = 4;
+  let Platz = null;
+  let Eingeklappt = false;
   function Einpassen() {
-    const s = Math.min(1, innerWidth / 1108, innerHeight / 735);
-    document.getElementById('Rahmen').style.transform = s < 1 ? 'scale(' + s + ')' : '';
+    if (!Platz) return;
+    const F = E.Aufgabenfenster;
+    const W = Platz.Breite, H = Platz.Hoehe;
+    const Oben = E.Leiste ? E.Leiste.offsetHeight : 0;
+    let s, Lage = null;
+    if (!F.open) {
+      s = Math.min(W / Breite, (H - Oben) / Hoehe);
+    } else if (Eingeklappt) {
+      const Leiste = 26;
+      s = Math.min(W / Breite, (H - Oben - Leiste - Luft) / Hoehe);
+      Lage = { x: 0, y: Oben + Hoehe * s + Luft, w: W, h: Leiste };
+    } else if (W > H) {
+      const Fensterbreite = Math.min(440, Math.max(280, Math.round(W * 0.3)));
+      s = Math.min((W - Fensterbreite - Luft) / Breite, (H - Oben) / Hoehe);
+      const x = Breite * s + Luft;
+      Lage = { x: x, y: Oben, w: W - x, h: H - Oben };
+    } else {
+      const Fensterhoehe = Math.min(H * 0.4, 320);
+      s = Math.min(W / Breite, (H - Oben - Fensterhoehe - Luft) / Hoehe);
+      const y = Oben + Hoehe * s + Luft;
+      Lage = { x: 0, y: y, w: W, h: H - y };
+    }
+    s = Math.max(0.1, s);
+    document.getElementById('Rahmen').style.transform = s !== 1 ? 'scale(' + s + ')' : '';
+    if (Lage) {
+      F.style.left = Lage.x + 'px'; F.style.top = Lage.y + 'px';
+      F.style.width = Lage.w + 'px'; F.style.height = Lage.h + 'px';
+    }
+  }
+  function Einklappen(Ja) {
+    Eingeklappt = Ja;
+    const K = document.getElementById('AufgabeEinklappen');
+    K.setAttribute('aria-expanded', Ja ? 'false' : 'true');
+    K.textContent = Ja ? 'Ausklappen' : 'Einklappen';
+    E.Aufgabenfenster.classList.toggle('Eingeklappt', Ja);
+    Einpassen();
   }
 
   Aufbauen();
