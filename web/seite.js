@@ -48,6 +48,8 @@ var Brimlo = (function () {
   let LetzteKopie = null;
   let Sitzungsanfang = null;
   let KopieVerschoben = false;
+  let Stand = null; // the program as last opened or saved
+  let AufgabeQuelle = null; // the open exercise's file
 
   function El(Art, Eltern, Id, Klasse) {
     const e = document.createElement(Art);
@@ -91,6 +93,7 @@ var Brimlo = (function () {
     try { return f(p); } finally { Module._free(p); }
   }
   function Utf8Laenge(s) { return Module.lengthBytesUTF8(s); }
+  function ProgrammText() { return MitText('', function (p) { return Text(Module._brimlo_programm(p)); }); }
   // As much of a file as the core needs: one byte beyond its largest file is enough to refuse it.
   function Lesegrenze() { return Bereit ? Module._brimlo_groesste_datei() + 1 : 0; }
   function MitBytes(Bytes, f) {
@@ -206,7 +209,7 @@ var Brimlo = (function () {
   function DateiOeffnen(Datei) {
     const Leser = new FileReader();
     Leser.onload = function () {
-      if (Oeffnen(new Uint8Array(Leser.result), Datei.name, 0)) Gemerkt = Datei.name;
+      if (Oeffnen(new Uint8Array(Leser.result), Datei.name, 0)) { Gemerkt = Datei.name; Stand = ProgrammText(); }
     };
     Leser.readAsArrayBuffer(Datei.slice(0, Lesegrenze()));
   }
@@ -225,6 +228,7 @@ var Brimlo = (function () {
   }
   function Herunterladen(Name) {
     const Inhalt = MitText(Name, function (p) { return Text(Module._brimlo_programm(p)); });
+    Stand = Inhalt;
     const a = document.createElement('a');
     a.href = URL.createObjectURL(new Blob([Inhalt], { type: 'text/plain;charset=utf-8' }));
     a.download = Name;
@@ -264,7 +268,7 @@ var Brimlo = (function () {
       Nachher();
       return;
     }
-    Oeffnen(new TextEncoder().encode(Sitzungsanfang), 'letztes.brimlo', 2);
+    if (Oeffnen(new TextEncoder().encode(Sitzungsanfang), 'letztes.brimlo', 2)) Stand = ProgrammText();
     Gemerkt = '';
   }
   function Beispiel(i) {
@@ -272,6 +276,7 @@ var Brimlo = (function () {
     Module._brimlo_beispiel(i);
     Gemerkt = '';
     Nachher();
+    Stand = ProgrammText();
   }
 
   // --- Exercises ---------------------------------------------------------------------------
@@ -336,20 +341,87 @@ var Brimlo = (function () {
   }
   function AufgabeDatei(Datei) {
     const Leser = new FileReader();
-    Leser.onload = function () {
-      const Ok = MitBytes(new Uint8Array(Leser.result), function (p, n) {
-        return MitText(Datei.name, function (q) { return Module._brimlo_aufgabe_oeffnen(p, n, q); });
+    Leser.onload = function () { AufgabeAusBytes(new Uint8Array(Leser.result), Datei.name); };
+    Leser.readAsArrayBuffer(Datei.slice(0, Lesegrenze()));
+  }
+  // An exercise from a file or a link.
+  function AufgabeAusBytes(Bytes, Name) {
+    if (!Bereit || Z.wartet) return;
+    Nachfragen(Bytes, function () {
+      const Ok = MitBytes(Bytes, function (p, n) {
+        return MitText(Name, function (q) { return Module._brimlo_aufgabe_oeffnen(p, n, q); });
       });
       Nachher();
-      if (Ok) AufgabeZeigen();
-    };
-    Leser.readAsArrayBuffer(Datei.slice(0, Lesegrenze()));
+      if (Ok) AufgabeGeoeffnet(Bytes);
+    });
   }
   function EingebauteAufgabe(i) {
     if (!Bereit || Z.wartet) return;
-    const Ok = Module._brimlo_aufgaben_oeffnen(i);
-    Nachher();
-    if (Ok) AufgabeZeigen();
+    const Bytes = new TextEncoder().encode(Text(Module._brimlo_aufgaben_text(i)));
+    Nachfragen(Bytes, function () {
+      const Ok = Module._brimlo_aufgaben_oeffnen(i);
+      Nachher();
+      if (Ok) AufgabeGeoeffnet(Bytes);
+    });
+  }
+  function AufgabeGeoeffnet(Bytes) {
+    AufgabeQuelle = Bytes;
+    if (HatVorlage(Bytes)) { Stand = ProgrammText(); Gemerkt = ''; }
+    AufgabeZeigen();
+  }
+  function HatVorlage(Bytes) { return MitBytes(Bytes, function (p, n) { return Module._brimlo_aufgabe_hat_vorlage(p, n); }) === 1; }
+  // An exercise's template replaces the program: a program changed since it was opened or
+  // saved is replaced only when the user says so.
+  function Nachfragen(Bytes, f) {
+    if (ProgrammText() === Stand || !HatVorlage(Bytes)) { f(); return; }
+    const Box = document.getElementById('ErsetzenBox');
+    Box.returnValue = '';
+    Box.onclose = function () { Box.onclose = null; if (Box.returnValue === 'ersetzen') f(); };
+    Box.showModal();
+  }
+
+  // --- Links ---------------------------------------------------------------------------------
+
+  // A file in a link: its bytes in base64url without padding.
+  function AlsLink(Bytes) {
+    let s = '';
+    for (let i = 0; i < Bytes.length; i += 8192) s += String.fromCharCode.apply(null, Bytes.subarray(i, i + 8192));
+    return btoa(s).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  }
+  // What is no base64url gives no bytes, which the reader then refuses as it refuses an empty file.
+  function AusLink(Daten) {
+    if (!/^[A-Za-z0-9_-]*$/.test(Daten) || Daten.length % 4 === 1) return new Uint8Array(0);
+    const s = atob(Daten.replace(/-/g, '+').replace(/_/g, '/') + '==='.slice((Daten.length + 3) % 4));
+    const Bytes = new Uint8Array(s.length);
+    for (let i = 0; i < s.length; ++i) Bytes[i] = s.charCodeAt(i);
+    return Bytes;
+  }
+  // index.html#programm=DATEN and #aufgabe=DATEN open as the file would; the messages name the
+  // link. The part after # goes once it is read, so that a reload does not open it again.
+  function LinkOeffnen() {
+    const m = /^#(programm|aufgabe)=(.*)$/.exec(location.hash);
+    if (!m || !Bereit) return;
+    history.replaceState(null, '', location.href.replace(/#.*$/, ''));
+    const Bytes = AusLink(m[2]);
+    if (m[1] === 'aufgabe') AufgabeAusBytes(Bytes, 'Link');
+    else if (Oeffnen(Bytes, 'Link', 0)) { Gemerkt = ''; Stand = ProgrammText(); }
+  }
+  function Link() {
+    const Aufgabe = E.Aufgabenfenster.open && AufgabeQuelle;
+    const Bytes = Aufgabe ? AufgabeQuelle : new TextEncoder().encode(ProgrammText());
+    return location.href.replace(/#.*$/, '') + (Aufgabe ? '#aufgabe=' : '#programm=') + AlsLink(Bytes);
+  }
+  function LinkKopieren() {
+    if (!Bereit) return;
+    const L = Link();
+    const Notweg = function () {
+      const t = El('textarea', document.body);
+      t.value = L; t.select();
+      try { document.execCommand('copy'); } catch (e) { /* nothing else is left to try */ }
+      t.remove();
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(L).catch(Notweg);
+    else Notweg();
   }
 
   // --- The context menu ----------------------------------------------------------------------
@@ -369,6 +441,7 @@ var Brimlo = (function () {
     Eintrag('Programm öffnen …', 'Strg+O', function () { E.DateiWahl.click(); });
     Eintrag('Programm speichern', 'Strg+S', function () { Speichern(false); });
     Eintrag('Programm speichern unter …', 'Strg+Umschalt+S', function () { Speichern(true); });
+    Eintrag('Link kopieren', '', LinkKopieren);
     Trenner();
     const Titel = El('div', M); Titel.textContent = 'Beispiele'; Titel.style.padding = '3px 20px'; Titel.style.color = '#555';
     const n = Module._brimlo_beispiel_anzahl();
@@ -626,7 +699,10 @@ var Brimlo = (function () {
       // The column a screen reader names by the header's spoken form.
       const Kopf = E.StringGridComputer.rows[0].cells[2];
       Kopf.setAttribute('aria-label', Sprechform(Kopf.textContent));
+      Stand = ProgrammText();
       Sichern();
+      LinkOeffnen();
+      window.addEventListener('hashchange', LinkOeffnen);
       document.documentElement.dataset.bereit = 'true';
       if (typeof performance !== 'undefined') window.BrimloBereitNach = performance.now();
     },

@@ -179,7 +179,7 @@ test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen
       // Nothing to restore yet.
       await p.evaluate(() => document.getElementById('StringGridComputer').dispatchEvent(new MouseEvent('contextmenu', { clientX: 50, clientY: 50, bubbles: true })));
       const Eintraege = await p.$$eval('#Kontextmenue [role=menuitem]', (l) => l.map((e) => e.firstChild.textContent));
-      assert.deepEqual(Eintraege, ['Programm öffnen …', 'Programm speichern', 'Programm speichern unter …', 'Herunterzählen', 'Addieren',
+      assert.deepEqual(Eintraege, ['Programm öffnen …', 'Programm speichern', 'Programm speichern unter …', 'Link kopieren', 'Herunterzählen', 'Addieren',
         'Subtrahieren', 'Multiplizieren', 'Vergleichen', 'Text anzeigen', 'Letztes Programm wiederherstellen',
         'Aufgabe öffnen …', ...AufgabenTitel()]);
       await Menuepunkt(p, 'Letztes Programm wiederherstellen');
