@@ -3,7 +3,7 @@
 // opening and the recovery copy across a reload.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, readdirSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, existsSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { Aufbauen, Br, Srv, Temp, NeueSeite, Lesen, Ruhe, Spielen, S, P, Firefox, Downloads } from './hilfe.mjs';
 
@@ -192,8 +192,10 @@ test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen
       await p.$eval('#SpeichernBoxFeld', (f) => { f.value = 'zaehlen'; });
       await p.keyboard.press('Enter');
       const Datei = path.join(Ziel, 'zaehlen.brimlo');
-      // The browser renames the download once it is whole; a busy machine may take its time.
-      for (let i = 0; i < 2400 && !existsSync(Datei); ++i) await new Promise((r) => setTimeout(r, 50));
+      // The browser renames the download once it is whole (Firefox makes an empty file first and
+      // writes it beside, as .part); a busy machine may take its time.
+      const Fertig = () => existsSync(Datei) && statSync(Datei).size > 0 && !existsSync(Datei + '.part');
+      for (let i = 0; i < 2400 && !Fertig(); ++i) await new Promise((r) => setTimeout(r, 50));
       assert.equal(readFileSync(Datei, 'utf8'), 'Brimlo-Programm 1\nRegister 1: 1\nRegister 2: 0\nSpeicherRegister: 1\n01 inc 2\n02 jmp 01\n03 stp\n');
       assert.equal((await Lesen(p)).meldung, 'Datei: Programm in „zaehlen.brimlo“ gespeichert.');
 
