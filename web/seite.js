@@ -46,8 +46,7 @@ var Brimlo = (function () {
   const E = {}; // elements by id
   let Gemerkt = ''; // the file name Strg+S saves under, once chosen
   let LetzteKopie = null;
-  let Sitzungsanfang = null;
-  let KopieVerschoben = false;
+  let KopieVerschoben = false; // whether this tab has changed anything yet
   let Stand = null; // the program as last opened or saved
   let AufgabeQuelle = null; // the open exercise's file
 
@@ -249,29 +248,133 @@ var Brimlo = (function () {
     Herunterladen(Name);
   }
 
-  // The recovery copy: the program after every change, in the browser's storage. The copy a
-  // session starts with is what restoring brings back; the first change keeps it aside.
+  // --- The recovery copies ------------------------------------------------------------------
+  // Each tab keeps its own copy of the program after every change, under its own key, so that
+  // tabs never overwrite each other's work. A tab holds a lock while it is open; the copies of
+  // tabs without one are those of closed tabs (or, where there are no locks, of tabs that said
+  // so as they went). A reloaded tab is a new one and knows its previous id from its session
+  // storage. Of the closed tabs, the newest ten copies stay.
+  const Vorsatz = 'brimlo.kopie.';
+  const Behalten = 10;
+  const TabId = Date.now().toString(36) + Math.random().toString(36).slice(2, 8);
+  let Vorgaenger = null;
+  let SicherungsGrund = ''; // why no copy can be kept, as the menu says it
+  let Angeboten = null; // the copy the bar offers
+
+  function Grund(e) {
+    if (e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e.code === 22))
+      return 'der Speicher des Browsers ist voll';
+    if (e && e.name === 'SecurityError') return 'der Browser erlaubt der Seite keinen Speicher';
+    return 'der Browser bietet der Seite keinen Speicher';
+  }
+  function Schreiben(Schluessel, Wert) {
+    try {
+      localStorage.setItem(Schluessel, Wert);
+      SicherungsGrund = '';
+      return true;
+    } catch (e) {
+      SicherungsGrund = Grund(e);
+      return false;
+    }
+  }
+  function Kopie(Text) {
+    return JSON.stringify({ zeit: Date.now(), text: Text, offen: true });
+  }
+  // Every copy but this tab's, newest first.
+  function Kopien() {
+    const Liste = [];
+    try {
+      for (let i = 0; i < localStorage.length; ++i) {
+        const k = localStorage.key(i);
+        if (!k || !k.startsWith(Vorsatz) || k === Vorsatz + TabId) continue;
+        try {
+          const r = JSON.parse(localStorage.getItem(k));
+          if (r && typeof r.text === 'string') { r.id = k.slice(Vorsatz.length); Liste.push(r); }
+        } catch (e) { /* not ours to read */ }
+      }
+    } catch (e) { /* no storage: no copies */ }
+    return Liste.sort(function (a, b) { return b.zeit - a.zeit; });
+  }
+  // The copies of closed tabs, newest first, to f.
+  function Geschlossene(f) {
+    const Liste = Kopien();
+    const Ohne = function (Offen) { f(Liste.filter(function (k) { return !Offen(k); })); };
+    if (!Liste.length || !(navigator.locks && navigator.locks.query)) { Ohne(function (k) { return k.offen; }); return; }
+    navigator.locks.query().then(function (Stand_) {
+      const Gehalten = new Set(Stand_.held.map(function (l) { return l.name; }));
+      Ohne(function (k) { return Gehalten.has(Vorsatz + k.id); });
+    }, function () { Ohne(function (k) { return k.offen; }); });
+  }
+  function SicherungAnfangen() {
+    try {
+      Vorgaenger = sessionStorage.getItem('brimlo.tab');
+      sessionStorage.setItem('brimlo.tab', TabId);
+    } catch (e) { /* the tab just has no past */ }
+    if (navigator.locks && navigator.locks.request)
+      navigator.locks.request(Vorsatz + TabId, function () { return new Promise(function () {}); }).catch(function () {});
+    // Whether a copy can be kept at all, before the first change needs one.
+    if (Schreiben('brimlo.probe', '1')) try { localStorage.removeItem('brimlo.probe'); } catch (e) { /* written is enough */ }
+    // The single copy of earlier versions of the page counts as a closed tab's.
+    try {
+      const Alt = localStorage.getItem('brimlo.letztes');
+      if (Alt !== null) {
+        localStorage.setItem(Vorsatz + 'frueher', JSON.stringify({ zeit: 0, text: Alt, offen: false }));
+        localStorage.removeItem('brimlo.letztes');
+        localStorage.removeItem('brimlo.voriges');
+      }
+    } catch (e) { /* then it stays where it was */ }
+    window.addEventListener('pagehide', function () {
+      if (LetzteKopie !== null && KopieVerschoben) Schreiben(Vorsatz + TabId, JSON.stringify({ zeit: Date.now(), text: LetzteKopie, offen: false }));
+    });
+    Geschlossene(function (Liste) {
+      Liste.slice(Behalten).forEach(function (k) { try { localStorage.removeItem(Vorsatz + k.id); } catch (e) { /* stays */ } });
+      // After a reload this tab's previous copy, on a new visit the newest one; each is offered once.
+      const K = Liste.find(function (k) { return k.id === Vorgaenger; }) || Liste[0];
+      if (!K || K.angeboten || KopieVerschoben) return;
+      Liste.slice(0, Behalten).forEach(function (k) {
+        if (k.angeboten) return;
+        k.angeboten = true;
+        const id = k.id; delete k.id;
+        try { localStorage.setItem(Vorsatz + id, JSON.stringify(k)); } catch (e) { /* offered again next time */ }
+      });
+      Angeboten = K;
+      E.Sitzungsleiste.hidden = false;
+      Einpassen();
+    });
+  }
+  function LeisteZu() {
+    Angeboten = null;
+    if (!E.Sitzungsleiste.hidden) { E.Sitzungsleiste.hidden = true; Einpassen(); }
+  }
+  function Zurueckholen(K) {
+    if (!Bereit || Z.wartet) return;
+    if (Oeffnen(new TextEncoder().encode(K.text), 'letztes.brimlo', 2)) Stand = ProgrammText();
+    Gemerkt = '';
+  }
+
+  // The program after every change, undo too; the state a tab starts with is nothing to keep.
   function Sichern() {
     if (!Bereit) return;
-    const Text1 = MitText('', function (p) { return Text(Module._brimlo_programm(p)); });
+    const Text1 = ProgrammText();
     if (LetzteKopie === null) { LetzteKopie = Text1; return; }
     if (Text1 === LetzteKopie) return;
     LetzteKopie = Text1;
-    try {
-      if (!KopieVerschoben && Sitzungsanfang !== null) localStorage.setItem('brimlo.voriges', Sitzungsanfang);
-      KopieVerschoben = true;
-      localStorage.setItem('brimlo.letztes', Text1);
-    } catch (e) { /* storage full or switched off: the page works on without a copy */ }
+    KopieVerschoben = true;
+    Schreiben(Vorsatz + TabId, Kopie(Text1));
   }
+  // „Letztes Programm wiederherstellen“: the newest copy of a closed tab, never one of a tab
+  // still open.
   function Wiederherstellen() {
     if (!Bereit || Z.wartet) return;
-    if (Sitzungsanfang === null) {
-      Module._brimlo_keine_sicherung();
-      Nachher();
-      return;
-    }
-    if (Oeffnen(new TextEncoder().encode(Sitzungsanfang), 'letztes.brimlo', 2)) Stand = ProgrammText();
-    Gemerkt = '';
+    Geschlossene(function (Liste) {
+      if (!Liste.length) {
+        Module._brimlo_keine_sicherung();
+        Nachher();
+        return;
+      }
+      LeisteZu();
+      Zurueckholen(Liste[0]);
+    });
   }
   function Beispiel(i) {
     if (!Bereit || Z.wartet) return;
@@ -560,6 +663,8 @@ var Brimlo = (function () {
       { Trenner: true },
       { Text: 'Beispiele', Gruppe: Beispiele },
       { Text: 'Letztes Programm wiederherstellen', f: Wiederherstellen },
+      // Where the browser keeps nothing, the menu says so and why, as the desktop's does.
+      ...(SicherungsGrund ? [{ Text: 'Keine Sicherungskopie: ' + SicherungsGrund, Aus: true, f: function () {} }] : []),
       { Trenner: true },
       { Text: 'Aufgabe öffnen …', f: function () { document.getElementById('AufgabenWahl').click(); } },
       { Text: 'Aufgaben', Gruppe: Aufgaben },
@@ -670,6 +775,9 @@ var Brimlo = (function () {
     E.InputBox = document.getElementById('InputBox');
     E.Aufgabenfenster = document.getElementById('Aufgabenfenster');
     E.Leiste = document.getElementById('Leiste');
+    E.Sitzungsleiste = document.getElementById('Sitzungsleiste');
+    document.getElementById('SitzungWiederherstellen').addEventListener('click', function () { const K = Angeboten; LeisteZu(); if (K) Zurueckholen(K); });
+    document.getElementById('SitzungVerwerfen').addEventListener('click', LeisteZu);
     // In the desktop's keyboard order, which is also the order a screen reader reads.
     const Computer = Panel('PanelComputer', 'Computer', 16, 24, 464, 680);
     Computer.classList.add('Arial');
@@ -1004,7 +1112,7 @@ var Brimlo = (function () {
     if (!Platz) return;
     const F = E.Aufgabenfenster;
     const Zoom = (window.devicePixelRatio || 1) / GrundDpr;
-    const Oben = Leiste + (E.Sitzungsleiste && !E.Sitzungsleiste.hidden ? Leiste : 0);
+    const Oben = Leiste + (E.Sitzungsleiste.hidden ? 0 : Leiste);
     const W = Platz.Breite, Gesamt = Platz.Hoehe, H = Gesamt - Oben;
     const Mass = function (w, h) { return Math.max(0.1, Math.min(1, w * Zoom / Breite, h * Zoom / Hoehe)) * Groesse / 100; };
     const Darunter = function (s, h) { const y = Oben + Hoehe * s + Luft; return { x: 0, y: y, w: W, h: Math.max(h, Gesamt - y) }; };
@@ -1043,6 +1151,20 @@ var Brimlo = (function () {
     Einpassen();
   }
 
+  // Served over http or https, the page is kept for use with no network and can go on a home
+  // screen. Opened from disk it is there anyway, and needs neither.
+  function Vorhalten() {
+    if (!/^https?:$/.test(location.protocol)) return;
+    [['manifest', 'brimlo.webmanifest'], ['apple-touch-icon', 'symbol-256.png']].forEach(function ([Art, Datei]) {
+      const l = document.createElement('link');
+      l.rel = Art; l.href = Datei;
+      document.head.appendChild(l);
+    });
+    if (!('serviceWorker' in navigator)) return;
+    const Anmelden = function () { navigator.serviceWorker.register('dienst.js').catch(function () { /* the page works on without */ }); };
+    if (document.readyState === 'complete') Anmelden(); else window.addEventListener('load', Anmelden);
+  }
+
   Aufbauen();
 
   return {
@@ -1054,7 +1176,6 @@ var Brimlo = (function () {
       E.FormBrimlo.setAttribute('aria-label', Zugang.fenster);
       Lampentext = { an: Zugang.lampeAn, aus: Zugang.lampeAus };
       Object.entries(Zugang.beschreibungen).forEach(function ([Id, Beschreibung]) { E[Id].setAttribute('aria-description', Beschreibung); });
-      try { Sitzungsanfang = localStorage.getItem('brimlo.letztes'); } catch (e) { Sitzungsanfang = null; }
       const Tempo = Number(Gemerkt_('brimlo.tempo'));
       if (Tempo) Module._brimlo_tempo_setzen(Tempo);
       Bereit = true;
@@ -1066,9 +1187,11 @@ var Brimlo = (function () {
       Kopf.setAttribute('aria-label', Sprechform(Kopf.textContent));
       Stand = ProgrammText();
       Sichern();
+      SicherungAnfangen();
       LinkOeffnen();
       window.addEventListener('hashchange', LinkOeffnen);
       document.documentElement.dataset.bereit = 'true';
+      Vorhalten();
       if (typeof performance !== 'undefined') window.BrimloBereitNach = performance.now();
     },
     Zustand: function () { return Z; },

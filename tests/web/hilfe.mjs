@@ -16,7 +16,7 @@ export const Nachspieler = process.env.BRIMLO_NACHSPIELEN
   || path.join(Wurzel, 'build/test/tests/web/brimlo_nachspielen');
 
 const Arten = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8' };
+  '.css': 'text/css; charset=utf-8', '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
 // Serves only the page's folder, only on 127.0.0.1.
 export function Server() {

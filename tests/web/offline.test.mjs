@@ -57,7 +57,8 @@ test('von der Platte: ohne Service Worker und Manifest wie bisher', async () => 
   try {
     const Da = await p.evaluate(async () => ({
       Manifest: document.querySelector('link[rel=manifest]') !== null,
-      Dienste: navigator.serviceWorker ? (await navigator.serviceWorker.getRegistrations()).length : 0,
+      // From disk a browser has no service workers at all, or refuses to list them.
+      Dienste: navigator.serviceWorker ? await navigator.serviceWorker.getRegistrations().then((r) => r.length, () => 0) : 0,
     }));
     assert.deepEqual(Da, { Manifest: false, Dienste: 0 });
     await p.click('#ButtonRegister2Plus');

@@ -222,7 +222,8 @@ test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen
       assert.equal(Leer.zellen[1][1], '');
       await p.evaluate(() => document.getElementById('StringGridComputer').dispatchEvent(new MouseEvent('contextmenu', { clientX: 50, clientY: 50, bubbles: true })));
       await Menuepunkt(p, 'Letztes Programm wiederherstellen');
-      await Ruhe(p);
+      // The page first asks the browser which tabs are still open.
+      await p.waitForFunction(() => document.getElementById('StatusBarPanel0').textContent !== 'Brimlo gestartet.');
       const Zurueck = await Lesen(p);
       assert.equal(Zurueck.meldung, 'Datei: Letztes Programm wiederhergestellt.');
       assert.deepEqual(Zurueck.lampen, Gespeichert.lampen);
