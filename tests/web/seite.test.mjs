@@ -125,7 +125,9 @@ test('Ansage: die Statuszeile gesprochen wie auf dem Desktop', () => Mit(async (
 }));
 
 test('bevor die Maschine bereit ist: Statuszeile leer, Knöpfe gesperrt', async () => {
-  const p = await Br.newPage();
+  // A profile of its own: the service worker of an earlier visit would bring the machine anyway.
+  const K = await Br.createBrowserContext();
+  const p = await K.newPage();
   try {
     await p.setRequestInterception(true);
     p.on('request', (r) => (r.url().endsWith('/brimlo.js') ? r.abort() : r.continue()));
@@ -136,7 +138,7 @@ test('bevor die Maschine bereit ist: Statuszeile leer, Knöpfe gesperrt', async 
     }));
     assert.deepEqual(Vorher, { Status: ['', ''], Frei: [] });
   } finally {
-    await p.close();
+    await K.close();
   }
 });
 
