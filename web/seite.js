@@ -277,8 +277,10 @@ var Brimlo = (function () {
       return false;
     }
   }
+  let KopieZeit = 0;
   function Kopie(Text) {
-    return JSON.stringify({ zeit: Date.now(), text: Text, offen: true });
+    KopieZeit = Date.now();
+    return JSON.stringify({ zeit: KopieZeit, text: Text, offen: true });
   }
   // Every copy but this tab's, newest first.
   function Kopien() {
@@ -323,8 +325,9 @@ var Brimlo = (function () {
         localStorage.removeItem('brimlo.voriges');
       }
     } catch (e) { /* then it stays where it was */ }
+    // A copy is as new as its last change; going, the tab only says it is closed.
     window.addEventListener('pagehide', function () {
-      if (LetzteKopie !== null && KopieVerschoben) Schreiben(Vorsatz + TabId, JSON.stringify({ zeit: Date.now(), text: LetzteKopie, offen: false }));
+      if (KopieVerschoben) Schreiben(Vorsatz + TabId, JSON.stringify({ zeit: KopieZeit, text: LetzteKopie, offen: false }));
     });
     Geschlossene(function (Liste) {
       Liste.slice(Behalten).forEach(function (k) { try { localStorage.removeItem(Vorsatz + k.id); } catch (e) { /* stays */ } });

@@ -45,12 +45,13 @@ test('jeder Tab seine Kopie; wiederhergestellt wird die neueste eines geschlosse
     await A.close();
     assert.equal((await Wiederherstellen(C)).meldung, 'Datei: Letztes Programm wiederhergestellt.');
     assert.deepEqual(await Lampen(C), [3, 0, 0]);
-    await C.close();
+    // B changes last: its copy is the newest once both are closed.
+    await Klicks(B, 'ButtonRegister2Plus', 1);
     await B.close();
+    await C.close();
     const D = await NeueSeite(K, Srv.Adresse);
-    // B closed last; C, closed before it, had A's program.
     await Wiederherstellen(D);
-    assert.deepEqual(await Lampen(D), [0, 1, 0]);
+    assert.deepEqual(await Lampen(D), [0, 2, 0]);
     assert.deepEqual(D.Fehler, []);
     await D.close();
   } finally {
