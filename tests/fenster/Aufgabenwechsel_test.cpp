@@ -29,11 +29,12 @@ void Taste(Qt::Key Taste)
     QTest::keyClick(Aktiv->windowHandle(), Taste);
 }
 
+// Whether the help lists F6 as a key that works now.
 bool ImHilfetext(const TFormBrimlo& Form, const QString& Tasten)
 {
     for (const THilfe::TEintrag& E : THilfe::Eintraege(Form))
-        if (E.Tasten == Tasten && E.Aktion.contains(QStringLiteral("Aufgabe")))
-            return true;
+        if (E.Tasten == Tasten && E.Aktion == S("Zwischen Hauptfenster und Aufgabe wechseln"))
+            return E.Hinweis.isEmpty();
     return false;
 }
 
