@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 
 using Bausteine::Q;
@@ -127,6 +128,12 @@ void TLangsam::Schritt()
 {
     Lauf().Takt(Form.Ausfuehrer());
     Abgleichen();
+    // Stopped at ids: the pupil types where the run takes the characters from, over what the
+    // field held, as after Tab.
+    if (!Laeuft() && Lauf().AnIds()) {
+        Form.EingabeFeld()->setFocus(Qt::TabFocusReason);
+        Form.Ansagen(Q(Sprechweise::BeiIds));
+    }
 }
 
 bool TLangsam::eventFilter(QObject* Ziel, QEvent* Ereignis)
