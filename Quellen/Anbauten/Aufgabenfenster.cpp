@@ -16,6 +16,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -188,6 +189,20 @@ void ErgebnisspalteHalten(QTreeWidget* Baum, bool Halten, bool Messen = true)
         Baum->resizeColumnToContents(SpalteErgebnis);
     Baum->header()->setSectionResizeMode(
         SpalteErgebnis, Halten ? QHeaderView::Fixed : QHeaderView::ResizeToContents);
+}
+
+// Every row's verdict or colour written, then told to the view as one change: cell by cell, the
+// tree would measure each row once per cell, and a screen reader's bridge get an event for each.
+template <typename TAendern> void InEinemZug(QAbstractItemView* Ansicht, TAendern Aendern)
+{
+    QAbstractItemModel* Modell = Ansicht->model();
+    {
+        const QSignalBlocker Sperre(Modell);
+        Aendern();
+    }
+    if (const int Zeilen = Modell->rowCount(); Zeilen > 0)
+        emit Modell->dataChanged(
+            Modell->index(0, 0), Modell->index(Zeilen - 1, Modell->columnCount() - 1));
 }
 
 }
@@ -378,21 +393,26 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
     Ergebnisliste->clear();
     Veraltet = false;
     ErgebnisspalteHalten(Faelle, true);
-    auto Zeile = [this](const std::string& Text, bool Bestanden) {
-        auto* Eintrag = new QListWidgetItem(Q(Text), Ergebnisliste);
-        Eintrag->setData(UrteilRolle, Bestanden);
-    };
-    for (const Lektionstexte::TPruefzeile& P : Lektionstexte::Pruefzeilen(Ergebnis))
-        Zeile(P.Text, P.Bestanden);
-    for (const Pruefung::TFallErgebnis& Fall : Ergebnis.Faelle) {
-        if (QTreeWidgetItem* Eintrag = Faelle->topLevelItem(Fall.Nummer - 1)) {
-            const QString Urteil = Q(Lektionstexte::Urteil(Fall.Bestanden));
-            Eintrag->setText(SpalteErgebnis, Urteil);
-            Eintrag->setData(
-                SpalteErgebnis, Qt::AccessibleTextRole, Q(Lektionstexte::ErgebnisVorsatz) + Urteil);
-            Eintrag->setData(SpalteErgebnis, UrteilRolle, Fall.Bestanden);
+    const auto Pruefzeilen = Lektionstexte::Pruefzeilen(Ergebnis);
+    QStringList Texte;
+    for (const Lektionstexte::TPruefzeile& P : Pruefzeilen)
+        Texte << Q(P.Text);
+    Ergebnisliste->addItems(Texte);
+    InEinemZug(Ergebnisliste, [&] {
+        for (int i = 0; i < Ergebnisliste->count(); ++i)
+            Ergebnisliste->item(i)->setData(UrteilRolle, Pruefzeilen[std::size_t(i)].Bestanden);
+    });
+    InEinemZug(Faelle, [&] {
+        for (const Pruefung::TFallErgebnis& Fall : Ergebnis.Faelle) {
+            if (QTreeWidgetItem* Eintrag = Faelle->topLevelItem(Fall.Nummer - 1)) {
+                const QString Urteil = Q(Lektionstexte::Urteil(Fall.Bestanden));
+                Eintrag->setText(SpalteErgebnis, Urteil);
+                Eintrag->setData(SpalteErgebnis, Qt::AccessibleTextRole,
+                    Q(Lektionstexte::ErgebnisVorsatz) + Urteil);
+                Eintrag->setData(SpalteErgebnis, UrteilRolle, Fall.Bestanden);
+            }
         }
-    }
+    });
     ErgebnisspalteHalten(Faelle, false);
     Urteilssatz = Q(Pruefung::Zusammenfassung(Ergebnis));
     Zusammenfassung->setText(Urteilssatz);
@@ -417,19 +437,23 @@ void TAufgabenfenster::Einfaerben()
 {
     const QColor Grau = palette().color(QPalette::Disabled, QPalette::Text);
     const QColor Liste = Ergebnisliste->palette().color(QPalette::Base);
-    for (int i = 0; i < Ergebnisliste->count(); ++i) {
-        QListWidgetItem* Eintrag = Ergebnisliste->item(i);
-        Eintrag->setForeground(
-            Veraltet ? Grau : Urteilsfarbe(Eintrag->data(UrteilRolle).toBool(), Liste));
-    }
+    InEinemZug(Ergebnisliste, [&] {
+        for (int i = 0; i < Ergebnisliste->count(); ++i) {
+            QListWidgetItem* Eintrag = Ergebnisliste->item(i);
+            Eintrag->setForeground(
+                Veraltet ? Grau : Urteilsfarbe(Eintrag->data(UrteilRolle).toBool(), Liste));
+        }
+    });
     const QColor Baum = Faelle->palette().color(QPalette::Base);
     ErgebnisspalteHalten(Faelle, true);
-    for (int i = 0; i < Faelle->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* Eintrag = Faelle->topLevelItem(i);
-        if (const QVariant Urteil = Eintrag->data(SpalteErgebnis, UrteilRolle); Urteil.isValid())
-            Eintrag->setForeground(
-                SpalteErgebnis, Veraltet ? Grau : Urteilsfarbe(Urteil.toBool(), Baum));
-    }
+    InEinemZug(Faelle, [&] {
+        for (int i = 0; i < Faelle->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* E = Faelle->topLevelItem(i);
+            if (const QVariant Urteil = E->data(SpalteErgebnis, UrteilRolle); Urteil.isValid())
+                E->setForeground(
+                    SpalteErgebnis, Veraltet ? Grau : Urteilsfarbe(Urteil.toBool(), Baum));
+        }
+    });
     ErgebnisspalteHalten(Faelle, false, false);
     if (const QVariant Urteil = Zusammenfassung->property("Bestanden"); Urteil.isValid()) {
         QPalette Farben = Zusammenfassung->palette();
