@@ -1,8 +1,12 @@
 #include "Aufgabenfenster.h"
 
+#include "Aufgabenzugang.h"
 #include "Bausteine.h"
+#include "Fallsprache.h"
 #include "Lektionstexte.h"
 #include "Pruefung.h"
+#include "Sammelaenderung.h"
+#include "Sprechweise.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,7 +20,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -71,6 +74,7 @@ QLabel* Textfeld(const QString& Text, const char* Name, const QString& Vorlesena
 // The summary is a notification for a screen reader: shown afresh whenever it changes, it is
 // read out wherever the focus is, as the verdict is what a pupil waits for after "Prüfen". The
 // message after "Fall einstellen" is not: the main window's status bar announces it already.
+// It says what its property "Ansage" holds, the summary with the first failure, where it has it.
 class TMeldungZugang : public QAccessibleWidget {
 public:
     explicit TMeldungZugang(QLabel* Label)
@@ -80,6 +84,9 @@ public:
 
     QString text(QAccessible::Text Art) const override
     {
+        const QVariant Ansage = widget()->property("Ansage");
+        if ((Art == QAccessible::Name || Art == QAccessible::Value) && Ansage.isValid())
+            return Ansage.toString();
         if (Art == QAccessible::Name || Art == QAccessible::Value)
             return static_cast<const QLabel*>(widget())->text();
         return QAccessibleWidget::text(Art);
@@ -191,20 +198,6 @@ void ErgebnisspalteHalten(QTreeWidget* Baum, bool Halten, bool Messen = true)
         SpalteErgebnis, Halten ? QHeaderView::Fixed : QHeaderView::ResizeToContents);
 }
 
-// Every row's verdict or colour written, then told to the view as one change: cell by cell, the
-// tree would measure each row once per cell, and a screen reader's bridge get an event for each.
-template <typename TAendern> void InEinemZug(QAbstractItemView* Ansicht, TAendern Aendern)
-{
-    QAbstractItemModel* Modell = Ansicht->model();
-    {
-        const QSignalBlocker Sperre(Modell);
-        Aendern();
-    }
-    if (const int Zeilen = Modell->rowCount(); Zeilen > 0)
-        emit Modell->dataChanged(
-            Modell->index(0, 0), Modell->index(Zeilen - 1, Modell->columnCount() - 1));
-}
-
 }
 
 QString TAufgabenfenster::Titel(const Aufgabe::TAufgabe& Aufgabe)
@@ -276,11 +269,10 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
         Zeile->setData(SpalteFall, Qt::UserRole, Nummer);
         Zeile->setToolTip(SpalteVorher, Vorher);
         Zeile->setToolTip(SpalteErwartet, Nachher);
-        // Read cell by cell, the two sides would sound alike.
+        // Read cell by cell, the two sides would sound alike; and in words, not symbols.
+        Zeile->setData(SpalteVorher, Qt::AccessibleTextRole, Q(Fallsprache::Vorher(A.Faelle[i])));
         Zeile->setData(
-            SpalteVorher, Qt::AccessibleTextRole, Q(Lektionstexte::VorherVorsatz) + Vorher);
-        Zeile->setData(
-            SpalteErwartet, Qt::AccessibleTextRole, Q(Lektionstexte::ErwartetVorsatz) + Nachher);
+            SpalteErwartet, Qt::AccessibleTextRole, Q(Fallsprache::Erwartet(A.Faelle[i])));
         Zeilen << Zeile;
     }
     Faelle->addTopLevelItems(Zeilen);
@@ -327,6 +319,7 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
     Spalte->addWidget(Zusammenfassung);
 
     Ergebnisliste->installEventFilter(this);
+    Aufgabenzugang::Listen({ Faelle, Ergebnisliste });
 
     addAction(Pruefen);
     connect(KnopfPruefen, &QPushButton::clicked, Pruefen, &QAction::trigger);
@@ -399,8 +392,12 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
         Texte << Q(P.Text);
     Ergebnisliste->addItems(Texte);
     InEinemZug(Ergebnisliste, [&] {
-        for (int i = 0; i < Ergebnisliste->count(); ++i)
-            Ergebnisliste->item(i)->setData(UrteilRolle, Pruefzeilen[std::size_t(i)].Bestanden);
+        for (int i = 0; i < Ergebnisliste->count(); ++i) {
+            const Lektionstexte::TPruefzeile& P = Pruefzeilen[std::size_t(i)];
+            Ergebnisliste->item(i)->setData(
+                Qt::AccessibleTextRole, Q(Sprechweise::Sprechform(P.Text)));
+            Ergebnisliste->item(i)->setData(UrteilRolle, P.Bestanden);
+        }
     });
     InEinemZug(Faelle, [&] {
         for (const Pruefung::TFallErgebnis& Fall : Ergebnis.Faelle) {
@@ -415,7 +412,9 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
     });
     ErgebnisspalteHalten(Faelle, false);
     Urteilssatz = Q(Pruefung::Zusammenfassung(Ergebnis));
+    Urteilsansage = Q(Fallsprache::Urteil(Ergebnis));
     Zusammenfassung->setText(Urteilssatz);
+    Zusammenfassung->setProperty("Ansage", Urteilsansage);
     Zusammenfassung->setProperty("Bestanden", Ergebnis.Bestanden);
     Einfaerben();
     setUpdatesEnabled(true);
@@ -429,6 +428,7 @@ void TAufgabenfenster::UrteilGilt(bool Gilt)
         return;
     Veraltet = !Gilt;
     Zusammenfassung->setText(Veraltet ? Q(Lektionstexte::ProgrammGeaendert) : Urteilssatz);
+    Zusammenfassung->setProperty("Ansage", Veraltet ? Zusammenfassung->text() : Urteilsansage);
     Einfaerben();
     Melden(Zusammenfassung);
 }
