@@ -307,16 +307,16 @@ private slots:
         Umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), Zustand.path());
         Brimlo.setProcessEnvironment(Umgebung);
         Brimlo.start(QStringLiteral(BRIMLO_PROGRAMM), { Pfad });
-        QVERIFY(Brimlo.waitForStarted());
+        QVERIFY(Brimlo.waitForStarted(Fenster::Kindfrist));
         // The session's own copy, whatever its name.
         const QDir Sitzungen(Zustand.filePath(QStringLiteral("brimlo/sitzungen")));
         auto Kopie = [&] {
             const QStringList Namen = Sitzungen.entryList({ QStringLiteral("*.brimlo") });
             return Namen.size() == 1 ? Lies(Sitzungen.filePath(Namen.constFirst())) : QByteArray();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(Kopie().endsWith("01 isz 2\n"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Kopie().endsWith("01 isz 2\n"), Fenster::Kindfrist);
         Brimlo.kill();
-        QVERIFY(Brimlo.waitForFinished());
+        QVERIFY(Brimlo.waitForFinished(Fenster::Kindfrist));
         QVERIFY(Kopie().contains("Register 1: 3\nRegister 2: 2\n"));
         QCOMPARE(Lies(Pfad), Addieren);
     }
