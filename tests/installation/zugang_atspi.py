@@ -126,7 +126,8 @@ def taste(keysym):
 
 
 XK_SPACE, XK_DOWN, XK_TAB, XK_RETURN = 0x20, 0xFF54, 0xFF09, 0xFF0D
-CONTROL_MASK = 1 << 2
+CONTROL_MASK, SHIFT_MASK = 1 << 2, 1 << 0
+XK_F10, XK_ESCAPE = 0xFFC7, 0xFF1B
 
 
 def strg(keysym):
@@ -343,6 +344,21 @@ def pruefe_baum(anwendung, ereignisse):
     pruefe(text_von(eingabe) == "XY", f"Strg+D oder Strg+L hat die Eingabe geändert: {text_von(eingabe)!r}")
 
     pruefe_dateidialog(fenster, ereignisse, gesehen, angesagt)
+
+    # The context menu, opened again, offers its entries anew: the reader hears the first entry
+    # each time.
+    for mal in (1, 2):
+        ereignisse.clear()
+        pyatspi.Registry.generateKeyboardEvent(SHIFT_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+        taste(XK_F10)
+        pyatspi.Registry.generateKeyboardEvent(SHIFT_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+        pumpe(lambda: any(e[5] == "popup menu" for e in gesehen("object:state-changed:showing", detail1=1)), 10)
+        taste(XK_DOWN)
+        pruefe(pumpe(lambda: any(e[5] == "menu item" and e[6] == "popup menu"
+                                 for e in gesehen("object:state-changed:focused", detail1=1))),
+               f"Kontextmenü zum {mal}. Mal: kein Eintrag mit Fokus: {[(e[0], e[4], e[5], e[6]) for e in ereignisse]}")
+        taste(XK_ESCAPE)
+        pumpe(lambda: any(e[5] == "popup menu" for e in gesehen("object:state-changed:showing", detail1=0)), 10)
 
     print("Gelesen:", fenster.getRoleName(), repr(fenster.name), "|", lampe1.name,
           lampe1.description, sorted(zustaende(lampe1)), "|", meldung.getRoleName(),
