@@ -162,6 +162,16 @@ export function P(n, Befehl, Operand) {
   return Schritte;
 }
 
+// The file chooser that Ausloesen opens. Chromium hands it over only once it has been told to,
+// which it confirms here before the key or click is sent; a busy machine otherwise loses it.
+export async function Dateiwahl(p, Ausloesen) {
+  const Wahl = p.waitForFileChooser();
+  const Kanal = typeof p._client === 'function' ? p._client() : null;
+  if (Kanal) await Kanal.send('Page.setInterceptFileChooserDialog', { enabled: true });
+  await Ausloesen();
+  return Wahl;
+}
+
 // Plays one step on the page as a user does it.
 export async function Spielen(p, s, Temp) {
   switch (s.Art) {
@@ -189,7 +199,7 @@ export async function Spielen(p, s, Temp) {
   case 'oeffnen': {
     const Datei = path.join(Temp, s.Name);
     (await import('node:fs')).writeFileSync(Datei, s.Text);
-    const [Wahl] = await Promise.all([p.waitForFileChooser(), p.keyboard.down('Control').then(() => p.keyboard.press('o')).then(() => p.keyboard.up('Control'))]);
+    const Wahl = await Dateiwahl(p, async () => { await p.keyboard.down('Control'); await p.keyboard.press('o'); await p.keyboard.up('Control'); });
     await Wahl.accept([Datei]);
     await p.waitForFunction((n) => document.getElementById('StatusBarPanel0').textContent.includes(n),
       {}, s.Name);

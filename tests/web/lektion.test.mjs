@@ -3,7 +3,7 @@
 // kept for the next visit.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Spielen, Ruhe, S, P } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Dateiwahl, Spielen, Ruhe, S, P } from './hilfe.mjs';
 
 Aufbauen();
 
@@ -225,16 +225,21 @@ test('F1 öffnet „Tastatur und Maus“ mit den Befehlen des Menüs und ihren T
   await p.waitForSelector('#Hilfefenster[open]');
   const H = await p.evaluate(() => ({
     Titel: document.getElementById('HilfeTitel').textContent,
-    Zeilen: [...document.querySelectorAll('#HilfeListe tbody tr')].map((r) => [...r.cells].map((c) => c.textContent)),
+    Anleitung: [...document.querySelectorAll('#HilfeAnleitung h3')].length,
+    Zeilen: [...document.querySelectorAll('#HilfeListe tbody tr')].map((r) => [r.cells[0].firstChild.textContent, r.cells[1].textContent,
+      r.cells[0].querySelector('.Hinweis')?.textContent || '']),
     Fokus: document.activeElement.id,
   }));
   assert.equal(H.Titel, 'Tastatur und Maus');
-  assert.equal(H.Fokus, 'HilfeSchliessen');
-  for (const z of [['Programm öffnen …', 'Strg+O'], ['Programm speichern unter …', 'Strg+Umschalt+S'], ['Beispiele › Addieren', ''],
-    ['Rückgängig', 'Strg+Z'], ['Wiederholen', 'Strg+Y oder Strg+Umschalt+Z'], ['Langsam ausführen', 'F8'],
-    ['Tempo › 2 Schritte pro Sekunde', ''], ['Größe › Größer', 'Strg++ oder Strg+='], ['Größe › 100 %', 'Strg+0'],
-    ['Hoher Kontrast', ''], ['Tastatur und Maus …', 'F1']])
-    assert.ok(H.Zeilen.some((r) => r[0] === z[0] && r[1] === z[1]), JSON.stringify(z));
+  // The guide comes first and has the focus, as on the desktop.
+  assert.equal(H.Fokus, 'HilfeAnleitung');
+  assert.ok(H.Anleitung > 0);
+  for (const z of [['Programm öffnen …', 'Strg+O', ''], ['Programm speichern unter …', 'Strg+Umschalt+S', ''], ['Beispiele › 6 Einträge', '', ''],
+    ['Aufgabe prüfen', 'F5', '(erst wenn eine Aufgabe offen ist)'], ['Rückgängig', 'Strg+Z', '(erst nach einem Schritt)'],
+    ['Wiederholen', 'Strg+Y oder Strg+Umschalt+Z', '(erst nach Rückgängig)'], ['Langsam ausführen', 'F8', ''], ['Tempo › 4 Einträge', '', ''],
+    ['Größe › Größer', 'Strg++ oder Strg+=', ''], ['Größe › 100 %', 'Strg+0', ''], ['Hoher Kontrast', '', ''], ['Tastatur und Maus …', 'F1', ''],
+    ['In der Auswahl zum Nachbarknopf', 'Pfeiltasten', '']])
+    assert.ok(H.Zeilen.some((r) => r.join('|') === z.join('|')), JSON.stringify(z));
   // The size changes with the help open; Escape gives the focus back.
   await Tasten(p, 'Control', '=');
   assert.equal(await p.$eval('#FormBrimlo', (f) => Math.round(f.getBoundingClientRect().width)), Math.round(1108 * 1.25 * (703 / 735)));
@@ -256,7 +261,7 @@ test('die Tasten der Seite gehen nicht an den Browser', () => Mit(async (p) => {
     ['F8'], ['Control', 's'], ['Control', 'Shift', 'S'], ['F1'], ['Control', 'o']]) {
     await p.focus('#StringGridComputer');
     if (k[1] === 'o') {
-      const [Wahl] = await Promise.all([p.waitForFileChooser(), Tasten(p, ...k)]);
+      const Wahl = await Dateiwahl(p, () => Tasten(p, ...k));
       await Wahl.cancel();
     } else {
       await Tasten(p, ...k);
