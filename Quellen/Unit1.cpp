@@ -395,7 +395,7 @@ std::string TFormBrimlo::Eingabe(
     Neuzeichnen();
     BoxOffen = true;
     const std::optional<QString> Antwort
-        = Dialoge().Eingabe(this, Q(Titel), Q(Aufforderung), Q(Vorgabe));
+        = Dialogport().Eingabe(this, Q(Titel), Q(Aufforderung), Q(Vorgabe));
     BoxOffen = false;
     if (BeendenAngefordert() || WaehrendDerBoxGeschlossen)
         throw TBeendenAngefordert {};
@@ -403,10 +403,6 @@ std::string TFormBrimlo::Eingabe(
         return Antwort->toStdString();
     return std::string(Vorgabe);
 }
-
-TDialogPort& TFormBrimlo::Dialoge() { return Port ? *Port : Dialogport(); }
-
-void TFormBrimlo::SetzeDialoge(TDialogPort* Neu) { Port = Neu; }
 
 void TFormBrimlo::Neuzeichnen()
 {
@@ -444,7 +440,7 @@ void TFormBrimlo::closeEvent(QCloseEvent* Ereignis)
     // instead of leaving the box open without its window.
     if (BoxOffen) {
         WaehrendDerBoxGeschlossen = true;
-        Dialoge().EingabeSchliessen();
+        Dialogport().EingabeSchliessen();
         QCoreApplication::exit(0);
     }
 }
