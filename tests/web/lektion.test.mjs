@@ -145,37 +145,45 @@ test('Langsam ausführen hält an: eine Taste tut sonst nichts, ein Klick geht w
 test('Größe in Stufen über dem Zoom des Browsers; Zoom und Größe bleiben', async () => {
   const Kontext = await Br.createBrowserContext();
   try {
-    const Breite = (p) => p.$eval('#FormBrimlo', (f) => Math.round(f.getBoundingClientRect().width));
+    const Breite = (p) => p.$eval('#FormBrimlo', (f) => f.getBoundingClientRect().width);
+    const Nahe = (Ist, Soll, Text) => assert.ok(Math.abs(Ist - Soll) < Soll * 0.01, `${Text}: ${Ist} statt ${Soll}`);
     await Mit(async (p) => {
       await p.setViewport({ width: 1280, height: 800 });
       await Ruhe(p);
-      assert.equal(await Breite(p), 1108);
+      // The width at 100 %, whatever the room gives; each step is a share of it.
+      const Grund = await Breite(p);
       const Folge = [];
       for (const k of [['Control', '='], ['Control', '+'], ['Control', '='], ['Control', '='], ['Control', '='], ['Control', '-'],
         ['Control', '0'], ['Control', '-'], ['Control', '+']]) {
         await Tasten(p, ...k);
-        Folge.push(await Breite(p));
+        Folge.push(await Breite(p) / Grund);
       }
-      assert.deepEqual(Folge, [1385, 1662, 1939, 2216, 2216, 1939, 1108, 1108, 1385].map(Math.round));
+      [1.25, 1.5, 1.75, 2, 2, 1.75, 1, 1, 1.25].forEach((f, i) => Nahe(Folge[i], f, `Schritt ${i + 1}`));
       await MenueOeffnen(p);
       assert.deepEqual((await Eintraege(p)).filter((e) => e.Rolle === 'menuitemradio' && /%$/.test(e.Text)).map((e) => e.An),
         ['false', 'true', 'false', 'false', 'false']);
       await p.keyboard.press('Escape');
       await Tasten(p, 'Control', '0');
-      // The browser at 200 %: the same window in CSS pixels, twice as large on the screen.
+      // The browser at 200 %: the same window in CSS pixels, twice as large on the screen; the
+      // bar above it takes its share of the room.
       await p.setViewport({ width: 640, height: 400, deviceScaleFactor: 2 });
       await p.waitForFunction(() => devicePixelRatio === 2);
       await Ruhe(p);
-      assert.equal(await Breite(p), 1108);
+      assert.ok(await Breite(p) > Grund * 0.9, `${await Breite(p)} bei 200 % statt etwa ${Grund}`);
       // The page scrolls to every part of it.
-      assert.ok(await p.evaluate(() => document.scrollingElement.scrollWidth >= 1108));
+      assert.ok(await p.evaluate(() => document.scrollingElement.scrollWidth >= document.getElementById('FormBrimlo').getBoundingClientRect().width));
       await Tasten(p, 'Control', '=');
+      await p.setViewport({ width: 1280, height: 800 });
+      await Ruhe(p);
+      Nahe(await Breite(p) / Grund, 1.25, 'zurück bei 100 %');
     }, Kontext);
     // The next visit keeps the size; the tempo and contrast too.
     await Mit(async (p) => {
       await p.setViewport({ width: 1280, height: 800 });
       await Ruhe(p);
-      assert.equal(await Breite(p), 1385);
+      const Gross = await Breite(p);
+      await Tasten(p, 'Control', '0');
+      Nahe(Gross / await Breite(p), 1.25, 'beim nächsten Besuch');
     }, Kontext);
   } finally {
     await Kontext.close();
@@ -242,8 +250,10 @@ test('F1 öffnet „Tastatur und Maus“ mit den Befehlen des Menüs und ihren T
     assert.ok(H.Zeilen.some((r) => r.join('|') === z.join('|')), JSON.stringify(z));
   // The size changes with the help open; Escape gives the focus back.
   await Tasten(p, 'Control', '=');
-  assert.equal(await p.$eval('#FormBrimlo', (f) => Math.round(f.getBoundingClientRect().width)), Math.round(1108 * 1.25 * (703 / 735)));
+  const Gross = await p.$eval('#FormBrimlo', (f) => f.getBoundingClientRect().width);
   await Tasten(p, 'Control', '0');
+  const Normal = await p.$eval('#FormBrimlo', (f) => f.getBoundingClientRect().width);
+  assert.ok(Math.abs(Gross / Normal - 1.25) < 0.01, `${Gross} ${Normal}`);
   await p.keyboard.press('Escape');
   await Ruhe(p);
   assert.equal(await p.evaluate(() => [document.getElementById('Hilfefenster').open, document.activeElement.id].join()), 'false,BitBtnStart');
