@@ -626,7 +626,10 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_hilfe(
     A += "],\"schliessen\":";
     Json(A, Hilfeinhalt::Schliessen);
     A += ",\"zeilen\":[";
+    // The list as the desktop's help shows it.
     Hilfeinhalt::TLage Lage;
+    Lage.NamenAlsEineZeile = true;
+    Lage.MitEigentasten = true;
     Lage.AufgabeOffen = AufgabeOffen != 0;
     Erster = true;
     for (const Hilfeinhalt::TZeile& Z : Hilfeinhalt::Zeilen(Lesen(Menue), Lesen(Fenster), Lage)) {
