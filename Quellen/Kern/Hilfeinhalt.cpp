@@ -81,6 +81,7 @@ namespace {
     // Actions whose keys work only at some moments, by the name the desktop gives them.
     constexpr TNotiz Notizen[] = {
         { "AktionAufgabePruefen", TWann::AufgabeOffen, "" },
+        { "AktionAufgabeWechseln", TWann::AufgabeOffen, "" },
         { "AktionRueckgaengig", TWann::Immer, "(erst nach einem Schritt)" },
         { "AktionWiederholen", TWann::Immer, "(erst nach Rückgängig)" },
     };

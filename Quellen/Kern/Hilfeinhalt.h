@@ -92,6 +92,7 @@ inline constexpr TTaste Eigentasten[] = {
     { "Langsamen Lauf anhalten", "Esc oder jede andere Taste" },
     { "Diese Hilfe schließen", "Esc" },
     { "Fall einstellen im Aufgabenfenster", "Eingabetaste", TWann::AufgabeOffen },
+    { "Vom Aufgabenfenster zum Hauptfenster", "Esc", TWann::AufgabeOffen },
 };
 
 // The note of a key that cannot be used now, in brackets.
