@@ -173,7 +173,7 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
     Offen = Neu;
     OffenesFenster = Neu;
     AktionPruefen->setVisible(true);
-    Neu->Platzieren(Form);
+    Neu->Platzieren(Form, Form.Bedienbreite());
     Neu->show();
     return true;
 }
