@@ -9,7 +9,9 @@
 #include "Darstellung.h"
 #include "Dialoge.h"
 #include "Eingabe.h"
+#include "Pfeilwege.h"
 #include "Statusleiste.h"
+#include "Tabellenzugang.h"
 #include "Zeichen.h"
 #include "Zugang.h"
 
@@ -155,6 +157,20 @@ void TFormBrimlo::ErzeugeBefehle()
     }
     Verbinde(Teil.Register1, QStringLiteral("Register 1"), [this] { M.RegisterClick(1); });
     Verbinde(Teil.Register2, QStringLiteral("Register 2"), [this] { M.RegisterClick(2); });
+
+    auto* Pfeile = new TPfeilwege(this, [this](QWidget* W) {
+        if (Bildlauf)
+            Bildlauf->InSicht(W);
+    });
+    Pfeile->Gruppe({ Teil.Zeilen.begin(), Teil.Zeilen.end() });
+    std::vector<QPushButton*> Befehle;
+    for (const auto& Eintrag : Teil.Befehle)
+        Befehle.push_back(Eintrag.first);
+    Pfeile->Gruppe(Befehle);
+    Pfeile->Gruppe({ Teil.Register1, Teil.Register2 });
+    // A line chosen in the table is chosen as with its button, through the same click.
+    static_cast<TProgrammTabelle*>(StringGridComputer)->Zeilenwahl =
+        [Zeilen = Teil.Zeilen](int Zeile) { Zeilen[static_cast<std::size_t>(Zeile - 1)]->click(); };
 }
 
 QString TFormBrimlo::AnleitungsText() { return ::AnleitungsText(); }
@@ -382,7 +398,7 @@ std::string TFormBrimlo::Eingabe(
     Neuzeichnen();
     BoxOffen = true;
     const std::optional<QString> Antwort
-        = Dialoge().Eingabe(this, Q(Titel), Q(Aufforderung), Q(Vorgabe));
+        = Dialogport().Eingabe(this, Q(Titel), Q(Aufforderung), Q(Vorgabe));
     BoxOffen = false;
     if (BeendenAngefordert() || WaehrendDerBoxGeschlossen)
         throw TBeendenAngefordert {};
@@ -390,10 +406,6 @@ std::string TFormBrimlo::Eingabe(
         return Antwort->toStdString();
     return std::string(Vorgabe);
 }
-
-TDialogPort& TFormBrimlo::Dialoge() { return Port ? *Port : Dialogport(); }
-
-void TFormBrimlo::SetzeDialoge(TDialogPort* Neu) { Port = Neu; }
 
 void TFormBrimlo::Neuzeichnen()
 {
@@ -431,7 +443,7 @@ void TFormBrimlo::closeEvent(QCloseEvent* Ereignis)
     // instead of leaving the box open without its window.
     if (BoxOffen) {
         WaehrendDerBoxGeschlossen = true;
-        Dialoge().EingabeSchliessen();
+        Dialogport().EingabeSchliessen();
         QCoreApplication::exit(0);
     }
 }

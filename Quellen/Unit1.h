@@ -19,7 +19,7 @@
 
 #include <array>
 #include <functional>
-#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -31,7 +31,6 @@ class QTableWidget;
 class QFrame;
 class TBildlauf;
 class TDarstellung;
-class TDialogPort;
 class TStatusBar;
 
 // What an action changed, as the window reports it after the redraw.
@@ -102,11 +101,6 @@ public:
     void Massstab(qreal Faktor);
     void Kontrast(bool An);
 
-    // Where the window and its additions ask their modal questions: the program's port
-    // (Dialogport) unless another one is set for this window (nullptr: the program's again).
-    TDialogPort& Dialoge();
-    void SetzeDialoge(TDialogPort* Port);
-
     // What an addition may touch of the window's widgets.
     QLineEdit* EingabeFeld() const { return EditDisplayEingabe; }
     // How wide the window must be, scrolled to its left edge, to show every control beside the
@@ -163,7 +157,6 @@ private:
 
     TSitzung S;
     TMaschine& M = S.Maschine();
-    TDialogPort* Port = nullptr;
     // While the ids box is open, and whether the window was closed meanwhile: then the run
     // that waits for the box goes no further.
     bool BoxOffen = false;

@@ -472,7 +472,7 @@ void EinfuegenIdsBox(benchmark::State& State, int Art)
         QTest::keyClick(Feld, Qt::Key_V, Qt::ControlModifier);
         Box->accept();
     };
-    Form->SetzeDialoge(&Dialoge);
+    DialogportSetzen(&Dialoge);
     for (auto _ : State) {
         QTest::mouseClick(Start, Qt::LeftButton);
         Zeigen();
@@ -481,7 +481,7 @@ void EinfuegenIdsBox(benchmark::State& State, int Art)
         State.SkipWithError("Die Box war nicht offen.");
     if (Form->Maschine().EingabeDisplay().size() > 1000)
         State.SkipWithError("Die Eingabe hält mehr als sieben Zeichen.");
-    Form->SetzeDialoge(nullptr);
+    DialogportSetzen(nullptr);
     State.SetLabel(Riesenname[Art]);
 }
 BENCHMARK_CAPTURE(EinfuegenIdsBox, Text, 0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,6 +3,8 @@
 #include "Anleitung.h"
 #include "Aufgabe.h"
 #include "Eingabe.h"
+#include "Hilfeinhalt.h"
+#include "Langsamlauf.h"
 #include "Lektionstexte.h"
 #include "Maschine.h"
 #include "Programmdatei.h"
@@ -19,7 +21,9 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +65,96 @@ template <class F> void Klick(F&& Handler)
     }
 }
 
+// How much an action changed, told to the session as the desktop's window tells it: the status
+// texts alone, or more.
+TUmfang Umfang(const TMaschine& Vorher, const TMaschine& Nachher)
+{
+    bool Mehr = Vorher.Zeilennummer != Nachher.Zeilennummer
+        || Vorher.ZeilennummerJump != Nachher.ZeilennummerJump
+        || Vorher.Jumpschalter != Nachher.Jumpschalter
+        || Vorher.DisplayStore() != Nachher.DisplayStore()
+        || Vorher.EingabeDisplay() != Nachher.EingabeDisplay()
+        || Vorher.Einzelschrittschalter != Nachher.Einzelschrittschalter
+        || Vorher.Eingabezwang != Nachher.Eingabezwang
+        || Vorher.WartetAufEingabe() != Nachher.WartetAufEingabe();
+    for (int Zeile = 1; !Mehr && Zeile < TMaschine::RowCount; ++Zeile)
+        for (int Spalte = 0; !Mehr && Spalte < TMaschine::SpaltenAnzahl; ++Spalte)
+            Mehr = Vorher.Zelle(Spalte, Zeile) != Nachher.Zelle(Spalte, Zeile);
+    for (const TReihe Reihe : { TReihe::Register1, TReihe::Register2, TReihe::SpeicherRegister }) {
+        Mehr = Mehr || Vorher.Zaehler(Reihe) != Nachher.Zaehler(Reihe);
+        for (int k = 1; !Mehr && k <= 8; ++k)
+            Mehr = Vorher.Lampe(Reihe, k) != Nachher.Lampe(Reihe, k);
+    }
+    if (Mehr)
+        return TUmfang::Mehr;
+    return Vorher.Meldung() != Nachher.Meldung() || Vorher.Seitentext() != Nachher.Seitentext()
+        ? TUmfang::NurStatus
+        : TUmfang::Nichts;
+}
+
+// A run that stopped at the ids box is one action with the answers given in it, as on the
+// desktop, where the box opens inside the click: it ends when the run no longer waits.
+struct TOffeneAktion {
+    TAktionsart Art;
+    std::string Name;
+    TMaschine Vorher;
+};
+std::optional<TOffeneAktion> Laufend;
+
+void Abschliessen()
+{
+    if (!Laufend || M.WartetAufEingabe())
+        return;
+    const TOffeneAktion A = std::move(*Laufend);
+    Laufend.reset();
+    S.AktionFertig(A.Art, A.Name, Umfang(A.Vorher, M));
+}
+
+// Every change runs here, with the session told before and after it.
+void Handlung(TAktionsart Art, std::string_view Name, const std::function<void()>& Aenderung)
+{
+    Laufend = TOffeneAktion { Art, std::string(Name), M };
+    S.AktionBeginnt(Art);
+    Klick(Aenderung);
+    Abschliessen();
+}
+
+// How the page runs the session's changes: as a click, refused while the ids box is open.
+bool Ausfuehren(TAktionsart Art, std::string_view Name, const std::function<void()>& Aenderung)
+{
+    if (M.WartetAufEingabe())
+        return false;
+    Handlung(Art, Name, Aenderung);
+    return true;
+}
+
+// The names undo and redo show for a click, as the desktop's window names its buttons.
+std::string Klickname(int Was, int Wert)
+{
+    static constexpr std::string_view Reihen[] = { "Register 1", "Register 2", "SpeicherRegister" };
+    const std::string Reihe(Wert >= 0 && Wert < 3 ? Reihen[Wert] : "");
+    switch (Was) {
+    case 0:
+        return "Start";
+    case 1:
+        return "Einzelschritt";
+    case 2:
+        return "Reset";
+    case 3:
+        return "Lampe dazu (" + Reihe + ")";
+    case 4:
+        return "Lampe weg (" + Reihe + ")";
+    case 5:
+        return std::string("Zeile ") + (Wert < 10 ? "0" : "") + std::to_string(Wert);
+    case 6:
+        return Wert >= 0 && Wert < static_cast<int>(Texte::Befehle.size())
+            ? "Befehl " + std::string(TMaschine::Mnemonik(static_cast<TBefehl>(Wert)))
+            : std::string();
+    default:
+        return "Register " + std::to_string(Wert);
+    }
+}
+
 // Art: 0 a file of the user's, 1 an example, 2 the recovery copy. False when it was refused.
 bool ProgrammLaden(std::string_view Bytes, std::string_view Name, int Art)
 {
@@ -69,20 +163,15 @@ bool ProgrammLaden(std::string_view Bytes, std::string_view Name, int Art)
                                                    : Lektionstexte::TQuelle::Datei;
     const Lektionstexte::TProgrammGelesen G
         = Lektionstexte::ProgrammLesen(Bytes, Lektionstexte::Anzeigename(Name), Quelle);
-    if (G.Programm)
-        M.ProgrammLaden(*G.Programm);
-    M.DateiMeldung(G.Meldung);
+    const char* Aktion = Art == 1 ? "Beispiel öffnen"
+        : Art == 2                ? "Letztes Programm wiederherstellen"
+                                  : "Programm öffnen";
+    Handlung(TAktionsart::Datei, G.Programm ? Aktion : "Datei", [&] {
+        if (G.Programm)
+            M.ProgrammLaden(*G.Programm);
+        M.DateiMeldung(G.Meldung);
+    });
     return G.Programm.has_value();
-}
-
-// How the page runs the session's changes: as a click, refused while the ids box is open. The
-// page keeps no history, so the session hears of no step.
-bool Ausfuehren(TAktionsart, std::string_view, const std::function<void()>& Aenderung)
-{
-    if (M.WartetAufEingabe())
-        return false;
-    Klick(Aenderung);
-    return true;
 }
 
 bool AufgabeLaden(std::string_view Bytes, std::string_view Name)
@@ -90,7 +179,7 @@ bool AufgabeLaden(std::string_view Bytes, std::string_view Name)
     Lektionstexte::TAufgabeGelesen G
         = Lektionstexte::AufgabeLesen(Bytes, Lektionstexte::Anzeigename(Name));
     if (!G.Aufgabe) {
-        M.DateiMeldung(G.Meldung);
+        Handlung(TAktionsart::Datei, "Datei", [&] { M.DateiMeldung(G.Meldung); });
         return false;
     }
     return Uebung.Oeffnen(std::move(*G.Aufgabe), G.Meldung, Ausfuehren);
@@ -102,16 +191,15 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void brimlo_start()
 {
-    Klick([] { M.FormCreate(); });
+    Handlung(TAktionsart::Programmstart, "Programmstart", [] { M.FormCreate(); });
 }
 
 // Was: 0 Start, 1 Einzelschritt, 2 Reset, 3 plus (Wert: row 0..2), 4 minus, 5 line button
 // (1..25), 6 instruction button (TBefehl), 7 register button (1, 2).
 EMSCRIPTEN_KEEPALIVE void brimlo_klick(int Was, int Wert)
 {
-    if (M.WartetAufEingabe())
-        return;
-    Klick([Was, Wert] { Protokoll::Klicken(M, Was, Wert); });
+    Ausfuehren(TAktionsart::Klick, Klickname(Was, Wert),
+        [Was, Wert] { Protokoll::Klicken(M, Was, Wert); });
 }
 
 EMSCRIPTEN_KEEPALIVE int brimlo_wartet() { return M.WartetAufEingabe() ? 1 : 0; }
@@ -128,6 +216,7 @@ EMSCRIPTEN_KEEPALIVE void brimlo_antwort(const char* Text, int Abgebrochen)
         else
             M.EingabeBeantworten(Antwort);
     });
+    Abschliessen();
 }
 
 // The field's text after an edit and its cursor (bytes); returns the cursor after the rule.
@@ -137,7 +226,7 @@ EMSCRIPTEN_KEEPALIVE int brimlo_eingabe(const char* Neu, int Cursor)
         return Cursor;
     const Eingabe::TErgebnis E = Eingabe::Bearbeiten(
         M.EingabeDisplay(), Neu, static_cast<std::size_t>(Cursor), TMaschine::EingabeMaxZeichen);
-    M.SetzeEingabeDisplay(E.Text);
+    Handlung(TAktionsart::Eingabe, "Eingabe", [&] { M.SetzeEingabeDisplay(E.Text); });
     return static_cast<int>(E.Cursor);
 }
 
@@ -157,7 +246,9 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_programm(const char* Name)
 {
     Ausgabe = Programmdatei::Schreiben(Programmdatei::AusMaschine(M));
     if (Name && *Name && !M.WartetAufEingabe())
-        M.DateiMeldung(Lektionstexte::ProgrammGespeichert(Lektionstexte::Anzeigename(Name)));
+        Handlung(TAktionsart::Datei, "Datei", [&] {
+            M.DateiMeldung(Lektionstexte::ProgrammGespeichert(Lektionstexte::Anzeigename(Name)));
+        });
     return Ausgabe.c_str();
 }
 
@@ -170,7 +261,8 @@ EMSCRIPTEN_KEEPALIVE int brimlo_groesste_datei()
 EMSCRIPTEN_KEEPALIVE void brimlo_keine_sicherung()
 {
     if (!M.WartetAufEingabe())
-        M.DateiMeldung(std::string(Lektionstexte::KeineSicherung));
+        Handlung(TAktionsart::Datei, "Datei",
+            [] { M.DateiMeldung(std::string(Lektionstexte::KeineSicherung)); });
 }
 
 // The examples of beispiele/, built in.
@@ -361,7 +453,165 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_zustand()
     Json(A, Texte::IdsTitel);
     A += ",\"idsAufforderung\":";
     Json(A, Texte::IdsAufforderung);
+    const TVerlauf& V = S.Verlauf();
+    A += ",\"rueckgaengig\":";
+    Json(A, V.RueckgaengigText());
+    A += ",\"wiederholen\":";
+    Json(A, V.WiederholenText());
+    A += ",\"kannRueckgaengig\":";
+    A += V.Schritte() > 0 ? "true" : "false";
+    A += ",\"kannWiederholen\":";
+    A += V.WiederholbareSchritte() > 0 ? "true" : "false";
+    A += ",\"langsam\":";
+    A += S.Langsamlauf().Laeuft() ? "true" : "false";
     A += '}';
     return A.c_str();
+}
+
+// Undo and redo, as the desktop runs them: through the page as a click, so that it redraws once
+// and the recovery copy follows. 1 when a stand was loaded.
+EMSCRIPTEN_KEEPALIVE int brimlo_rueckgaengig(int Vor)
+{
+    TVerlauf& V = S.Verlauf();
+    if (M.WartetAufEingabe() || !(Vor ? V.KannWiederholen() : V.KannRueckgaengig()))
+        return 0;
+    bool Geladen = false;
+    Handlung(Vor ? TAktionsart::Wiederholen : TAktionsart::Rueckgaengig,
+        Vor ? TVerlauf::NameWiederholen : TVerlauf::NameRueckgaengig,
+        [&] { Geladen = Vor ? V.Wiederholen() : V.Rueckgaengig(); });
+    return Geladen ? 1 : 0;
+}
+
+// The slow run. The page keeps the timer: after a start it ticks at once and then every
+// brimlo_intervall() milliseconds while brimlo_takt() says it still runs.
+EMSCRIPTEN_KEEPALIVE int brimlo_langsam_starten()
+{
+    return !M.WartetAufEingabe() && S.Langsamlauf().Starten() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int brimlo_takt()
+{
+    S.Langsamlauf().Takt(Ausfuehren);
+    return S.Langsamlauf().Laeuft() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int brimlo_intervall() { return S.Langsamlauf().Intervall(); }
+
+EMSCRIPTEN_KEEPALIVE int brimlo_tempo() { return S.Langsamlauf().Tempo(); }
+
+// 1 when the tempo is one of those offered.
+EMSCRIPTEN_KEEPALIVE int brimlo_tempo_setzen(int Schritte)
+{
+    return S.Langsamlauf().SetzeTempo(Schritte) ? 1 : 0;
+}
+
+// The tempi offered, with the texts the menu shows.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_tempi()
+{
+    std::string A = "[";
+    for (const int T : TLangsamlauf::Tempi) {
+        A += A.size() > 1 ? ",[" : "[";
+        A += std::to_string(T) + ',';
+        Json(A, TLangsamlauf::Tempotext(T));
+        A += ']';
+    }
+    A += ']';
+    Ausgabe = std::move(A);
+    return Ausgabe.c_str();
+}
+
+// A key in the page while the slow run may hear it (Vorab: before the page's shortcuts); 1 when
+// the page takes it from everything else.
+EMSCRIPTEN_KEEPALIVE int brimlo_langsam_taste(int Code, int Vorab, int Wiederholt)
+{
+    return S.Langsamlauf().Taste(Code, Vorab != 0, Wiederholt != 0) ? 1 : 0;
+}
+
+// A click in the page (0) or a dialog over it or the page hidden (1): the run stops.
+EMSCRIPTEN_KEEPALIVE int brimlo_langsam_halt(int Verdeckt)
+{
+    if (Verdeckt)
+        S.Langsamlauf().Verdeckt();
+    else
+        S.Langsamlauf().Mausklick();
+    return S.Langsamlauf().HoertZu() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int brimlo_langsam_hoert() { return S.Langsamlauf().HoertZu() ? 1 : 0; }
+
+// „Tastatur und Maus“: the page hands over its menu and its own keys, one entry a line:
+// E text US keys (separated by RS), M text (a submenu, up to its line U), T a separator.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_hilfe(const char* Menue, const char* Fenster)
+{
+    const auto Lesen = [](std::string_view Text) {
+        std::vector<Hilfeinhalt::TAktion> Wurzel;
+        std::vector<std::vector<Hilfeinhalt::TAktion>*> Stapel { &Wurzel };
+        std::vector<Hilfeinhalt::TAktion> Offene;
+        std::size_t i = 0;
+        while (i < Text.size()) {
+            std::size_t Ende = Text.find('\n', i);
+            if (Ende == std::string_view::npos)
+                Ende = Text.size();
+            const std::string_view Zeile = Text.substr(i, Ende - i);
+            i = Ende + 1;
+            if (Zeile.empty())
+                continue;
+            std::vector<std::string> Felder;
+            for (std::size_t a = 1;;) {
+                const std::size_t b = Zeile.find('\x1f', a);
+                Felder.emplace_back(Zeile.substr(a, b == std::string_view::npos ? b : b - a));
+                if (b == std::string_view::npos)
+                    break;
+                a = b + 1;
+            }
+            Hilfeinhalt::TAktion A;
+            A.Text = Felder[0];
+            for (std::size_t f = 1; f < Felder.size(); ++f)
+                if (!Felder[f].empty())
+                    A.Tasten.push_back(Felder[f]);
+            switch (Zeile[0]) {
+            case 'T':
+                A.Trenner = true;
+                Stapel.back()->push_back(std::move(A));
+                break;
+            case 'M':
+                A.IstMenue = true;
+                Stapel.back()->push_back(std::move(A));
+                Stapel.push_back(&Stapel.back()->back().Untermenue);
+                break;
+            case 'U':
+                if (Stapel.size() > 1)
+                    Stapel.pop_back();
+                break;
+            default:
+                Stapel.back()->push_back(std::move(A));
+                break;
+            }
+        }
+        return Wurzel;
+    };
+    std::string A = "{\"titel\":";
+    Json(A, Hilfeinhalt::Titel);
+    A += ",\"vorweg\":";
+    Json(A, Hilfeinhalt::Vorweg);
+    A += ",\"spalten\":[";
+    Json(A, Hilfeinhalt::SpalteBefehl);
+    A += ',';
+    Json(A, Hilfeinhalt::SpalteTasten);
+    A += "],\"schliessen\":";
+    Json(A, Hilfeinhalt::Schliessen);
+    A += ",\"zeilen\":[";
+    bool Erste = true;
+    for (const Hilfeinhalt::TZeile& Z : Hilfeinhalt::Zeilen(Lesen(Menue), Lesen(Fenster))) {
+        A += Erste ? "[" : ",[";
+        Erste = false;
+        Json(A, Z.Aktion);
+        A += ',';
+        Json(A, Z.Tasten);
+        A += ']';
+    }
+    A += "]}";
+    Ausgabe = std::move(A);
+    return Ausgabe.c_str();
 }
 }

@@ -161,6 +161,7 @@ var Brimlo = (function () {
     const Feld = document.getElementById('InputBoxFeld');
     Feld.value = '';
     Box.returnValue = '';
+    LangsamHalt(true);
     Box.showModal();
     Feld.focus();
   }
@@ -217,6 +218,7 @@ var Brimlo = (function () {
       const Feld = document.getElementById('SpeichernBoxFeld');
       Feld.value = Gemerkt || 'programm.brimlo';
       Box.returnValue = '';
+      LangsamHalt(true);
       Box.showModal();
       Feld.select();
       return;
@@ -293,7 +295,7 @@ var Brimlo = (function () {
       r.tabIndex = -1;
       [Fall.name, Fall.vorher, Fall.erwartet, ''].forEach(function (t) { El('td', r).textContent = t; });
       r.dataset.verborgen = Fall.verborgen;
-      r.addEventListener('click', function () { FallWaehlen(i + 1); });
+      r.addEventListener('click', function () { FallWaehlen(i + 1); r.focus(); });
       r.addEventListener('dblclick', FallEinstellen);
       if (!Fall.verborgen && !GewaehlterFall) GewaehlterFall = i + 1;
     });
@@ -301,12 +303,16 @@ var Brimlo = (function () {
     document.getElementById('AufgabeErgebnis').textContent = '';
     const Z = document.getElementById('AufgabeZusammenfassung');
     Z.textContent = A.zusammenfassung; Z.className = '';
+    if (!F.contains(document.activeElement)) AufgabeHerkunft = document.activeElement;
     if (!F.open) F.show();
     document.getElementById('KnopfPruefen').focus();
   }
   function FallWaehlen(n) {
     const Zeilen = document.querySelectorAll('#AufgabeFaelle tbody tr');
-    Zeilen.forEach(function (r, i) { r.setAttribute('aria-selected', i + 1 === n ? 'true' : 'false'); });
+    Zeilen.forEach(function (r, i) {
+      r.setAttribute('aria-selected', i + 1 === n ? 'true' : 'false');
+      r.tabIndex = i + 1 === (n || 1) ? 0 : -1;
+    });
     GewaehlterFall = n;
     const Verborgen = n > 0 && Zeilen[n - 1].dataset.verborgen === 'true';
     document.getElementById('KnopfFallEinstellen').disabled = !n || Verborgen;
@@ -351,47 +357,240 @@ var Brimlo = (function () {
     if (Ok) AufgabeZeigen();
   }
 
-  // --- The context menu ----------------------------------------------------------------------
+  // --- The lesson's own settings: undo, the slow run, size, contrast, help ---------------------
 
+  function Rueckgaengig(Vor) {
+    if (!Bereit || Z.wartet) return;
+    if (Module._brimlo_rueckgaengig(Vor ? 1 : 0)) Nachher();
+  }
+
+  // The slow run ticks from here; the core decides when it stops.
+  let Taktgeber = 0;
+  function Langsam() {
+    if (!Bereit || Z.wartet || !Module._brimlo_langsam_starten()) return;
+    Takt();
+  }
+  function Takt() {
+    Taktgeber = 0;
+    const Weiter = Module._brimlo_takt() === 1;
+    Nachher();
+    if (Weiter) Taktgeber = setTimeout(Takt, Module._brimlo_intervall());
+  }
+  // A click anywhere stops the run and goes on to where it was aimed; a dialog over the window
+  // or a hidden page stops it too.
+  function LangsamHalt(Verdeckt) {
+    if (!Bereit || !Taktgeber) return;
+    Module._brimlo_langsam_halt(Verdeckt ? 1 : 0);
+    clearTimeout(Taktgeber); Taktgeber = 0;
+    Zeichnen();
+  }
+  // The key that stopped the run does nothing else up to its release, its repeats included.
+  let GeschluckteTaste = null;
+  function LangsamTaste(ev) {
+    if (GeschluckteTaste !== null && ev.code === GeschluckteTaste) return true;
+    GeschluckteTaste = null;
+    if (!Bereit || !Module._brimlo_langsam_hoert()) return false;
+    const Code = ev.keyCode || 1;
+    if (!Module._brimlo_langsam_taste(Code, 1, ev.repeat ? 1 : 0)) return false;
+    Module._brimlo_langsam_taste(Code, 0, ev.repeat ? 1 : 0);
+    GeschluckteTaste = ev.code;
+    if (Taktgeber) { clearTimeout(Taktgeber); Taktgeber = 0; }
+    Zeichnen();
+    return true;
+  }
+  function SetzeTempo(t) {
+    if (!Bereit || !Module._brimlo_tempo_setzen(t)) return;
+    Merken('brimlo.tempo', t);
+  }
+
+  function Merken(Schluessel, Wert) {
+    try { localStorage.setItem(Schluessel, String(Wert)); } catch (e) { /* kept for this visit only */ }
+  }
+  function Gemerkt_(Schluessel) {
+    try { return localStorage.getItem(Schluessel); } catch (e) { return null; }
+  }
+
+  // Brimlo's size on top of the browser's zoom, in the desktop's steps.
+  const Stufen = [100, 125, 150, 175, 200];
+  let Groesse = 100;
+  function SetzeGroesse(g) {
+    if (Stufen.indexOf(g) < 0) return;
+    Groesse = g;
+    Merken('brimlo.groesse', g);
+    Einpassen();
+  }
+  function Groesser() { const n = Stufen.find(function (g) { return g > Groesse; }); if (n) SetzeGroesse(n); }
+  function Kleiner() { const n = Stufen.filter(function (g) { return g < Groesse; }).pop(); if (n) SetzeGroesse(n); }
+
+  let Kontrast = false;
+  function SetzeKontrast(An, Behalten) {
+    Kontrast = An;
+    document.documentElement.classList.toggle('Kontrast', An);
+    if (Behalten) Merken('brimlo.kontrast', An);
+  }
+
+  // „Tastatur und Maus“: the core lays out the menu's and the page's keys as the desktop's help.
+  function HilfeZeigen() {
+    if (!Bereit) return;
+    const Zeilen = [];
+    (function Sammeln(Liste) {
+      Liste.forEach(function (x) {
+        if (x.Trenner) Zeilen.push('T');
+        else if (x.Gruppe) { Zeilen.push('M' + x.Text); Sammeln(x.Gruppe); Zeilen.push('U'); }
+        else Zeilen.push(['E' + x.Text].concat(x.Tasten || []).join('\x1f'));
+      });
+    })(Menueeintraege());
+    const Fenster = ['EGrößer\x1fStrg++\x1fStrg+=', 'EKleiner\x1fStrg+-', 'ENormalgröße\x1fStrg+0'];
+    const H = MitText(Zeilen.join('\n'), function (p) {
+      return MitText(Fenster.join('\n'), function (q) { return JSON.parse(Text(Module._brimlo_hilfe(p, q))); });
+    });
+    const D = document.getElementById('Hilfefenster');
+    document.getElementById('HilfeTitel').textContent = H.titel;
+    document.getElementById('HilfeVorweg').textContent = H.vorweg;
+    const Kopf = document.querySelectorAll('#HilfeListe th');
+    Kopf[0].textContent = H.spalten[0]; Kopf[1].textContent = H.spalten[1];
+    const Koerper = document.querySelector('#HilfeListe tbody');
+    Koerper.textContent = '';
+    H.zeilen.forEach(function (z) {
+      const r = El('tr', Koerper);
+      El('td', r).textContent = z[0]; El('td', r).textContent = z[1];
+    });
+    document.getElementById('HilfeSchliessen').textContent = H.schliessen;
+    if (!D.open) { LangsamHalt(true); D.showModal(); }
+    document.getElementById('HilfeSchliessen').focus({ preventScroll: true });
+    D.scrollTop = 0;
+  }
+
+  // --- The menu ------------------------------------------------------------------------------
+
+  // The menu as the desktop's context menu has it, in its parts; a part with Gruppe is a
+  // submenu there and a titled group here.
+  function Menueeintraege() {
+    const Offen = document.getElementById('Aufgabenfenster').open;
+    const Beispiele = [], Aufgaben = [], Tempi = [], Stufen_ = [];
+    for (let i = 0, n = Module._brimlo_beispiel_anzahl(); i < n; ++i)
+      Beispiele.push({ Text: Text(Module._brimlo_beispiel_titel(i)), f: Beispiel.bind(null, i), Klasse: 'Unter' });
+    for (let i = 0, n = Module._brimlo_aufgaben_anzahl(); i < n; ++i)
+      Aufgaben.push({ Text: Text(Module._brimlo_aufgaben_titel(i)), f: EingebauteAufgabe.bind(null, i), Klasse: 'Unter Aufgabe' });
+    const Tempo = Module._brimlo_tempo();
+    JSON.parse(Text(Module._brimlo_tempi())).forEach(function ([t, Name]) {
+      Tempi.push({ Text: Name, Rolle: 'menuitemradio', An: t === Tempo, f: SetzeTempo.bind(null, t) });
+    });
+    Stufen.forEach(function (g) {
+      Stufen_.push({ Text: g + ' %', Rolle: 'menuitemradio', An: g === Groesse, Tasten: g === 100 ? ['Strg+0'] : [], f: SetzeGroesse.bind(null, g) });
+    });
+    const L = [
+      { Text: 'Programm öffnen …', Tasten: ['Strg+O'], f: function () { E.DateiWahl.click(); } },
+      { Text: 'Programm speichern', Tasten: ['Strg+S'], f: function () { Speichern(false); } },
+      { Text: 'Programm speichern unter …', Tasten: ['Strg+Umschalt+S'], f: function () { Speichern(true); } },
+      { Trenner: true },
+      { Text: 'Beispiele', Gruppe: Beispiele },
+      { Text: 'Letztes Programm wiederherstellen', f: Wiederherstellen },
+      { Trenner: true },
+      { Text: 'Aufgabe öffnen …', f: function () { document.getElementById('AufgabenWahl').click(); } },
+      { Text: 'Aufgaben', Gruppe: Aufgaben },
+    ];
+    if (Offen) L.push({ Text: 'Aufgabe prüfen', Tasten: ['F5'], f: Pruefen });
+    L.push({ Trenner: true },
+      { Text: Z.rueckgaengig, Tasten: ['Strg+Z'], Aus: !Z.kannRueckgaengig, f: Rueckgaengig.bind(null, false) },
+      { Text: Z.wiederholen, Tasten: ['Strg+Y', 'Strg+Umschalt+Z'], Aus: !Z.kannWiederholen, f: Rueckgaengig.bind(null, true) },
+      { Trenner: true },
+      { Text: 'Langsam ausführen', Tasten: ['F8'], f: Langsam },
+      { Text: 'Tempo', Gruppe: Tempi },
+      { Trenner: true },
+      { Text: 'Größe', Gruppe: [{ Text: 'Größer', Tasten: ['Strg++', 'Strg+='], f: Groesser },
+        { Text: 'Kleiner', Tasten: ['Strg+-'], f: Kleiner }, { Trenner: true }].concat(Stufen_) },
+      { Text: 'Hoher Kontrast', Rolle: 'menuitemcheckbox', An: Kontrast, f: function () { SetzeKontrast(!Kontrast, true); } },
+      { Trenner: true },
+      { Text: 'Tastatur und Maus …', Tasten: ['F1'], f: HilfeZeigen });
+    return L;
+  }
+
+  let MenueHerkunft = null; // where the focus was when the menu opened
   function Menue(x, y) {
+    if (!Bereit) return;
     const M = E.Kontextmenue;
+    if (M.hidden) MenueHerkunft = document.activeElement;
     M.textContent = '';
-    function Eintrag(Text, Taste, f, Klasse) {
-      const e = El('div', M, null, Klasse);
-      e.setAttribute('role', 'menuitem'); e.tabIndex = -1;
-      const t = El('span', e); t.textContent = Text;
-      if (Taste) { const k = El('span', e); k.textContent = Taste; }
-      e.addEventListener('click', function () { MenueZu(); f(); });
-      e.addEventListener('keydown', function (ev) { if (ev.key === 'Enter' || ev.key === ' ') { ev.preventDefault(); MenueZu(); f(); } });
+    function Eintrag(Eltern, x) {
+      const e = El('div', Eltern, null, x.Klasse);
+      e.setAttribute('role', x.Rolle || 'menuitem'); e.tabIndex = -1;
+      if (x.Rolle) e.setAttribute('aria-checked', x.An ? 'true' : 'false');
+      if (x.Aus) e.setAttribute('aria-disabled', 'true');
+      const t = El('span', e); t.textContent = x.Text;
+      if (x.Tasten && x.Tasten.length) { const k = El('span', e, null, 'Taste'); k.textContent = x.Tasten[0]; }
+      e.addEventListener('click', function () { Waehlen(e, x); });
     }
-    function Trenner() { El('div', M).setAttribute('role', 'separator'); }
-    Eintrag('Programm öffnen …', 'Strg+O', function () { E.DateiWahl.click(); });
-    Eintrag('Programm speichern', 'Strg+S', function () { Speichern(false); });
-    Eintrag('Programm speichern unter …', 'Strg+Umschalt+S', function () { Speichern(true); });
-    Trenner();
-    const Titel = El('div', M); Titel.textContent = 'Beispiele'; Titel.style.padding = '3px 20px'; Titel.style.color = '#555';
-    const n = Module._brimlo_beispiel_anzahl();
-    for (let i = 0; i < n; ++i) Eintrag(Text(Module._brimlo_beispiel_titel(i)), '', Beispiel.bind(null, i), 'Unter');
-    Trenner();
-    Eintrag('Letztes Programm wiederherstellen', '', Wiederherstellen);
-    Trenner();
-    Eintrag('Aufgabe öffnen …', '', function () { document.getElementById('AufgabenWahl').click(); });
-    const AT = El('div', M); AT.textContent = 'Aufgaben'; AT.style.padding = '3px 20px'; AT.style.color = '#555';
-    const m = Module._brimlo_aufgaben_anzahl();
-    for (let i = 0; i < m; ++i) Eintrag(Text(Module._brimlo_aufgaben_titel(i)), '', EingebauteAufgabe.bind(null, i), 'Unter Aufgabe');
-    if (document.getElementById('Aufgabenfenster').open) Eintrag('Aufgabe prüfen', 'F5', Pruefen);
+    function Teil(Eltern, Liste) {
+      Liste.forEach(function (x) {
+        if (x.Trenner) { El('div', Eltern).setAttribute('role', 'separator'); return; }
+        if (!x.Gruppe) { Eintrag(Eltern, x); return; }
+        const g = El('div', Eltern, null, 'Gruppe');
+        g.setAttribute('role', 'group'); g.setAttribute('aria-label', x.Text);
+        const h = El('div', g, null, 'Ueberschrift'); h.textContent = x.Text; h.setAttribute('aria-hidden', 'true');
+        Teil(g, x.Gruppe);
+      });
+    }
+    Teil(M, Menueeintraege());
     M.hidden = false;
+    E.MenueKnopf.setAttribute('aria-expanded', 'true');
     const w = M.offsetWidth, h = M.offsetHeight;
     M.style.left = Math.max(0, Math.min(x, innerWidth - w)) + 'px';
     M.style.top = Math.max(0, Math.min(y, innerHeight - h)) + 'px';
-    M.querySelector('[role=menuitem]').focus();
+    Menuepunkte()[0].focus();
   }
-  function MenueZu() { E.Kontextmenue.hidden = true; }
+  function Menuepunkte() { return Array.from(E.Kontextmenue.querySelectorAll('[role^=menuitem]')); }
+  function Waehlen(e, x) {
+    if (e.getAttribute('aria-disabled') === 'true') return;
+    MenueZu(true);
+    x.f();
+  }
+  // Focus goes back where it was, unless it has moved on to something the entry opened.
+  function MenueZu(Zurueck) {
+    const M = E.Kontextmenue;
+    if (M.hidden) return;
+    const Hatte = M.contains(document.activeElement);
+    M.hidden = true;
+    E.MenueKnopf.setAttribute('aria-expanded', 'false');
+    if (Zurueck && Hatte && MenueHerkunft && document.contains(MenueHerkunft)) MenueHerkunft.focus();
+    else if (Hatte) E.StringGridComputer.focus();
+  }
+  function MenueTaste(ev) {
+    const Punkte = Menuepunkte();
+    const i = Punkte.indexOf(document.activeElement);
+    const Gehe = function (n) { Punkte[(n + Punkte.length) % Punkte.length].focus(); };
+    switch (ev.key) {
+    case 'ArrowDown': Gehe(i + 1); break;
+    case 'ArrowUp': Gehe(i < 0 ? -1 : i - 1); break;
+    case 'Home': case 'PageUp': Gehe(0); break;
+    case 'End': case 'PageDown': Gehe(-1); break;
+    case 'Enter': case ' ': if (i >= 0) Punkte[i].click(); break;
+    case 'Escape': case 'Tab': MenueZu(true); break;
+    default: return false;
+    }
+    return true;
+  }
+  // Where a menu opened from the keyboard appears: by the focused control, as on the desktop.
+  function MenueAmFokus() {
+    const f = document.activeElement;
+    const r = f && f !== document.body && f.getBoundingClientRect ? f.getBoundingClientRect() : { left: 0, top: 0, width: 0, height: 0 };
+    Menue(r.left + r.width / 2, r.top + r.height / 2);
+  }
 
   // --- Building the window -------------------------------------------------------------------
 
   function Aufbauen() {
     E.FormBrimlo = document.getElementById('FormBrimlo');
+    E.MenueKnopf = document.getElementById('MenueKnopf');
+    // What the last visit chose; the system's wish for more contrast until the user chooses.
+    const g = Number(Gemerkt_('brimlo.groesse'));
+    if (Stufen.indexOf(g) >= 0) Groesse = g;
+    const k = Gemerkt_('brimlo.kontrast');
+    const Wunsch = window.matchMedia && matchMedia('(prefers-contrast: more), (forced-colors: active)');
+    SetzeKontrast(k !== null ? k === 'true' : !!(Wunsch && Wunsch.matches), false);
+    if (Wunsch && Wunsch.addEventListener) Wunsch.addEventListener('change', function () {
+      if (Gemerkt_('brimlo.kontrast') === null) SetzeKontrast(Wunsch.matches, false);
+    });
     E.Kontextmenue = document.getElementById('Kontextmenue');
     E.DateiWahl = document.getElementById('DateiWahl');
     E.InputBox = document.getElementById('InputBox');
@@ -406,6 +605,8 @@ var Brimlo = (function () {
 
     const T = El('table', Computer, 'StringGridComputer');
     T.tabIndex = 0;
+    T.setAttribute('role', 'grid');
+    T.setAttribute('aria-readonly', 'true');
     T.setAttribute('aria-label', 'Programm');
     const Koerper = El('tbody', T);
     for (let r = 0; r < 26; ++r) {
@@ -415,7 +616,7 @@ var Brimlo = (function () {
         if (r === 0) c.scope = 'col';
       }
     }
-    T.addEventListener('contextmenu', function (ev) { ev.preventDefault(); if (Bereit) Menue(ev.clientX, ev.clientY); });
+    TabelleBedienen(T);
 
     Knopf(Computer, 'BitBtnStart', 'Start', 16, 640, 80, 32, 'Start Programm mit Zeile 1', function () { Aktion(0); });
     Knopf(Computer, 'BitBtnReset', 'Reset', 192, 640, 80, 32, 'Löschen Programm', function () { Aktion(2); });
@@ -456,6 +657,8 @@ var Brimlo = (function () {
     Label(Computer, 'LabelDisplayStore', 'DisplayStore', 280, 368);
     const Display = El('div', Computer, 'PanelDisplay');
     Display.title = 'max. 21 Zeichen';
+    // A named group: a plain element may carry no name of its own.
+    Display.setAttribute('role', 'group');
     Display.setAttribute('aria-label', 'DisplayStore');
     Label(Computer, 'LabelEingabeDisplay', 'Eingabe Display', 280, 304);
     const Edit = El('input', Computer, 'EditDisplayEingabe');
@@ -527,15 +730,34 @@ var Brimlo = (function () {
     document.getElementById('KnopfPruefen').addEventListener('click', Pruefen);
     document.getElementById('KnopfFallEinstellen').addEventListener('click', FallEinstellen);
     document.getElementById('AufgabeSchliessen').addEventListener('click', function () { document.getElementById('Aufgabenfenster').close(); });
-    document.addEventListener('keydown', function (ev) {
-      if (ev.key === 'Escape' && !E.Kontextmenue.hidden) { MenueZu(); return; }
-      if (ev.key === 'F5' && document.getElementById('Aufgabenfenster').open && !E.InputBox.open) { ev.preventDefault(); Pruefen(); return; }
-      if (!(ev.ctrlKey || ev.metaKey) || ev.altKey || document.querySelector('dialog[open]')) return;
-      const k = ev.key.toLowerCase();
-      if (k === 'o' && !ev.shiftKey) { ev.preventDefault(); if (Bereit) E.DateiWahl.click(); }
-      else if (k === 's') { ev.preventDefault(); Speichern(ev.shiftKey); }
+    document.addEventListener('keydown', Taste, true);
+    document.addEventListener('keyup', function (ev) {
+      if (GeschluckteTaste !== null && ev.code === GeschluckteTaste) { ev.preventDefault(); ev.stopPropagation(); GeschluckteTaste = null; }
+    }, true);
+    document.addEventListener('pointerdown', function (ev) {
+      LangsamHalt(false);
+      if (!E.Kontextmenue.contains(ev.target) && ev.target !== E.MenueKnopf) MenueZu(false);
+    }, true);
+    document.addEventListener('visibilitychange', function () { if (document.hidden) LangsamHalt(true); });
+    // The desktop's menu on every free spot of the window; the Eingabe Display and the
+    // instructions keep the browser's text menu.
+    E.FormBrimlo.addEventListener('contextmenu', function (ev) {
+      if (ev.target === E.EditDisplayEingabe || ev.target === E.MemoAnleitung) return;
+      ev.preventDefault();
+      if (ev.button < 0 || (ev.clientX === 0 && ev.clientY === 0)) MenueAmFokus();
+      else Menue(ev.clientX, ev.clientY);
     });
-    document.addEventListener('mousedown', function (ev) { if (!E.Kontextmenue.contains(ev.target)) MenueZu(); });
+    LangerDruck();
+    E.MenueKnopf.addEventListener('click', function () {
+      if (!E.Kontextmenue.hidden) { MenueZu(true); return; }
+      const r = E.MenueKnopf.getBoundingClientRect();
+      Menue(r.left, r.bottom);
+    });
+    E.Kontextmenue.addEventListener('keydown', function (ev) {
+      if (MenueTaste(ev)) { ev.preventDefault(); ev.stopPropagation(); }
+    });
+    AufgabenfensterBedienen();
+    document.getElementById('HilfeSchliessen').addEventListener('click', function () { document.getElementById('Hilfefenster').close(); });
     document.addEventListener('dragover', function (ev) { ev.preventDefault(); });
     document.addEventListener('drop', function (ev) {
       ev.preventDefault();
@@ -546,10 +768,150 @@ var Brimlo = (function () {
     Einpassen();
   }
 
-  // On a screen smaller than the window the whole window shrinks; it never reflows.
+  // The page's keys, before anything else hears them. Each one the page handles is kept from the
+  // browser, whose own save, open, zoom and help would take it otherwise.
+  function Taste(ev) {
+    if (LangsamTaste(ev)) { ev.preventDefault(); ev.stopPropagation(); return; }
+    const k = ev.key, Strg = (ev.ctrlKey || ev.metaKey) && !ev.altKey;
+    const Modal = E.InputBox.open || document.getElementById('SpeichernBox').open;
+    const Hilfe = document.getElementById('Hilfefenster').open;
+    const Aufgabe = document.getElementById('Aufgabenfenster').open;
+    const Menue_ = !E.Kontextmenue.hidden;
+    const Textfeld = ev.target instanceof HTMLInputElement || ev.target instanceof HTMLTextAreaElement;
+    if ((k === 'F10' && ev.shiftKey && !Strg) || k === 'ContextMenu') {
+      // The Eingabe Display and the instructions keep their own text menu, as on the desktop.
+      if (Textfeld || Modal || Hilfe || Menue_) return;
+      ev.preventDefault();
+      MenueAmFokus();
+      return;
+    }
+    let f = null;
+    if (k === 'F1' && !Strg) f = HilfeZeigen;
+    else if (k === 'F8' && !Strg) f = Langsam;
+    else if (k === 'F5' && !Strg && Aufgabe) f = Pruefen;
+    else if (Strg) {
+      const t = k.length === 1 ? k.toLowerCase() : k;
+      if (t === 'o' && !ev.shiftKey) f = function () { E.DateiWahl.click(); };
+      else if (t === 's') f = Speichern.bind(null, ev.shiftKey);
+      else if (t === '+' || t === '=') f = Groesser;
+      else if (t === '-') f = Kleiner;
+      else if (t === '0') f = SetzeGroesse.bind(null, 100);
+      else if ((t === 'z' && !ev.shiftKey) || t === 'y' || (t === 'z' && ev.shiftKey)) {
+        // In a text field they are the field's own, as on the desktop.
+        if (Textfeld) return;
+        f = Rueckgaengig.bind(null, t !== 'z' || ev.shiftKey);
+      }
+    }
+    if (!f) return;
+    ev.preventDefault();
+    if (Menue_ || Modal || !Bereit) return;
+    // With the help open, only the size changes, as the desktop's help window takes those keys.
+    if (Hilfe && f !== Groesser && f !== Kleiner && k !== '0') return;
+    f();
+  }
+
+  // A long press with a finger or a pen opens the menu where it pressed; that touch is no click.
+  function LangerDruck() {
+    let Uhr = 0, x0 = 0, y0 = 0, Ausgeloest = false;
+    const Ab = function () { clearTimeout(Uhr); Uhr = 0; };
+    document.addEventListener('pointerdown', function () { Ausgeloest = false; }, true);
+    E.FormBrimlo.addEventListener('pointerdown', function (ev) {
+      if (ev.pointerType === 'mouse' || !ev.isPrimary || !Bereit) return;
+      x0 = ev.clientX; y0 = ev.clientY;
+      Ab();
+      Uhr = setTimeout(function () { Uhr = 0; Ausgeloest = true; Menue(x0, y0); }, 500);
+    });
+    E.FormBrimlo.addEventListener('pointermove', function (ev) { if (Uhr && Math.hypot(ev.clientX - x0, ev.clientY - y0) > 10) Ab(); });
+    E.FormBrimlo.addEventListener('pointerup', Ab);
+    E.FormBrimlo.addEventListener('pointercancel', Ab);
+    document.addEventListener('click', function (ev) {
+      if (!Ausgeloest || E.Kontextmenue.contains(ev.target)) return;
+      Ausgeloest = false;
+      ev.preventDefault(); ev.stopPropagation();
+    }, true);
+  }
+
+  // The exercise window by keys: the arrows choose a case, Return sets it up, Escape closes.
+  let AufgabeHerkunft = null;
+  function AufgabenfensterBedienen() {
+    const F = document.getElementById('Aufgabenfenster');
+    F.addEventListener('keydown', function (ev) {
+      if (ev.ctrlKey || ev.altKey || ev.metaKey) return;
+      const Zeilen = document.querySelectorAll('#AufgabeFaelle tbody tr');
+      if (ev.key === 'Escape') { ev.preventDefault(); F.close(); return; }
+      const n = Zeilen.length, g = GewaehlterFall;
+      const Neu = { ArrowDown: Math.min(n, g + 1), ArrowUp: Math.max(1, g - 1), Home: 1, End: n }[ev.key];
+      if (Neu && n && !(ev.target instanceof HTMLInputElement)) {
+        ev.preventDefault();
+        FallWaehlen(Neu);
+        Zeilen[Neu - 1].focus();
+      } else if (ev.key === 'Enter' && ev.target.closest && ev.target.closest('#AufgabeFaelle')) {
+        ev.preventDefault();
+        FallEinstellen();
+      }
+    });
+    F.addEventListener('close', function () {
+      if (document.activeElement && document.activeElement !== document.body && !F.contains(document.activeElement)) return;
+      (AufgabeHerkunft && document.contains(AufgabeHerkunft) ? AufgabeHerkunft : E.StringGridComputer).focus();
+    });
+  }
+
+  // The program table's current cell, moved by the arrows as on the desktop; the table keeps
+  // the focus and names the cell to a screen reader.
+  let AktZeile = 0, AktSpalte = 0;
+  function TabelleBedienen(T) {
+    function Setzen(r, c) {
+      AktZeile = Math.max(0, Math.min(25, r)); AktSpalte = Math.max(0, Math.min(3, c));
+      const Alt = T.querySelector('.Aktuell');
+      if (Alt) Alt.classList.remove('Aktuell');
+      const Zelle = T.rows[AktZeile].cells[AktSpalte];
+      Zelle.classList.add('Aktuell');
+      T.setAttribute('aria-activedescendant', Zelle.id);
+    }
+    for (let r = 0; r < 26; ++r) for (let c = 0; c < 4; ++c) T.rows[r].cells[c].id = 'Zelle' + r + '_' + c;
+    Setzen(0, 0);
+    // Reached by the keyboard, the table starts on line 01, as on the desktop.
+    let Maus = false;
+    T.addEventListener('focus', function () { if (!Maus && AktZeile === 0) Setzen(1, AktSpalte); Maus = false; });
+    T.addEventListener('keydown', function (ev) {
+      if (ev.altKey || ev.metaKey) return;
+      const Strg = ev.ctrlKey;
+      // Return chooses the current line as its button does.
+      if (ev.key === 'Enter' && !Strg && !ev.shiftKey) {
+        ev.preventDefault();
+        if (!ev.repeat && AktZeile >= 1) Aktion(5, AktZeile);
+        return;
+      }
+      const Ziel = {
+        ArrowUp: [AktZeile - 1, AktSpalte], ArrowDown: [AktZeile + 1, AktSpalte],
+        ArrowLeft: [AktZeile, AktSpalte - 1], ArrowRight: [AktZeile, AktSpalte + 1],
+        Home: Strg ? [0, 0] : [AktZeile, 0], End: Strg ? [25, 3] : [AktZeile, 3],
+        PageUp: [0, AktSpalte], PageDown: [25, AktSpalte],
+      }[ev.key];
+      if (!Ziel) return;
+      ev.preventDefault();
+      Setzen(Ziel[0], Ziel[1]);
+    });
+    T.addEventListener('mousedown', function (ev) {
+      Maus = document.activeElement !== T;
+      const c = ev.target.closest('td, th');
+      if (c) Setzen(c.parentNode.rowIndex, c.cellIndex);
+    });
+  }
+
+  // On a screen smaller than the window the whole window shrinks; it never reflows. The
+  // browser's zoom is the user's and stays: the window is fitted to the screen as it was at
+  // 100 %, and Brimlo's own size comes on top.
+  const Leiste = 32;
+  const GrundDpr = window.devicePixelRatio || 1;
   function Einpassen() {
-    const s = Math.min(1, innerWidth / 1108, innerHeight / 735);
-    document.getElementById('Rahmen').style.transform = s < 1 ? 'scale(' + s + ')' : '';
+    const Zoom = (window.devicePixelRatio || 1) / GrundDpr;
+    const Passend = Math.min(1, innerWidth * Zoom / 1108, (innerHeight - Leiste) * Zoom / 735);
+    const s = Passend * Groesse / 100;
+    const R = document.getElementById('Rahmen');
+    R.style.transform = s !== 1 ? 'scale(' + s + ')' : '';
+    R.style.width = 1108 * s + 'px';
+    R.style.height = 735 * s + 'px';
   }
 
   Aufbauen();
@@ -564,6 +926,8 @@ var Brimlo = (function () {
       Lampentext = { an: Zugang.lampeAn, aus: Zugang.lampeAus };
       Object.entries(Zugang.beschreibungen).forEach(function ([Id, Beschreibung]) { E[Id].setAttribute('aria-description', Beschreibung); });
       try { Sitzungsanfang = localStorage.getItem('brimlo.letztes'); } catch (e) { Sitzungsanfang = null; }
+      const Tempo = Number(Gemerkt_('brimlo.tempo'));
+      if (Tempo) Module._brimlo_tempo_setzen(Tempo);
       Bereit = true;
       document.querySelectorAll('#FormBrimlo button:not(.Lampe)').forEach(function (b) { b.disabled = false; });
       E.EditDisplayEingabe.disabled = false;

@@ -78,7 +78,6 @@ void TAnsicht::SetzeGroesse(int Neu, bool Behalten)
     for (QAction* A : Stufengruppe->actions())
         A->setChecked(A->data().toInt() == Prozent);
     Form.Massstab(Prozent / 100.0);
-    emit Geaendert();
 }
 
 void TAnsicht::Groesser()
@@ -105,5 +104,4 @@ void TAnsicht::SetzeKontrast(bool An, bool Behalten)
     if (AktionKontrast->isChecked() != An)
         AktionKontrast->setChecked(An);
     Form.Kontrast(An);
-    emit Geaendert();
 }

@@ -36,9 +36,6 @@ public:
     QAction* AktionNormal = nullptr;
     QAction* AktionKontrast = nullptr;
 
-signals:
-    void Geaendert();
-
 private:
     TFormBrimlo& Form;
     int Prozent = 100;

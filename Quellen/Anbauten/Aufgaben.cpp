@@ -121,7 +121,7 @@ void TAufgaben::OeffnenMitDialog()
 {
     if (Form.Beschaeftigt())
         return;
-    const QString Pfad = Form.Dialoge().Oeffnen(&Form, QStringLiteral("Aufgabe öffnen"),
+    const QString Pfad = Dialogport().Oeffnen(&Form, QStringLiteral("Aufgabe öffnen"),
         LetzterOrdner.isEmpty() ? QDir::homePath() : LetzterOrdner,
         QStringLiteral("Brimlo-Aufgaben (*.brimlo-aufgabe)"));
     if (Pfad.isEmpty())

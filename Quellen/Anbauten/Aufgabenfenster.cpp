@@ -182,10 +182,11 @@ private:
 
 // A column as wide as its contents measures its rows anew at each change of a cell of it: a
 // verdict written into every row in turn would measure them all each time. So it keeps its
-// width while they are written, and is measured once when all are.
-void ErgebnisspalteHalten(QTreeWidget* Baum, bool Halten)
+// width while they are written, and is measured once when all are; a colour leaves the width
+// as it is and needs no measuring of its own.
+void ErgebnisspalteHalten(QTreeWidget* Baum, bool Halten, bool Messen = true)
 {
-    if (!Halten)
+    if (!Halten && Messen)
         Baum->resizeColumnToContents(SpalteErgebnis);
     Baum->header()->setSectionResizeMode(
         SpalteErgebnis, Halten ? QHeaderView::Fixed : QHeaderView::ResizeToContents);
@@ -431,7 +432,7 @@ void TAufgabenfenster::Einfaerben()
             Eintrag->setForeground(
                 SpalteErgebnis, Veraltet ? Grau : Urteilsfarbe(Urteil.toBool(), Baum));
     }
-    ErgebnisspalteHalten(Faelle, false);
+    ErgebnisspalteHalten(Faelle, false, false);
     if (const QVariant Urteil = Zusammenfassung->property("Bestanden"); Urteil.isValid()) {
         QPalette Farben = Zusammenfassung->palette();
         Farben.setColor(QPalette::WindowText,

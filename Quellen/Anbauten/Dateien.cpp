@@ -234,15 +234,15 @@ void TDateien::OeffnenMitDialog()
     if (!DarfOeffnen())
         return;
     const QString Pfad
-        = Form.Dialoge().Oeffnen(&Form, QStringLiteral("Programm öffnen"), Startordner(), Filter);
+        = Dialogport().Oeffnen(&Form, QStringLiteral("Programm öffnen"), Startordner(), Filter);
     if (!Pfad.isEmpty())
         Oeffnen(Pfad);
 }
 
 QString TDateien::SpeichernDialog()
 {
-    return Form.Dialoge().Speichern(&Form, QStringLiteral("Programm speichern unter"),
-        Startordner(), Filter, QStringLiteral("brimlo"),
+    return Dialogport().Speichern(&Form, QStringLiteral("Programm speichern unter"), Startordner(),
+        Filter, QStringLiteral("brimlo"),
         Gemerkt.isEmpty() ? QString() : QFileInfo(Gemerkt).fileName());
 }
 
@@ -262,7 +262,7 @@ bool TDateien::DarfUeberschreiben()
     const TGelesen Jetzt = DateiLesen(Gemerkt);
     if (!Jetzt.Grund.isEmpty() || Jetzt.Bytes == GemerkterInhalt)
         return true;
-    return Form.Dialoge().Frage(&Form, QStringLiteral("UeberschreibenFrage"),
+    return Dialogport().Frage(&Form, QStringLiteral("UeberschreibenFrage"),
         QStringLiteral("Die Datei „%1“ wurde inzwischen geändert. Trotzdem überschreiben?")
             .arg(Anzeigename(Gemerkt)));
 }

@@ -1,7 +1,9 @@
 #include "Hilfe.h"
 
 #include "Bausteine.h"
+#include "Einstellungen.h"
 #include "Hilfeinhalt.h"
+#include "Sicherung.h"
 #include "Unit1.h"
 
 #include <QAbstractScrollArea>
@@ -14,9 +16,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,6 +36,8 @@ Hilfeinhalt::TAktion AlsAktion(const QAction* Aktion)
     A.Text = Aktion->text().toStdString();
     A.Trenner = Aktion->isSeparator();
     A.Sichtbar = Aktion->isVisible();
+    A.Moeglich = Aktion->isEnabled();
+    A.Name = (Aktion->menu() ? Aktion->menu()->objectName() : Aktion->objectName()).toStdString();
     for (const QKeySequence& Taste : Aktion->shortcuts())
         A.Tasten.push_back(Taste.toString(QKeySequence::NativeText).toStdString());
     if (const QMenu* Untermenue = Aktion->menu()) {
@@ -48,6 +54,22 @@ std::vector<Hilfeinhalt::TAktion> AlsAktionen(const QList<QAction*>& Aktionen)
     for (const QAction* Aktion : Aktionen)
         Liste.push_back(AlsAktion(Aktion));
     return Liste;
+}
+
+// The guide as the window shows it: headings and paragraphs, the places spelt out.
+QString AnleitungHtml()
+{
+    const Hilfeinhalt::TOrte Orte {
+        "im Ordner " + Sicherung::Ordner().toStdString(),
+        "in der Datei " + Einstellungen::Pfad().toStdString(),
+    };
+    QString Html;
+    for (const Hilfeinhalt::TAbschnitt& A : Hilfeinhalt::Anleitung(Orte)) {
+        Html += QStringLiteral("<h3>%1</h3>").arg(Q(A.Ueberschrift).toHtmlEscaped());
+        for (const std::string& Absatz : A.Absaetze)
+            Html += QStringLiteral("<p>%1</p>").arg(Q(Absatz).toHtmlEscaped());
+    }
+    return Html;
 }
 
 // The text widgets keep their own menus, the program table the window's, and Qt's scroll bars
@@ -92,10 +114,13 @@ THilfe::THilfe(TFormBrimlo& Form)
 
 QList<THilfe::TEintrag> THilfe::Eintraege(const TFormBrimlo& Form)
 {
+    Hilfeinhalt::TLage Lage;
+    const QAction* Pruefen = Form.AngemeldeteAktion(QStringLiteral("AktionAufgabePruefen"));
+    Lage.AufgabeOffen = Pruefen && Pruefen->isVisible();
     QList<TEintrag> Liste;
-    for (const Hilfeinhalt::TZeile& Zeile :
-        Hilfeinhalt::Zeilen(AlsAktionen(Form.AngemeldeteAktionen()), AlsAktionen(Form.actions())))
-        Liste.append({ Q(Zeile.Aktion), Q(Zeile.Tasten) });
+    for (const Hilfeinhalt::TZeile& Zeile : Hilfeinhalt::Zeilen(
+             AlsAktionen(Form.AngemeldeteAktionen()), AlsAktionen(Form.actions()), Lage))
+        Liste.append({ Q(Zeile.Aktion), Q(Zeile.Tasten), Q(Zeile.Hinweis) });
     return Liste;
 }
 
@@ -135,11 +160,25 @@ void THilfe::Zeigen()
         Fenster->setWindowTitle(Q(Hilfeinhalt::Titel));
         Fenster->setAttribute(Qt::WA_DeleteOnClose);
         auto* Spalte = new QVBoxLayout(Fenster);
-        auto* Vorweg = new QLabel(Q(Hilfeinhalt::Vorweg), Fenster);
+        // The guide comes first and takes the focus, so that a screen reader starts with it.
+        Anleitung = new QTextEdit(Fenster);
+        Anleitung->setObjectName(QStringLiteral("HilfeAnleitung"));
+        Anleitung->setAccessibleName(Q(Hilfeinhalt::AnleitungName));
+        // Read-only with a caret, as the instructions are, so that a screen reader reads it
+        // line by line.
+        Anleitung->setReadOnly(true);
+        Anleitung->setTextInteractionFlags(
+            Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        Anleitung->setUndoRedoEnabled(false);
+        Anleitung->setTabChangesFocus(true);
+        Anleitung->setHtml(AnleitungHtml());
+        Spalte->addWidget(Anleitung, 3);
+        Vorweg = new QLabel(Q(Hilfeinhalt::Vorweg), Fenster);
         Vorweg->setWordWrap(true);
         Spalte->addWidget(Vorweg);
         Liste = new QTableWidget(0, 2, Fenster);
         Liste->setObjectName(QStringLiteral("HilfeListe"));
+        Liste->setAccessibleName(Q(Hilfeinhalt::ListeName));
         Liste->setHorizontalHeaderLabels(
             { Q(Hilfeinhalt::SpalteBefehl), Q(Hilfeinhalt::SpalteTasten) });
         Liste->verticalHeader()->hide();
@@ -147,7 +186,7 @@ void THilfe::Zeigen()
         Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
         Liste->setTabKeyNavigation(false);
         Liste->horizontalHeader()->setStretchLastSection(true);
-        Spalte->addWidget(Liste);
+        Spalte->addWidget(Liste, 2);
         auto* Schliessen = new QPushButton(Q(Hilfeinhalt::Schliessen), Fenster);
         Schliessen->setObjectName(QStringLiteral("HilfeSchliessen"));
         connect(Schliessen, &QPushButton::clicked, Fenster, &QDialog::reject);
@@ -158,6 +197,12 @@ void THilfe::Zeigen()
         // Measured in the font it is shown with, also when the window has grown since.
         Fenster->installEventFilter(this);
         Fenster->ensurePolished();
+        // An exercise opened or closed, a step to undo: the notes follow while it is open.
+        QList<QAction*> Aktionen = Form.AngemeldeteAktionen();
+        Aktionen += Form.actions();
+        for (QAction* A : std::as_const(Aktionen))
+            connect(A, &QAction::changed, Fenster, [this] { Nachfuehren(); });
+        Anleitung->setFocus();
     }
     Fuellen();
     HilfeFenster->show();
@@ -165,14 +210,38 @@ void THilfe::Zeigen()
     HilfeFenster->activateWindow();
 }
 
+void THilfe::Nachfuehren()
+{
+    if (NachfuehrenAngesagt)
+        return;
+    NachfuehrenAngesagt = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            NachfuehrenAngesagt = false;
+            if (HilfeFenster && Liste && Eintraege(Form) != Gezeigt)
+                Fuellen();
+        },
+        Qt::QueuedConnection);
+}
+
 void THilfe::Fuellen()
 {
     const QList<TEintrag> Alle = Eintraege(Form);
+    Gezeigt = Alle;
+    const int Aktuell = Liste->currentRow();
     Liste->setRowCount(static_cast<int>(Alle.size()));
     for (int i = 0; i < Alle.size(); ++i) {
-        Liste->setItem(i, 0, new QTableWidgetItem(Alle[i].Aktion));
-        Liste->setItem(i, 1, new QTableWidgetItem(Alle[i].Tasten));
+        const TEintrag& E = Alle[i];
+        // The note on a line of its own keeps the column narrow enough for a projector.
+        Liste->setItem(i, 0,
+            new QTableWidgetItem(
+                E.Hinweis.isEmpty() ? E.Aktion : E.Aktion + QLatin1Char('\n') + E.Hinweis));
+        Liste->setItem(i, 1, new QTableWidgetItem(E.Tasten));
     }
+    // A row is current from the start, so that the list reads its first entry on Tab.
+    if (Liste->rowCount())
+        Liste->setCurrentCell(std::clamp(Aktuell, 0, Liste->rowCount() - 1), 0);
     // The header has a font of its own from the desktop; it grows with the list.
     Liste->horizontalHeader()->setFont(Liste->font());
     Liste->resizeColumnsToContents();
@@ -181,5 +250,14 @@ void THilfe::Fuellen()
     const int Breite = Liste->horizontalHeader()->length() + 2 * Liste->frameWidth() + 40;
     const int Hoehe = Liste->verticalHeader()->length() + Liste->horizontalHeader()->height()
         + 2 * Liste->frameWidth();
-    Liste->setMinimumSize(std::min(Breite, 700), std::min(Hoehe, 500));
+    // Guide and list share the height; on a small screen both scroll rather than the window
+    // growing past its edge.
+    const QScreen* Bildschirm = HilfeFenster->screen() ? HilfeFenster->screen() : Form.screen();
+    const QSize Platz = Bildschirm ? Bildschirm->availableGeometry().size() : QSize(1024, 768);
+    Liste->setMinimumSize(
+        std::min(Breite, Platz.width() - 80), std::min({ Hoehe, 260, Platz.height() / 3 }));
+    const int Zeilen = Anleitung->fontMetrics().lineSpacing();
+    Anleitung->setMinimumSize(Liste->minimumWidth(), std::min(Zeilen * 14, Platz.height() / 3));
+    // A wrapped label asks for too little height in a window that is not yet laid out.
+    Vorweg->setMinimumHeight(Vorweg->heightForWidth(Liste->minimumWidth()));
 }

@@ -47,8 +47,8 @@ TRueckgaengig::TRueckgaengig(TFormBrimlo& F)
     connect(&Form, &TFormBrimlo::Geaendert, this, &TRueckgaengig::Aktualisieren);
 
     Feld = Form.EingabeFeld();
-    if (Feld)
-        Feld->installEventFilter(this);
+    Form.HakenSetzen(TEreignisart::Taste, this,
+        [this](QWidget* Ziel, QEvent* Ereignis) { return FeldTaste(Ziel, Ereignis); });
 }
 
 bool TRueckgaengig::Rueckgaengig()
@@ -81,14 +81,13 @@ void TRueckgaengig::Aktualisieren()
     AktionWiederholen->setText(Q(V.WiederholenText()));
 }
 
-bool TRueckgaengig::eventFilter(QObject* Ziel, QEvent* Ereignis)
+bool TRueckgaengig::FeldTaste(QWidget* Ziel, QEvent* Ereignis)
 {
-    if (Ziel != Feld
-        || (Ereignis->type() != QEvent::ShortcutOverride && Ereignis->type() != QEvent::KeyPress))
-        return QObject::eventFilter(Ziel, Ereignis);
+    if (Ziel != Feld)
+        return false;
     const TTaste T = Taste(static_cast<QKeyEvent*>(Ereignis));
     if (T == TTaste::Keine)
-        return QObject::eventFilter(Ziel, Ereignis);
+        return false;
     if (Ereignis->type() == QEvent::ShortcutOverride) {
         // Taken from the window's shortcuts, so that the key reaches the field.
         Ereignis->accept();

@@ -32,11 +32,9 @@ public:
     std::size_t WiederholbareSchritte() const { return Verlauf().WiederholbareSchritte(); }
     std::size_t Speicherbedarf() const { return Verlauf().Speicherbedarf(); }
 
-protected:
-    // While the Eingabe Display has the focus, its own undo and redo keep their keys.
-    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override;
-
 private:
+    // While the Eingabe Display has the focus, its own undo and redo keep their keys.
+    bool FeldTaste(QWidget* Ziel, QEvent* Ereignis);
     const TVerlauf& Verlauf() const { return Form.Sitzung().Verlauf(); }
     void Aktualisieren();
 

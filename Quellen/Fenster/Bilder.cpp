@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -67,6 +68,52 @@ namespace {
         return Pixmap;
     }
 
+    // A bulb's outline: the globe and the neck below it, its corners clockwise from the top left.
+    QPainterPath Kolben(const QRectF& Kugel, const std::array<QPointF, 4>& Hals)
+    {
+        QPainterPath Glas;
+        Glas.addEllipse(Kugel);
+        QPainterPath Umriss;
+        Umriss.moveTo(Hals[0]);
+        for (std::size_t i = 1; i < Hals.size(); ++i)
+            Umriss.lineTo(Hals[i]);
+        Umriss.closeSubpath();
+        return Glas.united(Umriss);
+    }
+
+    // The high-contrast look's glyph: lit, a solid yellow bulb with a white rim and a solid
+    // white base; out, only the outline, light grey, the inside left empty.
+    QImage KontrastBild(qreal Massstab, bool An)
+    {
+        const int Seite = std::max(1, qRound(24 * Massstab));
+        QImage Bild(Seite, Seite, QImage::Format_ARGB32_Premultiplied);
+        Bild.fill(Qt::transparent);
+        QPainter Maler(&Bild);
+        Maler.setRenderHint(QPainter::Antialiasing);
+        Maler.scale(Massstab, Massstab);
+        const QPainterPath Glas = Kolben(
+            QRectF(3.5, 1, 17, 13), { { { 6.8, 10.5 }, { 17.2, 10.5 }, { 16, 16 }, { 8, 16 } } });
+        QPainterPath Sockel;
+        Sockel.addRoundedRect(QRectF(8, 16.8, 8, 4.2), 1, 1);
+        Sockel.addRoundedRect(QRectF(9.8, 21, 4.4, 2.2), 1, 1);
+        if (An) {
+            Maler.setPen(QPen(Qt::white, 1.6));
+            Maler.setBrush(QColor(255, 230, 0));
+            Maler.drawPath(Glas);
+            Maler.setPen(Qt::NoPen);
+            Maler.setBrush(Qt::white);
+            Maler.drawPath(Sockel);
+        } else {
+            const QPen Linie(QColor(200, 200, 200), 1.6);
+            Maler.setPen(Linie);
+            Maler.setBrush(Qt::NoBrush);
+            Maler.drawPath(Glas);
+            Maler.drawPath(Sockel);
+        }
+        Maler.end();
+        return Bild.convertToFormat(QImage::Format_ARGB32);
+    }
+
 }
 
 QImage Symbol()
@@ -108,15 +155,8 @@ QImage Lampe(qreal Pixelverhaeltnis)
         Maler.drawLine(QPointF(7.4, y), QPointF(16.6, y + 0.6));
 
     // Glass globe in the top 16 rows, about 18 pixels wide.
-    QPainterPath Glas;
-    Glas.addEllipse(QRectF(3, 0.5, 18, 13.5));
-    QPainterPath Hals;
-    Hals.moveTo(6.2, 10.5);
-    Hals.lineTo(17.8, 10.5);
-    Hals.lineTo(16.5, 16.2);
-    Hals.lineTo(7.5, 16.2);
-    Hals.closeSubpath();
-    Glas = Glas.united(Hals);
+    const QPainterPath Glas = Kolben(QRectF(3, 0.5, 18, 13.5),
+        { { { 6.2, 10.5 }, { 17.8, 10.5 }, { 16.5, 16.2 }, { 7.5, 16.2 } } });
     QRadialGradient Licht(QPointF(11, 7), 10.5, QPointF(9, 5));
     Licht.setColorAt(0.0, QColor(255, 246, 150));
     Licht.setColorAt(0.3, QColor(241, 221, 43));
@@ -158,6 +198,19 @@ QIcon LampenSymbol(qreal Massstab)
         const QImage Bild = Lampe(Massstab * Verhaeltnis);
         Symbol.addPixmap(AlsPixmap(Bild, Verhaeltnis), QIcon::Normal);
         Symbol.addPixmap(AlsPixmap(Ausgegraut(Bild), Verhaeltnis), QIcon::Disabled);
+    }
+    return Symbol;
+}
+
+QIcon KontrastSymbol(qreal Massstab)
+{
+    QIcon Symbol;
+    for (const qreal Verhaeltnis : { 1.0, 2.0 }) {
+        const QPixmap An = AlsPixmap(KontrastBild(Massstab * Verhaeltnis, true), Verhaeltnis);
+        Symbol.addPixmap(An, QIcon::Normal);
+        Symbol.addPixmap(An, QIcon::Active);
+        Symbol.addPixmap(
+            AlsPixmap(KontrastBild(Massstab * Verhaeltnis, false), Verhaeltnis), QIcon::Disabled);
     }
     return Symbol;
 }

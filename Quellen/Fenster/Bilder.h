@@ -1,4 +1,5 @@
-// The program's two pictures, drawn in code: the window icon and the lamp glyph.
+// The program's pictures, drawn in code: the window icon and the lamp glyph, in the ordinary
+// and in the high-contrast look.
 #pragma once
 
 #include <QIcon>
@@ -18,5 +19,9 @@ QImage Ausgegraut(const QImage& Bild);
 // Full colour when enabled, Ausgegraut when disabled, at device pixel ratios 1 and 2; drawn
 // afresh at Massstab times the glyph's size, for an icon of that size.
 QIcon LampenSymbol(qreal Massstab = 1.0);
+
+// The lamp of the high-contrast look: filled when lit, an outline when out, at device pixel
+// ratios 1 and 2, drawn at Massstab times 24 pixels.
+QIcon KontrastSymbol(qreal Massstab);
 
 }

@@ -10,8 +10,6 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLayout>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -19,7 +17,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -55,62 +52,6 @@ bool VomFensterGelegt(const QWidget* W)
 {
     const QString Name = W->objectName();
     return Name == QLatin1String("StatusBar") || Name.startsWith(QLatin1String("Bildlauf"));
-}
-
-QImage KontrastBild(qreal Massstab, bool An)
-{
-    const int Seite = std::max(1, qRound(24 * Massstab));
-    QImage Bild(Seite, Seite, QImage::Format_ARGB32_Premultiplied);
-    Bild.fill(Qt::transparent);
-    QPainter Maler(&Bild);
-    Maler.setRenderHint(QPainter::Antialiasing);
-    Maler.scale(Massstab, Massstab);
-    QPainterPath Glas;
-    Glas.addEllipse(QRectF(3.5, 1, 17, 13));
-    QPainterPath Hals;
-    Hals.moveTo(6.8, 10.5);
-    Hals.lineTo(17.2, 10.5);
-    Hals.lineTo(16, 16);
-    Hals.lineTo(8, 16);
-    Hals.closeSubpath();
-    Glas = Glas.united(Hals);
-    QPainterPath Sockel;
-    Sockel.addRoundedRect(QRectF(8, 16.8, 8, 4.2), 1, 1);
-    Sockel.addRoundedRect(QRectF(9.8, 21, 4.4, 2.2), 1, 1);
-    if (An) {
-        // Lit: a solid yellow bulb with a white rim and a solid white base.
-        Maler.setPen(QPen(Qt::white, 1.6));
-        Maler.setBrush(QColor(255, 230, 0));
-        Maler.drawPath(Glas);
-        Maler.setPen(Qt::NoPen);
-        Maler.setBrush(Qt::white);
-        Maler.drawPath(Sockel);
-    } else {
-        // Out: only the outline, light grey, the inside left empty.
-        const QPen Linie(QColor(200, 200, 200), 1.6);
-        Maler.setPen(Linie);
-        Maler.setBrush(Qt::NoBrush);
-        Maler.drawPath(Glas);
-        Maler.drawPath(Sockel);
-    }
-    Maler.end();
-    Bild = Bild.convertToFormat(QImage::Format_ARGB32);
-    return Bild;
-}
-
-QIcon KontrastLampe(qreal Massstab)
-{
-    QIcon Symbol;
-    for (const qreal Verhaeltnis : { 1.0, 2.0 }) {
-        QPixmap An = QPixmap::fromImage(KontrastBild(Massstab * Verhaeltnis, true));
-        An.setDevicePixelRatio(Verhaeltnis);
-        QPixmap Aus = QPixmap::fromImage(KontrastBild(Massstab * Verhaeltnis, false));
-        Aus.setDevicePixelRatio(Verhaeltnis);
-        Symbol.addPixmap(An, QIcon::Normal);
-        Symbol.addPixmap(An, QIcon::Active);
-        Symbol.addPixmap(Aus, QIcon::Disabled);
-    }
-    return Symbol;
 }
 
 }
@@ -309,7 +250,7 @@ void TDarstellung::Anwenden()
             if (Mass.Lampe) {
                 // Drawn afresh at the size it is shown at.
                 if (KontrastAn)
-                    Knopf->setIcon(KontrastLampe(f));
+                    Knopf->setIcon(Bilder::KontrastSymbol(f));
                 else if (Grund)
                     Knopf->setIcon(Mass.Symbol);
                 else

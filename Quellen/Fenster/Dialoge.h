@@ -37,8 +37,8 @@ public:
     virtual bool Fehler(QWidget* Eltern, const QString& Text) = 0;
 };
 
-// The port of the whole program, for what no window asks (the error box of an event that
-// failed anywhere): the Qt dialogs unless another port is set (nullptr: the Qt dialogs again).
+// The port of the whole program: the Qt dialogs unless another port is set (nullptr: the Qt
+// dialogs again).
 TDialogPort& Dialogport();
 void DialogportSetzen(TDialogPort* Port);
 

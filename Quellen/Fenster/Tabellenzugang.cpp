@@ -1,10 +1,12 @@
 #include "Tabellenzugang.h"
 
+#include "Bausteine.h"
 #include "Maschine.h"
-#include "Sprechform.h"
+#include "Sprechweise.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
 
@@ -81,11 +83,11 @@ public:
         const QTableWidgetItem* Eintrag = Tabelle->item(Zeile, Spalte);
         const QString Text = Eintrag ? Eintrag->text() : QString();
         if (IstKopf())
-            return Zugang::Sprechform(Text);
+            return Bausteine::Q(Sprechweise::Sprechform(Text.toStdString()));
         // The line number alone would be a bare number among others.
         if (Spalte == TMaschine::SpalteNummer)
             return QStringLiteral("Zeile ") + Text.trimmed();
-        return Zugang::Zellensprache(Text);
+        return Bausteine::Q(Sprechweise::Zellensprache(Text.toStdString()));
     }
     void setText(QAccessible::Text, const QString&) override { }
 
@@ -221,7 +223,7 @@ public:
     QString columnDescription(int Spalte) const override
     {
         const QTableWidgetItem* Kopf = Grid()->item(0, Spalte);
-        return Kopf ? Zugang::Sprechform(Kopf->text()) : QString();
+        return Kopf ? Bausteine::Q(Sprechweise::Sprechform(Kopf->text().toStdString())) : QString();
     }
     QString rowDescription(int) const override { return {}; }
     int selectedColumnCount() const override { return static_cast<int>(selectedColumns().size()); }
@@ -311,6 +313,12 @@ void Tabellenzugang::Einsetzen(QTableWidget* Tabelle)
 void TProgrammTabelle::focusInEvent(QFocusEvent* Ereignis)
 {
     QTableWidget::focusInEvent(Ereignis);
+    // Reached by the keyboard, the table starts on line 01, which a reader presents as the
+    // current line: the first step down then goes on to line 02.
+    if (Ereignis->reason() != Qt::MouseFocusReason && currentIndex().isValid()
+        && currentIndex().row() == 0)
+        selectionModel()->setCurrentIndex(
+            model()->index(1, currentIndex().column()), QItemSelectionModel::NoUpdate);
     QMetaObject::invokeMethod(
         this, [this] { ZelleMelden(this, LeserZelle(this), QAccessible::Focus); },
         Qt::QueuedConnection);
@@ -331,4 +339,18 @@ void TProgrammTabelle::selectionChanged(
     ZelleMelden(this, Gewaehlt.indexes().value(0), QAccessible::SelectionAdd);
     ZelleMelden(this, Abgewaehlt.indexes().value(0), QAccessible::SelectionRemove);
     QAbstractItemView::selectionChanged(Gewaehlt, Abgewaehlt);
+}
+
+void TProgrammTabelle::keyPressEvent(QKeyEvent* Ereignis)
+{
+    const auto Umschalter = Ereignis->modifiers() & ~Qt::KeypadModifier;
+    const bool Return = Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter;
+    if (Return && Umschalter == Qt::NoModifier && Zeilenwahl) {
+        const int Zeile = currentRow();
+        if (!Ereignis->isAutoRepeat() && Zeile >= 1 && Zeile <= TMaschine::LetzteZeile)
+            Zeilenwahl(Zeile);
+        Ereignis->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(Ereignis);
 }

@@ -369,6 +369,11 @@ void Zugang::Ansagen(QWidget* Statuszeile, const QString& Text)
     }
 }
 
+QString Zugang::Sprechform(const QString& Text)
+{
+    return Bausteine::Q(Sprechweise::Sprechform(Text.toStdString()));
+}
+
 QString Zugang::Lampenstand(const QString& Reihe, int An)
 {
     return Bausteine::Q(Sprechweise::Lampenstand(Reihe.toStdString(), An));

@@ -5,7 +5,6 @@
 // shows.
 #pragma once
 
-#include "Sprechform.h"
 #include "Sprechweise.h"
 
 class QLabel;
@@ -31,6 +30,10 @@ void SetzeText(QLabel* Label, const QString& Text);
 // Has a screen reader speak Text now, in its spoken form, wherever the focus is. Statuszeile
 // is the status bar the announcement belongs to: a reader presents it as that bar's message.
 void Ansagen(QWidget* Statuszeile, const QString& Text);
+
+// Text as a speech synthesiser should get it: the punctuation it would read out as symbols
+// ("Doppelpunkt", "Schrägstrich", brackets, smileys) turned into pauses or words.
+QString Sprechform(const QString& Text);
 
 // The state of a lamp row after plus or minus, e.g. "Register 1, 2 von 8 Lampen an".
 QString Lampenstand(const QString& Reihe, int An);

@@ -1,6 +1,7 @@
 // The editor: the lamp rows, the line buttons and the instruction and register buttons.
 #include "MaschineIntern.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,24 +11,33 @@ using namespace MaschineIntern;
 
 void TMaschine::PlusClick(TReihe Reihe)
 {
-    std::uint8_t& Z = Zaehler(Reihe);
-    if (Z < 8)
-        ++Z;
-    for (int k = 1; k <= 8; ++k)
-        if (Z >= k)
-            Lampen[Index(Reihe)][k - 1] = true;
+    Hochzaehlen(Reihe);
     MeldeZaehlung(Reihe);
 }
 
 void TMaschine::MinusClick(TReihe Reihe)
 {
+    Herunterzaehlen(Reihe);
+    MeldeZaehlung(Reihe);
+}
+
+void TMaschine::Hochzaehlen(TReihe Reihe)
+{
+    std::uint8_t& Z = Zaehler(Reihe);
+    // A counter set past 8 from outside stays.
+    if (Z < 8)
+        ++Z;
+    auto& Reihenlampen = Lampen[Index(Reihe)];
+    std::fill_n(Reihenlampen.begin(), std::min<std::size_t>(Z, 8), true);
+}
+
+void TMaschine::Herunterzaehlen(TReihe Reihe)
+{
     std::uint8_t& Z = Zaehler(Reihe);
     if (Z > 0)
         --Z;
-    for (int k = 8; k >= 1; --k)
-        if (Z < k)
-            Lampen[Index(Reihe)][k - 1] = false;
-    MeldeZaehlung(Reihe);
+    auto& Reihenlampen = Lampen[Index(Reihe)];
+    std::fill(Reihenlampen.begin() + std::min<std::size_t>(Z, 8), Reihenlampen.end(), false);
 }
 
 void TMaschine::MeldeZaehlung(TReihe Reihe)

@@ -241,6 +241,9 @@ private:
         Programm[Zeile].Marke = Marke;
     }
 
+    // Header row and line numbers as start-up writes them, which a stand leaves out.
+    bool HatRahmen() const;
+
     void Melde(std::string_view Meldung, std::string_view Seite = {});
     void SchrittFehler(std::string_view Text);
     void SchrittFehlerMitZeile(std::string_view Vorn, std::uint8_t Zeile, std::string_view Hinten);
@@ -253,6 +256,9 @@ private:
     bool SchonBesucht();
 
     void MeldeZaehlung(TReihe Reihe);
+    // The counter one up (to 8 at most) or down (to 0 at least), its lamps to match.
+    void Hochzaehlen(TReihe Reihe);
+    void Herunterzaehlen(TReihe Reihe);
     void Inc(TOperand Operand);
     void Dec(TOperand Operand);
     void LodSto(TOperand Operand, TBefehl B);

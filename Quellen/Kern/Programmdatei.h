@@ -12,7 +12,7 @@
 //     03 jmp 01
 //     04 stp
 //
-// The exact grammar is in the README ("Programmdateien").
+// The exact grammar is in the handbook (docs/handbuch.md, „Das Format“) and in brimlo(5).
 #pragma once
 
 #include <array>

@@ -1,8 +1,6 @@
 // One instruction step and what it reports.
 #include "MaschineIntern.h"
 
-#include <algorithm>
-
 using namespace MaschineIntern;
 
 // --- The instruction step -------------------------------------------------------------------
@@ -140,8 +138,8 @@ void TMaschine::Computer()
     }
 }
 
-// inc and dec do to the lamps what the register's plus and minus buttons do, and then report
-// the step instead of the count.
+// inc and dec count as the register's plus and minus buttons do, and then report the step
+// instead of the count.
 void TMaschine::Inc(TOperand Operand)
 {
     if (Operand == TOperand::Leer)
@@ -152,13 +150,7 @@ void TMaschine::Inc(TOperand Operand)
         return SchrittFehler("Computer: Fehler: Register 2: Übererschreitung durch inc-Befehl!");
     if (Operand == TOperand::Sonstig)
         return SchrittFehler("Computer: Fehler: Kein gültiges Register in inc-Befehl!");
-    const TReihe Reihe = Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2;
-    std::uint8_t& Z = Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
-    // A counter set past 8 from outside stays, as with the plus button.
-    if (Z < 8)
-        ++Z;
-    auto& Reihenlampen = Lampen[Index(Reihe)];
-    std::fill_n(Reihenlampen.begin(), std::min<std::size_t>(Z, 8), true);
+    Hochzaehlen(Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2);
     Erledigt(Zeilennummer, TBefehl::Inc);
 }
 
@@ -172,11 +164,7 @@ void TMaschine::Dec(TOperand Operand)
         return SchrittFehler("Computer: Fehler: Register 2: Unterschreitung durch dec-Befehl!");
     if (Operand == TOperand::Sonstig)
         return SchrittFehler("Computer: Fehler: Kein gültiges Register in dec-Befehl!");
-    const TReihe Reihe = Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2;
-    std::uint8_t& Z = Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
-    --Z;
-    auto& Reihenlampen = Lampen[Index(Reihe)];
-    std::fill(Reihenlampen.begin() + std::min<std::size_t>(Z, 8), Reihenlampen.end(), false);
+    Herunterzaehlen(Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2);
     Erledigt(Zeilennummer, TBefehl::Dec);
 }
 
@@ -190,16 +178,11 @@ void TMaschine::LodSto(TOperand Operand, TBefehl B)
         return SchrittFehler(Laden ? "Computer: Fehler: Kein gültiges Register in lod-Befehl!"
                                    : "Computer: Fehler: Kein gültiges Register in sto-Befehl!");
     const TReihe Register = Operand == TOperand::Register1 ? TReihe::Register1 : TReihe::Register2;
-    std::uint8_t& Registerzaehler
-        = Operand == TOperand::Register1 ? Register1Zaehler : Register2Zaehler;
+    const TReihe Quelle = Laden ? TReihe::SpeicherRegister : Register;
+    const TReihe Ziel = Laden ? Register : TReihe::SpeicherRegister;
     // The source row's lamps as they are, then its counter.
-    if (Laden) {
-        Lampen[Index(Register)] = Lampen[Index(TReihe::SpeicherRegister)];
-        Registerzaehler = SpeicherRegisterZaehler;
-    } else {
-        Lampen[Index(TReihe::SpeicherRegister)] = Lampen[Index(Register)];
-        SpeicherRegisterZaehler = Registerzaehler;
-    }
+    Lampen[Index(Ziel)] = Lampen[Index(Quelle)];
+    Zaehler(Ziel) = Zaehler(Quelle);
     Erledigt(Zeilennummer, B);
 }
 

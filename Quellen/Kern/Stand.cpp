@@ -2,24 +2,15 @@
 // between versions.
 #include "MaschineIntern.h"
 
+#include "Standaufbau.h"
 #include "Zeichen.h"
 
 #include <stdexcept>
 
 using namespace MaschineIntern;
+using namespace Standaufbau;
 
 namespace {
-
-enum TSchalter : std::uint8_t {
-    Jump = 1,
-    Einzelschritt = 2,
-    Zwang = 4,
-    Wartet = 8,
-    GefragtLeer = 16,
-    // Header row and line numbers as start-up writes them: left out, since nearly every stand
-    // has them.
-    Rahmen = 32,
-};
 
 void Laenge(std::string& Ziel, std::uint64_t n)
 {
@@ -118,29 +109,37 @@ private:
 
 }
 
+bool TMaschine::HatRahmen() const
+{
+    for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte)
+        if (Zelle(Spalte, 0) != Texte::Kopfzeile[Spalte])
+            return false;
+    for (int n = 1; n < RowCount; ++n)
+        if (Programm[n].Nummer != TNummer::Eigene)
+            return false;
+    return true;
+}
+
 std::string TMaschine::Stand() const
 {
-    bool MitRahmen = true;
-    for (int Spalte = 0; Spalte < SpaltenAnzahl && MitRahmen; ++Spalte)
-        MitRahmen = Zelle(Spalte, 0) == Texte::Kopfzeile[Spalte];
-    for (int n = 1; n < RowCount && MitRahmen; ++n)
-        MitRahmen = Programm[n].Nummer == TNummer::Eigene;
-
+    const bool MitRahmen = HatRahmen();
     std::string S;
     S.reserve(256);
-    S += static_cast<char>(Zeilennummer);
-    S += static_cast<char>(ZeilennummerJump);
-    S += static_cast<char>(Register1Zaehler);
-    S += static_cast<char>(Register2Zaehler);
-    S += static_cast<char>(SpeicherRegisterZaehler);
-    S += static_cast<char>((Jumpschalter ? Jump : 0) | (Einzelschrittschalter ? Einzelschritt : 0)
-        | (Eingabezwang ? Zwang : 0) | (IdsWartet ? Wartet : 0)
-        | (IdsWartet && IdsGefragtLeer ? GefragtLeer : 0) | (MitRahmen ? Rahmen : 0));
-    for (const auto& Reihe : Lampen) {
+    S.resize(Kopf::Display);
+    S[Kopf::Zeile] = static_cast<char>(Zeilennummer);
+    S[Kopf::Fangzeile] = static_cast<char>(ZeilennummerJump);
+    S[Kopf::Register1] = static_cast<char>(Register1Zaehler);
+    S[Kopf::Register2] = static_cast<char>(Register2Zaehler);
+    S[Kopf::Speicher] = static_cast<char>(SpeicherRegisterZaehler);
+    S[Kopf::Schalter]
+        = static_cast<char>((Jumpschalter ? Jump : 0) | (Einzelschrittschalter ? Einzelschritt : 0)
+            | (Eingabezwang ? Zwang : 0) | (IdsWartet ? Wartet : 0)
+            | (IdsWartet && IdsGefragtLeer ? GefragtLeer : 0) | (MitRahmen ? Rahmen : 0));
+    for (std::size_t r = 0; r < Lampen.size(); ++r) {
         unsigned Byte = 0;
-        for (std::size_t k = 0; k < Reihe.size(); ++k)
-            Byte |= static_cast<unsigned>(Reihe[k]) << k;
-        S += static_cast<char>(Byte);
+        for (std::size_t k = 0; k < Lampen[r].size(); ++k)
+            Byte |= static_cast<unsigned>(Lampen[r][k]) << k;
+        S[Kopf::Lampen + r] = static_cast<char>(Byte);
     }
     S.append(DisplayStoreBytes.data(), DisplayStoreBytes.size());
     Text(S, EingabeDisplayText);
@@ -169,12 +168,14 @@ void TMaschine::StandLaden(std::string_view Bytes)
     // SetzeZelle writes any.
     TLeser L(Bytes);
     TMaschine Neu;
-    Neu.Zeilennummer = L.Byte();
-    Neu.ZeilennummerJump = L.Byte();
-    Neu.Register1Zaehler = L.Byte();
-    Neu.Register2Zaehler = L.Byte();
-    Neu.SpeicherRegisterZaehler = L.Byte();
-    const std::uint8_t Schalter = L.Byte();
+    const std::string_view K = L.Stueck(Kopf::Display);
+    const auto KopfByte = [K](std::size_t Stelle) { return static_cast<std::uint8_t>(K[Stelle]); };
+    Neu.Zeilennummer = KopfByte(Kopf::Zeile);
+    Neu.ZeilennummerJump = KopfByte(Kopf::Fangzeile);
+    Neu.Register1Zaehler = KopfByte(Kopf::Register1);
+    Neu.Register2Zaehler = KopfByte(Kopf::Register2);
+    Neu.SpeicherRegisterZaehler = KopfByte(Kopf::Speicher);
+    const std::uint8_t Schalter = KopfByte(Kopf::Schalter);
     Neu.Jumpschalter = Schalter & Jump;
     Neu.Einzelschrittschalter = Schalter & Einzelschritt;
     Neu.Eingabezwang = Schalter & Zwang;
@@ -188,10 +189,10 @@ void TMaschine::StandLaden(std::string_view Bytes)
         || (Neu.IdsWartet && (!Neu.Eingabezwang || Neu.Zeilennummer > LetzteZeile))
         || Neu.Register1Zaehler > 8 || Neu.Register2Zaehler > 8 || Neu.SpeicherRegisterZaehler > 8)
         TLeser::Kaputt();
-    for (auto& Reihe : Neu.Lampen) {
-        const std::uint8_t Byte = L.Byte();
-        for (std::size_t k = 0; k < Reihe.size(); ++k)
-            Reihe[k] = Byte & (1u << k);
+    for (std::size_t r = 0; r < Neu.Lampen.size(); ++r) {
+        const std::uint8_t Byte = KopfByte(Kopf::Lampen + r);
+        for (std::size_t k = 0; k < Neu.Lampen[r].size(); ++k)
+            Neu.Lampen[r][k] = Byte & (1u << k);
     }
     const std::string_view Display = L.Stueck(AnzahlFeldElemente);
     std::copy(Display.begin(), Display.end(), Neu.DisplayStoreBytes.begin());
@@ -202,22 +203,16 @@ void TMaschine::StandLaden(std::string_view Bytes)
     Neu.NeueMeldung().assign(L.Text());
     Neu.SeitenText.assign(L.Text());
     Neu.Schritte = L.Zahl(63);
-    bool RahmenGelesen = true;
     for (int Zeile = 0; Zeile < RowCount; ++Zeile)
-        for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte) {
+        for (int Spalte = 0; Spalte < SpaltenAnzahl; ++Spalte)
             if (!(Schalter & Rahmen) || (Zeile > 0 && Spalte > 0))
                 Neu.SetzeZelle(Spalte, Zeile, L.Text());
             else if (Zeile == 0)
                 Neu.SetzeZelle(Spalte, Zeile, Texte::Kopfzeile[Spalte]);
             else
                 Neu.Programm[Zeile].Nummer = TNummer::Eigene;
-            if (Zeile == 0 || Spalte == SpalteNummer)
-                RahmenGelesen = RahmenGelesen
-                    && (Zeile == 0 ? Neu.Zelle(Spalte, 0) == Texte::Kopfzeile[Spalte]
-                                   : Neu.Programm[Zeile].Nummer == TNummer::Eigene);
-        }
     // Stand leaves the frame out whenever it is there.
-    if (RahmenGelesen && !(Schalter & Rahmen))
+    if (!(Schalter & Rahmen) && Neu.HatRahmen())
         TLeser::Kaputt();
     if (Neu.IdsWartet) {
         L.Bits(Neu.Besucht);

@@ -4,6 +4,24 @@
 
 #include <utility>
 
+namespace {
+
+// Cell by cell, the counters first, and no whole program built: this runs after every action,
+// each step of a slow run included, while a verdict is shown.
+bool WieGeprueft(const TMaschine& M, const Programmdatei::TProgramm& P)
+{
+    if (P.Zaehler[0] != M.Register1Zaehler || P.Zaehler[1] != M.Register2Zaehler
+        || P.Zaehler[2] != M.SpeicherRegisterZaehler)
+        return false;
+    for (int n = 1; n <= TMaschine::LetzteZeile; ++n)
+        if (M.Zelle(TMaschine::SpalteBefehl, n) != P.Befehl[n]
+            || M.Zelle(TMaschine::SpalteOperand, n) != P.Operand[n])
+            return false;
+    return true;
+}
+
+}
+
 TUebung::TUebung(TMaschine& Maschine)
     : M(Maschine)
 {
@@ -63,6 +81,7 @@ void TUebung::Geaendert(TUmfang Umfang)
 {
     // Undoing back to the program checked makes the verdict its own again. The lamps count
     // too: a pupil who changed them has a machine other than the one the verdict was shown for.
-    if (Urteil_ && Umfang != TUmfang::Nichts)
-        Gilt = Programmdatei::AusMaschine(M) == Geprueft;
+    // A status text alone changes neither.
+    if (Urteil_ && Umfang == TUmfang::Mehr)
+        Gilt = WieGeprueft(M, Geprueft);
 }

@@ -27,6 +27,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -225,19 +226,19 @@ private slots:
         Menue = Kontextmenue(*Form);
         QVERIFY(Menue && Eintrag(Menue, S("Aufgabe prüfen")));
         Menue->close();
-        // The help lists its key while it works.
+        // The help lists its key always, and says when it works.
         const QString F5 = QKeySequence(Qt::Key_F5).toString(QKeySequence::NativeText);
-        auto MitF5 = [&] {
+        auto HinweisZuF5 = [&]() -> std::optional<QString> {
             for (const THilfe::TEintrag& E : THilfe::Eintraege(*Form))
                 if (E.Aktion == S("Aufgabe prüfen") && E.Tasten == F5)
-                    return true;
-            return false;
+                    return E.Hinweis;
+            return std::nullopt;
         };
-        QVERIFY(MitF5());
+        QCOMPARE(HinweisZuF5(), std::optional<QString>(QString()));
         F->close();
         QTRY_VERIFY(!Offen(*Form));
         QVERIFY(!Aufgaben(*Form).AktionPruefen->isVisible());
-        QVERIFY(!MitF5());
+        QCOMPARE(HinweisZuF5(), std::optional<QString>(S("(erst wenn eine Aufgabe offen ist)")));
     }
 
     // "Aufgabe öffnen …" asks with a filter for exercise files.

@@ -159,8 +159,7 @@ private slots:
         // An open editor would take the focus from the table.
         QCOMPARE(QApplication::focusWidget(), Grid);
         QTest::keyClicks(Grid, QStringLiteral("xyz"));
-        for (const Qt::Key Taste :
-            { Qt::Key_F2, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Backspace })
+        for (const Qt::Key Taste : { Qt::Key_F2, Qt::Key_Delete, Qt::Key_Backspace })
             QTest::keyClick(Grid, Taste);
         QCOMPARE(QApplication::focusWidget(), Grid);
         QVERIFY(Grid->viewport()->findChildren<QLineEdit*>().isEmpty());
@@ -169,6 +168,11 @@ private slots:
         QTest::keyClick(Grid, Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClick(Grid, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(Zustand(Form.get()), Vorher);
+        // Return chooses the line as its button does (Pfeiltasten_test), and opens no editor
+        // either.
+        QTest::keyClick(Grid, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Grid);
+        QVERIFY(Grid->viewport()->findChildren<QLineEdit*>().isEmpty());
     }
 
     void auswahlMoeglich()

@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -37,8 +36,8 @@ template <class T = QWidget> T* Finde(QWidget* Wurzel, const QString& Name)
 
 // The dialogs of the window and its additions as main makes them, answered by the test: each
 // one is shown as exec shows it and takes the next answer queued up front, at once, without a
-// timer. One that finds no answer is closed unanswered and noted, so that no test hangs on it,
-// and a test proves that a dialog did not appear by asking the script.
+// timer. One that finds no answer fails the test and is closed unanswered, so that no test
+// hangs on it; a test proves that a dialog did not appear by asking the script.
 class TDialogSkript : public TQtDialoge {
 public:
     void Antworten(std::function<void(QWidget*)> Antwort)
@@ -47,21 +46,16 @@ public:
     }
     // Answers queued and not taken: dialogs that did not appear.
     int Offen() const { return static_cast<int>(Warteschlange.size()); }
-    // The titles of dialogs that found no answer.
-    QStringList Unbeantwortet;
-    void Leeren()
-    {
-        Warteschlange.clear();
-        Unbeantwortet.clear();
-    }
+    void Leeren() { Warteschlange.clear(); }
 
 protected:
     int Zeigen(QDialog& Dialog) override
     {
         std::function<void(QWidget*)> Antwort;
         if (Warteschlange.empty()) {
-            qWarning("Dialog ohne Antwort: %s", qPrintable(Dialog.windowTitle()));
-            Unbeantwortet << Dialog.windowTitle();
+            // A dialog the test did not expect is a fault, as it was when it hung the test.
+            QTest::qFail(qPrintable(QStringLiteral("Dialog ohne Antwort: ") + Dialog.windowTitle()),
+                __FILE__, __LINE__);
         } else {
             Antwort = std::move(Warteschlange.front());
             Warteschlange.pop_front();
@@ -113,8 +107,6 @@ inline TDialogSkript& Skript()
 inline void BeimNaechstenDialog(std::function<void(QWidget*)> Antwort)
 {
     DialogportSetzen(&Skript());
-    if (FormBrimlo)
-        FormBrimlo->SetzeDialoge(&Skript());
     Skript().Antworten(std::move(Antwort));
 }
 
@@ -123,7 +115,6 @@ inline std::unique_ptr<TFormBrimlo> NeuesFenster()
 {
     auto Form = std::make_unique<TFormBrimlo>();
     DialogportSetzen(&Skript());
-    Form->SetzeDialoge(&Skript());
     Skript().Leeren();
     AnbautenErzeugen(*Form);
     Form->show();

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QTextEdit>
 
 using namespace Fenster;
 
@@ -89,11 +91,8 @@ private slots:
         const QString Alles = Liste.join(QLatin1Char('\n'));
 
         int Tasten = 0;
+        // A hidden action too, such as „Aufgabe prüfen“ while no exercise is open.
         for (QAction* A : Form->actions()) {
-            // A hidden action, such as „Aufgabe prüfen“ while no exercise is open, has no key
-            // at the moment.
-            if (!A->isVisible())
-                continue;
             for (const QKeySequence& Taste : A->shortcuts()) {
                 const QString Text = Taste.toString(QKeySequence::NativeText);
                 QVERIFY2(Alles.contains(Text), qPrintable(Text + QStringLiteral(" fehlt")));
@@ -108,6 +107,36 @@ private slots:
         QVERIFY2(Liste.contains(S("Tastatur und Maus …|")
                      + QKeySequence(Qt::Key_F1).toString(QKeySequence::NativeText)),
             qPrintable(Alles));
+        // A key that does not work now says when it does.
+        QVERIFY2(Liste.contains(S("Aufgabe prüfen\n(erst wenn eine Aufgabe offen ist)|")
+                     + QKeySequence(Qt::Key_F5).toString(QKeySequence::NativeText)),
+            qPrintable(Alles));
+        // The examples and exercises are one row each, not a list of their titles.
+        QVERIFY2(
+            Liste.filter(QRegularExpression(
+                             QStringLiteral("^(Beispiele|Aufgaben) › \\d+ Einträge\\|$")))
+                    .size()
+                == 2,
+            qPrintable(Alles));
+        // The guide comes first, with the focus, for a screen reader to start with.
+        auto* Anleitung = Fenster->findChild<QTextEdit*>(QStringLiteral("HilfeAnleitung"));
+        QVERIFY(Anleitung);
+        QTRY_COMPARE(QApplication::focusWidget(), Anleitung);
+        const QString Text = Anleitung->toPlainText();
+        for (const char* Stelle :
+            { "Ein Programm schreiben", "Die ids-Box", "„Fall einstellen“", "Sicherungskopie" })
+            QVERIFY2(Text.contains(S(Stelle)), Stelle);
+
+        // It follows while open: with an exercise open, the key works and the note goes.
+        QAction* Pruefen = Form->AngemeldeteAktion(QStringLiteral("AktionAufgabePruefen"));
+        QVERIFY(Pruefen);
+        Pruefen->setVisible(true);
+        QTRY_VERIFY2(Zeilen(Fenster).contains(S("Aufgabe prüfen|")
+                         + QKeySequence(Qt::Key_F5).toString(QKeySequence::NativeText)),
+            qPrintable(Zeilen(Fenster).join(QLatin1Char('\n'))));
+        QVERIFY(
+            Zeilen(Fenster).contains(S("Fall einstellen im Aufgabenfenster|Eingabetaste")));
+        Pruefen->setVisible(false);
 
         // The window goes on working while it is open.
         Klicke(Form.get(), "ButtonRegister1Plus");

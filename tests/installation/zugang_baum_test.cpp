@@ -275,7 +275,8 @@ private slots:
         Grid->setFocus();
         QTRY_VERIFY_WITH_TIMEOUT(Grid->hasFocus(), Frist);
         QTRY_VERIFY_WITH_TIMEOUT(Fokussiert(Grid).contains(QStringLiteral("Zeile 01")), Frist);
-        QCOMPARE(Grid->currentRow(), 0);
+        // It starts on line 01, which the reader hears, not on the header row above it.
+        QCOMPARE(Grid->currentRow(), 1);
         // Whatever the window system still has to say about the focus arrives now, not after
         // the events are cleared.
         QGuiApplication::sync();
@@ -288,16 +289,16 @@ private slots:
         QVERIFY(Tabelle->focusChild()->state().focused);
 
         Ereignisse.clear();
-        QTest::keyClick(Grid, Qt::Key_Down);
+        // The first step down goes on to line 02.
         QTest::keyClick(Grid, Qt::Key_Down);
         QTest::keyClick(Grid, Qt::Key_Right);
-        QCOMPARE(Fokussiert(Grid), QStringList({ "Zeile 01", "Zeile 02", "isz" }));
+        QCOMPARE(Fokussiert(Grid), QStringList({ "Zeile 02", "isz" }));
         QCOMPARE(Grid->currentRow(), 2);
 
         QTest::keyClick(Grid, Qt::Key_Up);
         QTest::keyClick(Grid, Qt::Key_Up);
         QCOMPARE(Grid->currentRow(), 0);
-        QCOMPARE(Fokussiert(Grid).mid(3), QStringList({ "dec", "dec" }));
+        QCOMPARE(Fokussiert(Grid).mid(2), QStringList({ "dec", "dec" }));
         QTest::keyClick(Grid, Qt::Key_Down);
         QTest::keyClick(Grid, Qt::Key_Down);
 

@@ -1,6 +1,7 @@
 // The compact stand of the machine that undo keeps: loaded into another machine it gives the
 // same state and, from then on, the same behaviour as the machine it was taken from.
 #include "MaschineHilfe.h"
+#include "Standaufbau.h"
 
 #include <gtest/gtest.h>
 
@@ -128,17 +129,9 @@ TEST(StandKaputt, LaesstDieMaschineWieSieWar)
 
 // --- Bytes that no machine gives -------------------------------------------------------------
 
-// The head of a stand as Stand writes it: the current line, the capture line, the three
-// counters, then the switches.
-enum TKopf : std::size_t {
-    Zeile = 0,
-    Fangzeile = 1,
-    Register1 = 2,
-    Register2 = 3,
-    Speicher = 4,
-    Schalter = 5
-};
-enum TSchalterBit : std::uint8_t { Fang = 1, Zwang = 4, Wartet = 8, GefragtLeer = 16 };
+// The head of a stand as Stand writes it.
+using Standaufbau::Kopf;
+using Standaufbau::TSchalter;
 
 // A continuous run that waits for its ids answer: the stand with the most in it.
 TMaschine WartendeMaschine()
@@ -167,8 +160,8 @@ std::string Gelaufen() { return GelaufeneMaschine().Stand(); }
 
 std::size_t SchritteStelle(const TMaschine& M)
 {
-    return 9 + TMaschine::AnzahlFeldElemente + 3 + M.EingabeDisplay().size() + M.Meldung().size()
-        + M.Seitentext().size();
+    return Kopf::Display + TMaschine::AnzahlFeldElemente + 3 + M.EingabeDisplay().size()
+        + M.Meldung().size() + M.Seitentext().size();
 }
 
 std::string Mit(std::string S, std::size_t Stelle, std::uint8_t Byte)
@@ -185,7 +178,10 @@ std::string Ersetzt(std::string S, std::string_view Alt, std::string_view Neu)
     return S.replace(Stelle, Alt.size(), Neu);
 }
 
-std::uint8_t SchalterVon(const std::string& S) { return static_cast<std::uint8_t>(S[Schalter]); }
+std::uint8_t SchalterVon(const std::string& S)
+{
+    return static_cast<std::uint8_t>(S[Kopf::Schalter]);
+}
 
 struct TKaputtFall {
     const char* Name;
@@ -195,49 +191,49 @@ struct TKaputtFall {
 
 const TKaputtFall KaputtFaelle[] = {
     // A box waits only on a line of the table, and only in a continuous run.
-    { "box_wartet_in_zeile_26", [] { return Mit(Wartend(), Zeile, 26); } },
-    { "box_wartet_in_zeile_255", [] { return Mit(Wartend(), Zeile, 255); } },
+    { "box_wartet_in_zeile_26", [] { return Mit(Wartend(), Kopf::Zeile, 26); } },
+    { "box_wartet_in_zeile_255", [] { return Mit(Wartend(), Kopf::Zeile, 255); } },
     { "box_wartet_ohne_dauerlauf",
         [] {
             const std::string S = Wartend();
-            return Mit(S, Schalter, SchalterVon(S) & ~Zwang);
+            return Mit(S, Kopf::Schalter, SchalterVon(S) & ~TSchalter::Zwang);
         } },
     // The capture line is one a line button chose.
-    { "fangzeile_26", [] { return Mit(Gelaufen(), Fangzeile, 26); } },
+    { "fangzeile_26", [] { return Mit(Gelaufen(), Kopf::Fangzeile, 26); } },
     { "zeilenfang_offen_in_zeile_26",
         [] {
-            const std::string S = Mit(Gelaufen(), Fangzeile, 26);
-            return Mit(S, Schalter, SchalterVon(S) | Fang);
+            const std::string S = Mit(Gelaufen(), Kopf::Fangzeile, 26);
+            return Mit(S, Kopf::Schalter, SchalterVon(S) | TSchalter::Jump);
         } },
     { "zeilenfang_offen_ohne_zeile",
         [] {
-            const std::string S = Mit(Gelaufen(), Fangzeile, 0);
-            return Mit(S, Schalter, SchalterVon(S) | Fang);
+            const std::string S = Mit(Gelaufen(), Kopf::Fangzeile, 0);
+            return Mit(S, Kopf::Schalter, SchalterVon(S) | TSchalter::Jump);
         } },
-    { "register1_9", [] { return Mit(Gelaufen(), Register1, 9); } },
-    { "register2_200", [] { return Mit(Gelaufen(), Register2, 200); } },
-    { "speicherregister_9", [] { return Mit(Gelaufen(), Speicher, 9); } },
+    { "register1_9", [] { return Mit(Gelaufen(), Kopf::Register1, 9); } },
+    { "register2_200", [] { return Mit(Gelaufen(), Kopf::Register2, 200); } },
+    { "speicherregister_9", [] { return Mit(Gelaufen(), Kopf::Speicher, 9); } },
     { "unbekannter_schalter_64",
         [] {
             const std::string S = Gelaufen();
-            return Mit(S, Schalter, SchalterVon(S) | 64);
+            return Mit(S, Kopf::Schalter, SchalterVon(S) | 64);
         } },
     { "unbekannter_schalter_128",
         [] {
             const std::string S = Gelaufen();
-            return Mit(S, Schalter, SchalterVon(S) | 128);
+            return Mit(S, Kopf::Schalter, SchalterVon(S) | 128);
         } },
     // Whether the run has opened boxes since its last lds is written only while one waits, and
     // must agree with the boxes it names.
     { "keine_box_gefragt_ohne_wartende_box",
         [] {
             const std::string S = Gelaufen();
-            return Mit(S, Schalter, SchalterVon(S) | GefragtLeer);
+            return Mit(S, Kopf::Schalter, SchalterVon(S) | TSchalter::GefragtLeer);
         } },
     { "keine_box_gefragt_und_doch_eine",
         [] {
             const std::string S = Wartend();
-            return Mit(S, Schalter, SchalterVon(S) | GefragtLeer);
+            return Mit(S, Kopf::Schalter, SchalterVon(S) | TSchalter::GefragtLeer);
         } },
     // The last byte of the record of boxes has room for bits beyond its states.
     { "box_jenseits_der_zustaende",

@@ -141,17 +141,23 @@ test('bevor die Maschine bereit ist: Statuszeile leer, Knöpfe gesperrt', async 
 });
 
 test('kleiner Bildschirm: das ganze Fenster verkleinert, nichts umgebrochen', () => Mit(async (p) => {
-  const Lagen = () => p.evaluate(() => ['BitBtnStart', 'ButtonZeile25', 'MemoAnleitung', 'StatusBarPanel1'].map((i) => {
-    const r = document.getElementById(i).getBoundingClientRect();
-    return [r.left, r.top, r.width, r.height];
-  }));
+  // Measured in the window's own frame: the menu's bar above it stays as it is.
+  const Lagen = () => p.evaluate(() => {
+    const F = document.getElementById('FormBrimlo').getBoundingClientRect();
+    return ['BitBtnStart', 'ButtonZeile25', 'MemoAnleitung', 'StatusBarPanel1'].map((i) => {
+      const r = document.getElementById(i).getBoundingClientRect();
+      return [(r.left - F.left) / F.width, (r.top - F.top) / F.height, r.width / F.width, r.height / F.height];
+    }).concat([[F.width / F.height, 0, 0, 0]]);
+  });
+  const Breite = () => p.$eval('#FormBrimlo', (f) => f.getBoundingClientRect().width);
   const Gross = await Lagen();
+  const GrossBreite = await Breite();
   await p.setViewport({ width: 554, height: 400 });
-  await p.waitForFunction(() => getComputedStyle(document.getElementById('Rahmen')).transform !== 'none');
+  await p.waitForFunction((b) => document.getElementById('FormBrimlo').getBoundingClientRect().width < b, {}, GrossBreite);
+  assert.ok(await Breite() <= 554);
   const Klein = await Lagen();
-  const f = 554 / 1108;
   for (let i = 0; i < Gross.length; ++i)
-    for (let j = 0; j < 4; ++j) assert.ok(Math.abs(Klein[i][j] - Gross[i][j] * f) < 0.5, `${i} ${j}: ${Klein[i][j]} ${Gross[i][j]}`);
+    for (let j = 0; j < 4; ++j) assert.ok(Math.abs(Klein[i][j] - Gross[i][j]) < 0.002, `${i} ${j}: ${Klein[i][j]} ${Gross[i][j]}`);
   await p.click('#ButtonRegister2Plus');
   assert.equal((await Lesen(p)).lampen[1][0], true);
 }));
@@ -164,7 +170,7 @@ function AufgabenTitel() {
 }
 
 async function Menuepunkt(p, Text) {
-  for (const e of await p.$$('#Kontextmenue [role=menuitem]'))
+  for (const e of await p.$$('#Kontextmenue [role^=menuitem]'))
     if (await e.evaluate((x) => x.firstChild.textContent) === Text) return e.click();
   assert.fail(`kein Menüpunkt „${Text}“`);
 }
@@ -177,10 +183,12 @@ test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen
     await Mit(async (p) => {
       // Nothing to restore yet.
       await p.evaluate(() => document.getElementById('StringGridComputer').dispatchEvent(new MouseEvent('contextmenu', { clientX: 50, clientY: 50, bubbles: true })));
-      const Eintraege = await p.$$eval('#Kontextmenue [role=menuitem]', (l) => l.map((e) => e.firstChild.textContent));
+      const Eintraege = await p.$$eval('#Kontextmenue [role^=menuitem]', (l) => l.map((e) => e.firstChild.textContent));
       assert.deepEqual(Eintraege, ['Programm öffnen …', 'Programm speichern', 'Programm speichern unter …', 'Herunterzählen', 'Addieren',
         'Subtrahieren', 'Multiplizieren', 'Vergleichen', 'Text anzeigen', 'Letztes Programm wiederherstellen',
-        'Aufgabe öffnen …', ...AufgabenTitel()]);
+        'Aufgabe öffnen …', ...AufgabenTitel(), 'Rückgängig', 'Wiederholen', 'Langsam ausführen', '1 Schritt pro Sekunde',
+        '2 Schritte pro Sekunde', '5 Schritte pro Sekunde', '10 Schritte pro Sekunde', 'Größer', 'Kleiner', '100 %', '125 %',
+        '150 %', '175 %', '200 %', 'Hoher Kontrast', 'Tastatur und Maus …']);
       await Menuepunkt(p, 'Letztes Programm wiederherstellen');
       assert.equal((await Lesen(p)).meldung, 'Datei: Es gibt kein gespeichertes letztes Programm.');
 
