@@ -40,7 +40,6 @@ std::unique_ptr<TFormBrimlo> Gezeigt(int Prozent)
 {
     auto Form = std::make_unique<TFormBrimlo>();
     DialogportSetzen(&Skript());
-    Form->SetzeDialoge(&Skript());
     Skript().Leeren();
     AnbautenErzeugen(*Form);
     if (Prozent != 100)
