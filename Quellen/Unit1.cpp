@@ -239,6 +239,12 @@ bool TFormBrimlo::Ausfuehren(
     return true;
 }
 
+void TFormBrimlo::Ansagen(const QString& Text, bool Woertlich)
+{
+    if (isVisible())
+        Zugang::Ansagen(StatusBar, Text, Woertlich);
+}
+
 TAusfuehren TFormBrimlo::Ausfuehrer()
 {
     return [this](TAktionsart Art, std::string_view Name, const std::function<void()>& Handler) {

@@ -78,6 +78,10 @@ public:
     // The same for the session's parts, which name their actions themselves.
     TAusfuehren Ausfuehrer();
 
+    // Has a screen reader say Text now, as the status bar's message, in its spoken form; with
+    // Woertlich as it is given (already spoken form).
+    void Ansagen(const QString& Text, bool Woertlich = false);
+
     // An addition's action: its shortcut works wherever the focus is in the window, and it is
     // an entry of the context menu in its section (a submenu when it has a menu()). Id names
     // it for AngemeldeteAktion; without one, the object name of the action (or of its menu)

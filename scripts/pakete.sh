@@ -29,4 +29,4 @@ BRIMLO_TEST_PAKETE+=(python3-pyatspi at-spi2-core xvfb xauth dbus-daemon dbus-bi
 BRIMLO_TEST_PAKETE+=(appstream desktop-file-utils lintian dpkg-dev file man-db shared-mime-info)   # install and package checks
 BRIMLO_BAU_PAKETE+=(qt6-translations-l10n)   # the toolkit's German buttons and menus
 BRIMLO_TEST_PAKETE+=(clang libclang-rt-14-dev)   # fuzz targets: libFuzzer and the sanitizer runtimes
-BRIMLO_WEB_PAKETE=(emscripten chromium cmake ninja-build libgtest-dev)   # the web page and its browser tests
+BRIMLO_WEB_PAKETE=(emscripten chromium firefox-esr cmake ninja-build libgtest-dev)   # the web page and its browser tests

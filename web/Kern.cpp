@@ -615,3 +615,23 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_hilfe(const char* Menue, const char* Fen
     return Ausgabe.c_str();
 }
 }
+
+// What a link needs: the file of a built-in exercise, and whether an exercise would load its
+// template over the program (the page asks first when that program was changed).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* brimlo_aufgaben_text(int i)
+{
+    Ausgabe = i < 0 || static_cast<std::size_t>(i) >= Aufgaben.size()
+        ? std::string()
+        : std::string(Aufgaben[static_cast<std::size_t>(i)].Text);
+    return Ausgabe.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int brimlo_aufgabe_hat_vorlage(const char* Bytes, int Laenge)
+{
+    const Lektionstexte::TAufgabeGelesen G
+        = Lektionstexte::AufgabeLesen(std::string_view(Bytes, static_cast<std::size_t>(Laenge)), "");
+    return G.Aufgabe && G.Aufgabe->Vorlage ? 1 : 0;
+}
+}

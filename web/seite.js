@@ -46,8 +46,9 @@ var Brimlo = (function () {
   const E = {}; // elements by id
   let Gemerkt = ''; // the file name Strg+S saves under, once chosen
   let LetzteKopie = null;
-  let Sitzungsanfang = null;
-  let KopieVerschoben = false;
+  let KopieVerschoben = false; // whether this tab has changed anything yet
+  let Stand = null; // the program as last opened or saved
+  let AufgabeQuelle = null; // the open exercise's file
 
   function El(Art, Eltern, Id, Klasse) {
     const e = document.createElement(Art);
@@ -91,6 +92,7 @@ var Brimlo = (function () {
     try { return f(p); } finally { Module._free(p); }
   }
   function Utf8Laenge(s) { return Module.lengthBytesUTF8(s); }
+  function ProgrammText() { return MitText('', function (p) { return Text(Module._brimlo_programm(p)); }); }
   // As much of a file as the core needs: one byte beyond its largest file is enough to refuse it.
   function Lesegrenze() { return Bereit ? Module._brimlo_groesste_datei() + 1 : 0; }
   function MitBytes(Bytes, f) {
@@ -207,7 +209,7 @@ var Brimlo = (function () {
   function DateiOeffnen(Datei) {
     const Leser = new FileReader();
     Leser.onload = function () {
-      if (Oeffnen(new Uint8Array(Leser.result), Datei.name, 0)) Gemerkt = Datei.name;
+      if (Oeffnen(new Uint8Array(Leser.result), Datei.name, 0)) { Gemerkt = Datei.name; Stand = ProgrammText(); }
     };
     Leser.readAsArrayBuffer(Datei.slice(0, Lesegrenze()));
   }
@@ -227,6 +229,7 @@ var Brimlo = (function () {
   }
   function Herunterladen(Name) {
     const Inhalt = MitText(Name, function (p) { return Text(Module._brimlo_programm(p)); });
+    Stand = Inhalt;
     const a = document.createElement('a');
     a.href = URL.createObjectURL(new Blob([Inhalt], { type: 'text/plain;charset=utf-8' }));
     a.download = Name;
@@ -245,35 +248,143 @@ var Brimlo = (function () {
     Herunterladen(Name);
   }
 
-  // The recovery copy: the program after every change, in the browser's storage. The copy a
-  // session starts with is what restoring brings back; the first change keeps it aside.
+  // --- The recovery copies ------------------------------------------------------------------
+  // Each tab keeps its own copy of the program after every change, under its own key, so that
+  // tabs never overwrite each other's work. A tab holds a lock while it is open; the copies of
+  // tabs without one are those of closed tabs (or, where there are no locks, of tabs that said
+  // so as they went). A reloaded tab is a new one and knows its previous id from its session
+  // storage. Of the closed tabs, the newest ten copies stay.
+  const Vorsatz = 'brimlo.kopie.';
+  const Behalten = 10;
+  const TabId = Date.now().toString(36) + Math.random().toString(36).slice(2, 8);
+  let Vorgaenger = null;
+  let SicherungsGrund = ''; // why no copy can be kept, as the menu says it
+  let Angeboten = null; // the copy the bar offers
+
+  function Grund(e) {
+    if (e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' || e.code === 22))
+      return 'der Speicher des Browsers ist voll';
+    if (e && e.name === 'SecurityError') return 'der Browser erlaubt der Seite keinen Speicher';
+    return 'der Browser bietet der Seite keinen Speicher';
+  }
+  function Schreiben(Schluessel, Wert) {
+    try {
+      localStorage.setItem(Schluessel, Wert);
+      SicherungsGrund = '';
+      return true;
+    } catch (e) {
+      SicherungsGrund = Grund(e);
+      return false;
+    }
+  }
+  let KopieZeit = 0;
+  function Kopie(Text) {
+    KopieZeit = Date.now();
+    return JSON.stringify({ zeit: KopieZeit, text: Text, offen: true });
+  }
+  // Every copy but this tab's, newest first.
+  function Kopien() {
+    const Liste = [];
+    try {
+      for (let i = 0; i < localStorage.length; ++i) {
+        const k = localStorage.key(i);
+        if (!k || !k.startsWith(Vorsatz) || k === Vorsatz + TabId) continue;
+        try {
+          const r = JSON.parse(localStorage.getItem(k));
+          if (r && typeof r.text === 'string') { r.id = k.slice(Vorsatz.length); Liste.push(r); }
+        } catch (e) { /* not ours to read */ }
+      }
+    } catch (e) { /* no storage: no copies */ }
+    return Liste.sort(function (a, b) { return b.zeit - a.zeit; });
+  }
+  // The copies of closed tabs, newest first, to f.
+  function Geschlossene(f) {
+    const Liste = Kopien();
+    const Ohne = function (Offen) { f(Liste.filter(function (k) { return !Offen(k); })); };
+    if (!Liste.length || !(navigator.locks && navigator.locks.query)) { Ohne(function (k) { return k.offen; }); return; }
+    navigator.locks.query().then(function (Stand_) {
+      const Gehalten = new Set(Stand_.held.map(function (l) { return l.name; }));
+      Ohne(function (k) { return Gehalten.has(Vorsatz + k.id); });
+    }, function () { Ohne(function (k) { return k.offen; }); });
+  }
+  function SicherungAnfangen() {
+    try {
+      Vorgaenger = sessionStorage.getItem('brimlo.tab');
+      sessionStorage.setItem('brimlo.tab', TabId);
+    } catch (e) { /* the tab just has no past */ }
+    if (navigator.locks && navigator.locks.request)
+      navigator.locks.request(Vorsatz + TabId, function () { return new Promise(function () {}); }).catch(function () {});
+    // Whether a copy can be kept at all, before the first change needs one.
+    if (Schreiben('brimlo.probe', '1')) try { localStorage.removeItem('brimlo.probe'); } catch (e) { /* written is enough */ }
+    // The single copy of earlier versions of the page counts as a closed tab's.
+    try {
+      const Alt = localStorage.getItem('brimlo.letztes');
+      if (Alt !== null) {
+        localStorage.setItem(Vorsatz + 'frueher', JSON.stringify({ zeit: 0, text: Alt, offen: false }));
+        localStorage.removeItem('brimlo.letztes');
+        localStorage.removeItem('brimlo.voriges');
+      }
+    } catch (e) { /* then it stays where it was */ }
+    // A copy is as new as its last change; going, the tab only says it is closed.
+    window.addEventListener('pagehide', function () {
+      if (KopieVerschoben) Schreiben(Vorsatz + TabId, JSON.stringify({ zeit: KopieZeit, text: LetzteKopie, offen: false }));
+    });
+    Geschlossene(function (Liste) {
+      Liste.slice(Behalten).forEach(function (k) { try { localStorage.removeItem(Vorsatz + k.id); } catch (e) { /* stays */ } });
+      // After a reload this tab's previous copy, on a new visit the newest one; each is offered once.
+      const K = Liste.find(function (k) { return k.id === Vorgaenger; }) || Liste[0];
+      if (!K || K.angeboten || KopieVerschoben) return;
+      Liste.slice(0, Behalten).forEach(function (k) {
+        if (k.angeboten) return;
+        k.angeboten = true;
+        const id = k.id; delete k.id;
+        try { localStorage.setItem(Vorsatz + id, JSON.stringify(k)); } catch (e) { /* offered again next time */ }
+      });
+      Angeboten = K;
+      E.Sitzungsleiste.hidden = false;
+      Einpassen();
+    });
+  }
+  function LeisteZu() {
+    Angeboten = null;
+    if (!E.Sitzungsleiste.hidden) { E.Sitzungsleiste.hidden = true; Einpassen(); }
+  }
+  function Zurueckholen(K) {
+    if (!Bereit || Z.wartet) return;
+    if (Oeffnen(new TextEncoder().encode(K.text), 'letztes.brimlo', 2)) Stand = ProgrammText();
+    Gemerkt = '';
+  }
+
+  // The program after every change, undo too; the state a tab starts with is nothing to keep.
   function Sichern() {
     if (!Bereit) return;
-    const Text1 = MitText('', function (p) { return Text(Module._brimlo_programm(p)); });
+    const Text1 = ProgrammText();
     if (LetzteKopie === null) { LetzteKopie = Text1; return; }
     if (Text1 === LetzteKopie) return;
     LetzteKopie = Text1;
-    try {
-      if (!KopieVerschoben && Sitzungsanfang !== null) localStorage.setItem('brimlo.voriges', Sitzungsanfang);
-      KopieVerschoben = true;
-      localStorage.setItem('brimlo.letztes', Text1);
-    } catch (e) { /* storage full or switched off: the page works on without a copy */ }
+    KopieVerschoben = true;
+    Schreiben(Vorsatz + TabId, Kopie(Text1));
   }
+  // „Letztes Programm wiederherstellen“: the newest copy of a closed tab, never one of a tab
+  // still open.
   function Wiederherstellen() {
     if (!Bereit || Z.wartet) return;
-    if (Sitzungsanfang === null) {
-      Module._brimlo_keine_sicherung();
-      Nachher();
-      return;
-    }
-    Oeffnen(new TextEncoder().encode(Sitzungsanfang), 'letztes.brimlo', 2);
-    Gemerkt = '';
+    Geschlossene(function (Liste) {
+      if (!Liste.length) {
+        Module._brimlo_keine_sicherung();
+        Nachher();
+        return;
+      }
+      LeisteZu();
+      Zurueckholen(Liste[0]);
+    });
   }
   function Beispiel(i) {
     if (!Bereit || Z.wartet) return;
     Module._brimlo_beispiel(i);
     Gemerkt = '';
     Nachher();
+    Stand = ProgrammText();
   }
 
   // --- Exercises ---------------------------------------------------------------------------
@@ -305,6 +416,7 @@ var Brimlo = (function () {
     Z.textContent = A.zusammenfassung; Z.className = '';
     if (!F.contains(document.activeElement)) AufgabeHerkunft = document.activeElement;
     if (!F.open) F.show();
+    Einklappen(false);
     document.getElementById('KnopfPruefen').focus();
   }
   function FallWaehlen(n) {
@@ -341,20 +453,87 @@ var Brimlo = (function () {
   }
   function AufgabeDatei(Datei) {
     const Leser = new FileReader();
-    Leser.onload = function () {
-      const Ok = MitBytes(new Uint8Array(Leser.result), function (p, n) {
-        return MitText(Datei.name, function (q) { return Module._brimlo_aufgabe_oeffnen(p, n, q); });
+    Leser.onload = function () { AufgabeAusBytes(new Uint8Array(Leser.result), Datei.name); };
+    Leser.readAsArrayBuffer(Datei.slice(0, Lesegrenze()));
+  }
+  // An exercise from a file or a link.
+  function AufgabeAusBytes(Bytes, Name) {
+    if (!Bereit || Z.wartet) return;
+    Nachfragen(Bytes, function () {
+      const Ok = MitBytes(Bytes, function (p, n) {
+        return MitText(Name, function (q) { return Module._brimlo_aufgabe_oeffnen(p, n, q); });
       });
       Nachher();
-      if (Ok) AufgabeZeigen();
-    };
-    Leser.readAsArrayBuffer(Datei.slice(0, Lesegrenze()));
+      if (Ok) AufgabeGeoeffnet(Bytes);
+    });
   }
   function EingebauteAufgabe(i) {
     if (!Bereit || Z.wartet) return;
-    const Ok = Module._brimlo_aufgaben_oeffnen(i);
-    Nachher();
-    if (Ok) AufgabeZeigen();
+    const Bytes = new TextEncoder().encode(Text(Module._brimlo_aufgaben_text(i)));
+    Nachfragen(Bytes, function () {
+      const Ok = Module._brimlo_aufgaben_oeffnen(i);
+      Nachher();
+      if (Ok) AufgabeGeoeffnet(Bytes);
+    });
+  }
+  function AufgabeGeoeffnet(Bytes) {
+    AufgabeQuelle = Bytes;
+    if (HatVorlage(Bytes)) { Stand = ProgrammText(); Gemerkt = ''; }
+    AufgabeZeigen();
+  }
+  function HatVorlage(Bytes) { return MitBytes(Bytes, function (p, n) { return Module._brimlo_aufgabe_hat_vorlage(p, n); }) === 1; }
+  // An exercise's template replaces the program: a program changed since it was opened or
+  // saved is replaced only when the user says so.
+  function Nachfragen(Bytes, f) {
+    if (ProgrammText() === Stand || !HatVorlage(Bytes)) { f(); return; }
+    const Box = document.getElementById('ErsetzenBox');
+    Box.returnValue = '';
+    Box.onclose = function () { Box.onclose = null; if (Box.returnValue === 'ersetzen') f(); };
+    Box.showModal();
+  }
+
+  // --- Links ---------------------------------------------------------------------------------
+
+  // A file in a link: its bytes in base64url without padding.
+  function AlsLink(Bytes) {
+    let s = '';
+    for (let i = 0; i < Bytes.length; i += 8192) s += String.fromCharCode.apply(null, Bytes.subarray(i, i + 8192));
+    return btoa(s).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  }
+  // What is no base64url gives no bytes, which the reader then refuses as it refuses an empty file.
+  function AusLink(Daten) {
+    if (!/^[A-Za-z0-9_-]*$/.test(Daten) || Daten.length % 4 === 1) return new Uint8Array(0);
+    const s = atob(Daten.replace(/-/g, '+').replace(/_/g, '/') + '==='.slice((Daten.length + 3) % 4));
+    const Bytes = new Uint8Array(s.length);
+    for (let i = 0; i < s.length; ++i) Bytes[i] = s.charCodeAt(i);
+    return Bytes;
+  }
+  // index.html#programm=DATEN and #aufgabe=DATEN open as the file would; the messages name the
+  // link. The part after # goes once it is read, so that a reload does not open it again.
+  function LinkOeffnen() {
+    const m = /^#(programm|aufgabe)=(.*)$/.exec(location.hash);
+    if (!m || !Bereit) return;
+    history.replaceState(null, '', location.href.replace(/#.*$/, ''));
+    const Bytes = AusLink(m[2]);
+    if (m[1] === 'aufgabe') AufgabeAusBytes(Bytes, 'Link');
+    else if (Oeffnen(Bytes, 'Link', 0)) { Gemerkt = ''; Stand = ProgrammText(); }
+  }
+  function Link() {
+    const Aufgabe = E.Aufgabenfenster.open && AufgabeQuelle;
+    const Bytes = Aufgabe ? AufgabeQuelle : new TextEncoder().encode(ProgrammText());
+    return location.href.replace(/#.*$/, '') + (Aufgabe ? '#aufgabe=' : '#programm=') + AlsLink(Bytes);
+  }
+  function LinkKopieren() {
+    if (!Bereit) return;
+    const L = Link();
+    const Notweg = function () {
+      const t = El('textarea', document.body);
+      t.value = L; t.select();
+      try { document.execCommand('copy'); } catch (e) { /* nothing else is left to try */ }
+      t.remove();
+    };
+    if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(L).catch(Notweg);
+    else Notweg();
   }
 
   // --- The lesson's own settings: undo, the slow run, size, contrast, help ---------------------
@@ -483,9 +662,12 @@ var Brimlo = (function () {
       { Text: 'Programm öffnen …', Tasten: ['Strg+O'], f: function () { E.DateiWahl.click(); } },
       { Text: 'Programm speichern', Tasten: ['Strg+S'], f: function () { Speichern(false); } },
       { Text: 'Programm speichern unter …', Tasten: ['Strg+Umschalt+S'], f: function () { Speichern(true); } },
+      { Text: 'Link kopieren', f: LinkKopieren },
       { Trenner: true },
       { Text: 'Beispiele', Gruppe: Beispiele },
       { Text: 'Letztes Programm wiederherstellen', f: Wiederherstellen },
+      // Where the browser keeps nothing, the menu says so and why, as the desktop's does.
+      ...(SicherungsGrund ? [{ Text: 'Keine Sicherungskopie: ' + SicherungsGrund, Aus: true, f: function () {} }] : []),
       { Trenner: true },
       { Text: 'Aufgabe öffnen …', f: function () { document.getElementById('AufgabenWahl').click(); } },
       { Text: 'Aufgaben', Gruppe: Aufgaben },
@@ -594,6 +776,11 @@ var Brimlo = (function () {
     E.Kontextmenue = document.getElementById('Kontextmenue');
     E.DateiWahl = document.getElementById('DateiWahl');
     E.InputBox = document.getElementById('InputBox');
+    E.Aufgabenfenster = document.getElementById('Aufgabenfenster');
+    E.Leiste = document.getElementById('Leiste');
+    E.Sitzungsleiste = document.getElementById('Sitzungsleiste');
+    document.getElementById('SitzungWiederherstellen').addEventListener('click', function () { const K = Angeboten; LeisteZu(); if (K) Zurueckholen(K); });
+    document.getElementById('SitzungVerwerfen').addEventListener('click', LeisteZu);
     // In the desktop's keyboard order, which is also the order a screen reader reads.
     const Computer = Panel('PanelComputer', 'Computer', 16, 24, 464, 680);
     Computer.classList.add('Arial');
@@ -764,8 +951,23 @@ var Brimlo = (function () {
       const f = ev.dataTransfer && ev.dataTransfer.files;
       if (f && f.length && Bereit) (/\.brimlo-aufgabe$/i.test(f[0].name) ? AufgabeDatei : DateiOeffnen)(f[0]);
     });
-    window.addEventListener('resize', Einpassen);
-    Einpassen();
+    document.getElementById('AufgabeEinklappen').addEventListener('click', function () { Einklappen(!Eingeklappt); });
+    E.Aufgabenfenster.addEventListener('close', function () { Einpassen(); });
+    // The size of the page is read as the browser lays it out anyway: asking for it while
+    // building would lay the page out once more before it is shown.
+    const Flaeche = document.getElementById('Flaeche');
+    if (typeof ResizeObserver === 'function') {
+      new ResizeObserver(function (Eintraege) {
+        const r = Eintraege[Eintraege.length - 1].contentRect;
+        Platz = { Breite: r.width, Hoehe: r.height };
+        Einpassen();
+      }).observe(Flaeche);
+      // The browser's zoom alone may leave the size in CSS pixels as it was.
+      window.addEventListener('resize', Einpassen);
+    } else {
+      window.addEventListener('resize', function () { Platz = { Breite: innerWidth, Hoehe: innerHeight }; Einpassen(); });
+      requestAnimationFrame(function () { Platz = { Breite: innerWidth, Hoehe: innerHeight }; Einpassen(); });
+    }
   }
 
   // The page's keys, before anything else hears them. Each one the page handles is kept from the
@@ -899,19 +1101,71 @@ var Brimlo = (function () {
     });
   }
 
-  // On a screen smaller than the window the whole window shrinks; it never reflows. The
-  // browser's zoom is the user's and stays: the window is fitted to the screen as it was at
-  // 100 %, and Brimlo's own size comes on top.
-  const Leiste = 32;
+  // The window scales as a whole to the room it has and never reflows: up to its own size on a
+  // larger screen, smaller on a smaller one. The browser's zoom is the user's and stays: the
+  // window is fitted to the screen as it was at 100 %, and Brimlo's own size comes on top. An
+  // open exercise goes beside the window on a wide screen and below it on a tall one; folded,
+  // only its title bar stays, below the window.
+  const Leiste = 32; // the menu's bar, and the bar that offers the last session
+  const Breite = 1108, Hoehe = 735, Luft = 4, Seite = 280, Zu = 26;
   const GrundDpr = window.devicePixelRatio || 1;
+  let Platz = null;
+  let Eingeklappt = false;
   function Einpassen() {
+    if (!Platz) return;
+    const F = E.Aufgabenfenster;
     const Zoom = (window.devicePixelRatio || 1) / GrundDpr;
-    const Passend = Math.min(1, innerWidth * Zoom / 1108, (innerHeight - Leiste) * Zoom / 735);
-    const s = Passend * Groesse / 100;
+    const Oben = Leiste + (E.Sitzungsleiste.hidden ? 0 : Leiste);
+    const W = Platz.Breite, Gesamt = Platz.Hoehe, H = Gesamt - Oben;
+    const Mass = function (w, h) { return Math.max(0.1, Math.min(1, w * Zoom / Breite, h * Zoom / Hoehe)) * Groesse / 100; };
+    const Darunter = function (s, h) { const y = Oben + Hoehe * s + Luft; return { x: 0, y: y, w: W, h: Math.max(h, Gesamt - y) }; };
+    let s, Lage = null;
+    if (!F.open) {
+      s = Mass(W, H);
+    } else if (Eingeklappt) {
+      s = Mass(W, H - Zu - Luft);
+      Lage = Darunter(s, Zu);
+      Lage.h = Zu;
+    } else if (W > Gesamt) {
+      s = Mass(W - Math.min(440, Math.max(Seite, Math.round(W * 0.3))) - Luft, H);
+      const x = Breite * s + Luft;
+      // Enlarged beyond the screen, the window leaves no room beside it.
+      Lage = x + Seite <= W ? { x: x, y: Oben, w: W - x, h: H } : Darunter(s, 320);
+    } else {
+      const Unten = Math.min(H * 0.4, 320);
+      s = Mass(W, H - Unten - Luft);
+      Lage = Darunter(s, Unten);
+    }
     const R = document.getElementById('Rahmen');
     R.style.transform = s !== 1 ? 'scale(' + s + ')' : '';
-    R.style.width = 1108 * s + 'px';
-    R.style.height = 735 * s + 'px';
+    R.style.width = Breite * s + 'px';
+    R.style.height = Hoehe * s + 'px';
+    if (Lage) {
+      F.style.left = Lage.x + 'px'; F.style.top = Lage.y + 'px';
+      F.style.width = Lage.w + 'px'; F.style.height = Lage.h + 'px';
+    }
+  }
+  function Einklappen(Ja) {
+    Eingeklappt = Ja;
+    const K = document.getElementById('AufgabeEinklappen');
+    K.setAttribute('aria-expanded', Ja ? 'false' : 'true');
+    K.textContent = Ja ? 'Ausklappen' : 'Einklappen';
+    E.Aufgabenfenster.classList.toggle('Eingeklappt', Ja);
+    Einpassen();
+  }
+
+  // Served over http or https, the page is kept for use with no network and can go on a home
+  // screen. Opened from disk it is there anyway, and needs neither.
+  function Vorhalten() {
+    if (!/^https?:$/.test(location.protocol)) return;
+    [['manifest', 'brimlo.webmanifest'], ['apple-touch-icon', 'symbol-256.png']].forEach(function ([Art, Datei]) {
+      const l = document.createElement('link');
+      l.rel = Art; l.href = Datei;
+      document.head.appendChild(l);
+    });
+    if (!('serviceWorker' in navigator)) return;
+    const Anmelden = function () { navigator.serviceWorker.register('dienst.js').catch(function () { /* the page works on without */ }); };
+    if (document.readyState === 'complete') Anmelden(); else window.addEventListener('load', Anmelden);
   }
 
   Aufbauen();
@@ -925,7 +1179,6 @@ var Brimlo = (function () {
       E.FormBrimlo.setAttribute('aria-label', Zugang.fenster);
       Lampentext = { an: Zugang.lampeAn, aus: Zugang.lampeAus };
       Object.entries(Zugang.beschreibungen).forEach(function ([Id, Beschreibung]) { E[Id].setAttribute('aria-description', Beschreibung); });
-      try { Sitzungsanfang = localStorage.getItem('brimlo.letztes'); } catch (e) { Sitzungsanfang = null; }
       const Tempo = Number(Gemerkt_('brimlo.tempo'));
       if (Tempo) Module._brimlo_tempo_setzen(Tempo);
       Bereit = true;
@@ -935,8 +1188,13 @@ var Brimlo = (function () {
       // The column a screen reader names by the header's spoken form.
       const Kopf = E.StringGridComputer.rows[0].cells[2];
       Kopf.setAttribute('aria-label', Sprechform(Kopf.textContent));
+      Stand = ProgrammText();
       Sichern();
+      SicherungAnfangen();
+      LinkOeffnen();
+      window.addEventListener('hashchange', LinkOeffnen);
       document.documentElement.dataset.bereit = 'true';
+      Vorhalten();
       if (typeof performance !== 'undefined') window.BrimloBereitNach = performance.now();
     },
     Zustand: function () { return Z; },

@@ -6,16 +6,19 @@
 
 #include "Aufgabe.h"
 #include "Dialoge.h"
+#include "Fallsprache.h"
 #include "Lektionstexte.h"
 #include "Programmdatei.h"
 #include "Unit1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QShortcut>
 #include <QUrl>
 
 using namespace Dateiarbeit;
@@ -46,6 +49,15 @@ TAufgaben::TAufgaben(TFormBrimlo& Form)
     AktionPruefen->setShortcut(QKeySequence(Qt::Key_F5));
     AktionPruefen->setVisible(false);
     connect(AktionPruefen, &QAction::triggered, this, &TAufgaben::Pruefen);
+
+    AktionWechseln
+        = new QAction(QStringLiteral("Zwischen Hauptfenster und Aufgabe wechseln"), this);
+    AktionWechseln->setObjectName(QStringLiteral("AktionAufgabeWechseln"));
+    AktionWechseln->setShortcut(QKeySequence(Qt::Key_F6));
+    AktionWechseln->setShortcutContext(Qt::WindowShortcut);
+    AktionWechseln->setVisible(false);
+    connect(AktionWechseln, &QAction::triggered, this, &TAufgaben::Wechseln);
+    Form.addAction(AktionWechseln);
 
     Form.AktionAnmelden(AktionOeffnen, TBereich::Aufgabe);
     Form.AktionAnmelden(Aufgabenmenue->menuAction(), TBereich::Aufgabe);
@@ -164,15 +176,21 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
     // no exercise window any more: so it is compared by its address alone, never read through
     // Offen.
     connect(Neu, &QObject::destroyed, this, [this](QObject* Weg) {
-        if (Offen.isNull() || OffenesFenster == Weg)
+        if (Offen.isNull() || OffenesFenster == Weg) {
             AktionPruefen->setVisible(false);
+            AktionWechseln->setVisible(false);
+        }
         // Only the newest window's end closes the exercise: an older one may go after it.
         if (OffenesFenster == Weg)
             Form.Sitzung().Uebung().Schliessen();
     });
+    Neu->addAction(AktionWechseln);
+    auto* Zurueck = new QShortcut(QKeySequence(Qt::Key_Escape), Neu);
+    connect(Zurueck, &QShortcut::activated, this, &TAufgaben::ZumHauptfenster);
     Offen = Neu;
     OffenesFenster = Neu;
     AktionPruefen->setVisible(true);
+    AktionWechseln->setVisible(true);
     Neu->Platzieren(Form, Form.Bedienbreite());
     Neu->show();
     return true;
@@ -195,7 +213,32 @@ void TAufgaben::FallEinstellen(int Nummer)
     if (!Offen || !Form.Sitzung().Uebung().FallEinstellen(Nummer, Form.Ausfuehrer()))
         return;
     // The main window's message repeated where the pupil clicked; a screen reader hears it once,
-    // from the main window's status bar.
+    // from the main window's status bar, and then what the case set.
     if (Offen)
         Offen->MeldungZeigen(Q(Form.Maschine().Meldung()));
+    Form.Ansagen(
+        Q(Fallsprache::Vorher(
+            Form.Sitzung().Uebung().Aufgabe().Faelle[static_cast<std::size_t>(Nummer - 1)])),
+        true);
+}
+
+void TAufgaben::Wechseln()
+{
+    if (!Offen)
+        return;
+    if (QApplication::activeWindow() == Offen) {
+        ZumHauptfenster();
+        return;
+    }
+    Offen->setWindowState(Offen->windowState() & ~Qt::WindowMinimized);
+    Offen->show();
+    Offen->raise();
+    Offen->activateWindow();
+}
+
+void TAufgaben::ZumHauptfenster()
+{
+    Form.setWindowState(Form.windowState() & ~Qt::WindowMinimized);
+    Form.raise();
+    Form.activateWindow();
 }

@@ -25,6 +25,9 @@ public:
 
     QAction* AktionOeffnen = nullptr; // "Aufgabe öffnen …"
     QAction* AktionPruefen = nullptr; // F5; there only while an exercise is open
+    // F6 from either window to the other, while an exercise is open; Escape in the exercise
+    // window goes back to the main window. No entry of the menu, but in the help's list.
+    QAction* AktionWechseln = nullptr;
 
     void OeffnenMitDialog();
     // Without a dialog, as for the command line, a drop and the menu. False when nothing was
@@ -35,6 +38,9 @@ public:
     void Pruefen();
     // Sets the main window up for case Nummer (from 1) as the checker starts it.
     void FallEinstellen(int Nummer);
+    // The keyboard's way between the two windows: to the other one, or to the main window.
+    void Wechseln();
+    void ZumHauptfenster();
 
     // The open exercise's window, or null.
     TAufgabenfenster* Fenster() const;

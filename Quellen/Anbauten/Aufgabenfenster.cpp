@@ -1,10 +1,13 @@
 #include "Aufgabenfenster.h"
 
+#include "Aufgabenzugang.h"
 #include "Bausteine.h"
 #include "Fallspalten.h"
+#include "Fallsprache.h"
 #include "Fensterplatz.h"
 #include "Lektionstexte.h"
 #include "Pruefung.h"
+#include "Sprechweise.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -72,6 +75,7 @@ QLabel* Textfeld(const QString& Text, const char* Name, const QString& Vorlesena
 // The summary is a notification for a screen reader: shown afresh whenever it changes, it is
 // read out wherever the focus is, as the verdict is what a pupil waits for after "Prüfen". The
 // message after "Fall einstellen" is not: the main window's status bar announces it already.
+// It says what its property "Ansage" holds, the summary with the first failure, where it has it.
 class TMeldungZugang : public QAccessibleWidget {
 public:
     explicit TMeldungZugang(QLabel* Label)
@@ -81,6 +85,9 @@ public:
 
     QString text(QAccessible::Text Art) const override
     {
+        const QVariant Ansage = widget()->property("Ansage");
+        if ((Art == QAccessible::Name || Art == QAccessible::Value) && Ansage.isValid())
+            return Ansage.toString();
         if (Art == QAccessible::Name || Art == QAccessible::Value)
             return static_cast<const QLabel*>(widget())->text();
         return QAccessibleWidget::text(Art);
@@ -263,11 +270,10 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
         Zeile->setData(SpalteFall, Qt::UserRole, Nummer);
         Zeile->setToolTip(SpalteVorher, Vorher);
         Zeile->setToolTip(SpalteErwartet, Nachher);
-        // Read cell by cell, the two sides would sound alike.
+        // Read cell by cell, the two sides would sound alike; and in words, not symbols.
+        Zeile->setData(SpalteVorher, Qt::AccessibleTextRole, Q(Fallsprache::Vorher(A.Faelle[i])));
         Zeile->setData(
-            SpalteVorher, Qt::AccessibleTextRole, Q(Lektionstexte::VorherVorsatz) + Vorher);
-        Zeile->setData(
-            SpalteErwartet, Qt::AccessibleTextRole, Q(Lektionstexte::ErwartetVorsatz) + Nachher);
+            SpalteErwartet, Qt::AccessibleTextRole, Q(Fallsprache::Erwartet(A.Faelle[i])));
         Zeilen << Zeile;
     }
     Faelle->addTopLevelItems(Zeilen);
@@ -314,6 +320,7 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
     Spalte->addWidget(Zusammenfassung);
 
     Ergebnisliste->installEventFilter(this);
+    Aufgabenzugang::Listen({ Faelle, Ergebnisliste });
 
     addAction(Pruefen);
     connect(KnopfPruefen, &QPushButton::clicked, Pruefen, &QAction::trigger);
@@ -382,6 +389,7 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
     ErgebnisspalteHalten(Faelle, true);
     auto Zeile = [this](const std::string& Text, bool Bestanden) {
         auto* Eintrag = new QListWidgetItem(Q(Text), Ergebnisliste);
+        Eintrag->setData(Qt::AccessibleTextRole, Q(Sprechweise::Sprechform(Text)));
         Eintrag->setData(UrteilRolle, Bestanden);
     };
     for (const Lektionstexte::TPruefzeile& P : Lektionstexte::Pruefzeilen(Ergebnis))
@@ -397,7 +405,9 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
     }
     ErgebnisspalteHalten(Faelle, false);
     Urteilssatz = Q(Pruefung::Zusammenfassung(Ergebnis));
+    Urteilsansage = Q(Fallsprache::Urteil(Ergebnis));
     Zusammenfassung->setText(Urteilssatz);
+    Zusammenfassung->setProperty("Ansage", Urteilsansage);
     Zusammenfassung->setProperty("Bestanden", Ergebnis.Bestanden);
     Einfaerben();
     setUpdatesEnabled(true);
@@ -411,6 +421,7 @@ void TAufgabenfenster::UrteilGilt(bool Gilt)
         return;
     Veraltet = !Gilt;
     Zusammenfassung->setText(Veraltet ? Q(Lektionstexte::ProgrammGeaendert) : Urteilssatz);
+    Zusammenfassung->setProperty("Ansage", Veraltet ? Zusammenfassung->text() : Urteilsansage);
     Einfaerben();
     Melden(Zusammenfassung);
 }
@@ -478,14 +489,11 @@ void TAufgabenfenster::Platzieren(QWidget& Haupt, int Bedienbreite)
     RahmenUnbekannt = frameGeometry() == geometry();
     const QSize EigenerRand = RahmenUnbekannt ? Rand : frameGeometry().size() - size();
     // Whole words as it opens, and where there is room, also once the verdicts are in.
-    const QMargins Ecken = layout()->contentsMargins();
-    const int Seiten = Ecken.left() + Ecken.right();
+    const int Seiten = layout()->contentsMargins().left() + layout()->contentsMargins().right();
     const int Mindestens
-        = std::max(minimumSizeHint().width(), Fallspalten::Ganzwortbreite(*Faelle, {}) + Seiten);
+        = std::max(minimumSizeHint().width(), Fallspalten::Ganzwortbreite(*Faelle, false) + Seiten);
     const int Wunsch = std::max({ sizeHint().width(), 420, Mindestens,
-        Fallspalten::Ganzwortbreite(
-            *Faelle, { Q(Lektionstexte::Urteil(true)), Q(Lektionstexte::Urteil(false)) })
-            + Seiten });
+        Fallspalten::Ganzwortbreite(*Faelle, true) + Seiten });
     const int Hoehe = std::max(Haupt.height(), minimumSizeHint().height());
     const Fensterplatz::TNebeneinander Platz = Fensterplatz::Nebeneinander(Rahmen,
         Wunsch + EigenerRand.width(), Mindestens + EigenerRand.width(),

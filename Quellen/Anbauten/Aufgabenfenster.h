@@ -77,6 +77,7 @@ private:
     QLabel* Zusammenfassung = nullptr;
     // The summary of the verdict shown, and whether the program has changed since.
     QString Urteilssatz;
+    QString Urteilsansage;
     bool Veraltet = false;
     bool RahmenUnbekannt = false;
     bool BeimEinpassen = false;

@@ -1,5 +1,7 @@
 #include "Fallspalten.h"
 
+#include "Lektionstexte.h"
+
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -10,7 +12,7 @@
 
 namespace Fallspalten {
 
-int Ganzwortbreite(const QTreeWidget& Baum, const QStringList& Spaeter)
+int Ganzwortbreite(const QTreeWidget& Baum, bool MitUrteilen)
 {
     const QFontMetrics Masse(Baum.font());
     // A cell's text stands this far from its edges, on either side.
@@ -37,9 +39,9 @@ int Ganzwortbreite(const QTreeWidget& Baum, const QStringList& Spaeter)
         };
         for (int i = 0; i < Baum.topLevelItemCount(); ++i)
             Messen(Baum.topLevelItem(i)->text(Spalte));
-        if (Spalte == Baum.columnCount() - 1)
-            for (const QString& Text : Spaeter)
-                Messen(Text);
+        if (Spalte == Baum.columnCount() - 1 && MitUrteilen)
+            for (const bool Bestanden : { true, false })
+                Messen(QString::fromUtf8(Lektionstexte::Urteil(Bestanden)));
         if (Dehnt) {
             Dehnbar = std::max(Dehnbar, Bedarf);
             ++Dehnbare;

@@ -115,6 +115,8 @@ THilfe::THilfe(TFormBrimlo& Form)
 QList<THilfe::TEintrag> THilfe::Eintraege(const TFormBrimlo& Form)
 {
     Hilfeinhalt::TLage Lage;
+    Lage.NamenAlsEineZeile = true;
+    Lage.MitEigentasten = true;
     const QAction* Pruefen = Form.AngemeldeteAktion(QStringLiteral("AktionAufgabePruefen"));
     Lage.AufgabeOffen = Pruefen && Pruefen->isVisible();
     QList<TEintrag> Liste;

@@ -2,11 +2,13 @@
 
 #include "Bausteine.h"
 #include "Einstellungen.h"
+#include "Sprechweise.h"
 #include "Unit1.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 
 using Bausteine::Q;
@@ -117,6 +119,12 @@ void TLangsam::Schritt()
 {
     Lauf().Takt(Form.Ausfuehrer());
     Abgleichen();
+    // Stopped at ids: the pupil types where the run takes the characters from, over what the
+    // field held, as after Tab.
+    if (!Laeuft() && Lauf().AnIds()) {
+        Form.EingabeFeld()->setFocus(Qt::TabFocusReason);
+        Form.Ansagen(Q(Sprechweise::BeiIds));
+    }
 }
 
 bool TLangsam::eventFilter(QObject* Ziel, QEvent* Ereignis)

@@ -351,11 +351,11 @@ void Zugang::SetzeText(QLabel* Label, const QString& Text)
     QAccessible::updateAccessibility(&Ereignis);
 }
 
-void Zugang::Ansagen(QWidget* Statuszeile, const QString& Text)
+void Zugang::Ansagen(QWidget* Statuszeile, const QString& Text, bool Woertlich)
 {
     if (!QAccessible::isActive() || !Statuszeile)
         return;
-    const QString Gesagt = Sprechform(Text);
+    const QString Gesagt = Woertlich ? Text : Sprechform(Text);
     if (Gesagt.isEmpty())
         return;
     auto* Neu = new TAnsageZugang(Statuszeile, Gesagt);

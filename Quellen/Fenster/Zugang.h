@@ -29,7 +29,9 @@ void SetzeText(QLabel* Label, const QString& Text);
 
 // Has a screen reader speak Text now, in its spoken form, wherever the focus is. Statuszeile
 // is the status bar the announcement belongs to: a reader presents it as that bar's message.
-void Ansagen(QWidget* Statuszeile, const QString& Text);
+// Woertlich: Text is said as it is, already in its spoken form (the display store's characters
+// are the pupil's own).
+void Ansagen(QWidget* Statuszeile, const QString& Text, bool Woertlich = false);
 
 // Text as a speech synthesiser should get it: the punctuation it would read out as symbols
 // ("Doppelpunkt", "Schrägstrich", brackets, smileys) turned into pauses or words.

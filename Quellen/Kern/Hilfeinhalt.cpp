@@ -27,7 +27,8 @@ namespace {
         return std::any_of(A.Untermenue.begin(), A.Untermenue.end(), HatTasten);
     }
 
-    void Sammeln(const TAktion& A, const std::string& Pfad, std::vector<TZeile>& Liste)
+    void Sammeln(
+        const TAktion& A, const std::string& Pfad, bool Zusammen, std::vector<TZeile>& Liste)
     {
         if (A.Trenner)
             return;
@@ -38,7 +39,7 @@ namespace {
             = Pfad.empty() ? OhneKuerzel(A.Text) : Pfad + " › " + OhneKuerzel(A.Text);
         if (A.IstMenue) {
             // A list of names, such as the examples, teaches nothing key by key.
-            if (!HatTasten(A)) {
+            if (Zusammen && !HatTasten(A)) {
                 if (!A.Untermenue.empty())
                     Liste.push_back({ Name + " › "
                             + (A.Untermenue.size() == 1
@@ -48,7 +49,7 @@ namespace {
                 return;
             }
             for (const TAktion& Eintrag : A.Untermenue)
-                Sammeln(Eintrag, Name, Liste);
+                Sammeln(Eintrag, Name, Zusammen, Liste);
             return;
         }
         std::string Wann;
@@ -80,6 +81,7 @@ namespace {
     // Actions whose keys work only at some moments, by the name the desktop gives them.
     constexpr TNotiz Notizen[] = {
         { "AktionAufgabePruefen", TWann::AufgabeOffen, "" },
+        { "AktionAufgabeWechseln", TWann::AufgabeOffen, "" },
         { "AktionRueckgaengig", TWann::Immer, "(erst nach einem Schritt)" },
         { "AktionWiederholen", TWann::Immer, "(erst nach Rückgängig)" },
     };
@@ -122,14 +124,14 @@ std::vector<TZeile> Zeilen(
 {
     std::vector<TZeile> Liste;
     for (const TAktion& A : Menue)
-        Sammeln(A, std::string(), Liste);
+        Sammeln(A, std::string(), Lage.NamenAlsEineZeile, Liste);
     std::vector<std::string> Gezeigt;
     for (const TZeile& Z : Liste)
         for (std::string& Taste : Einzeln(Z.Tasten))
             Gezeigt.push_back(std::move(Taste));
     for (const TAktion& A : Fenster) {
         std::vector<TZeile> Eigene;
-        Sammeln(A, std::string(), Eigene);
+        Sammeln(A, std::string(), Lage.NamenAlsEineZeile, Eigene);
         for (const TZeile& Z : Eigene) {
             const std::vector<std::string> Tasten = Einzeln(Z.Tasten);
             if (Z.Tasten.empty()
@@ -141,6 +143,8 @@ std::vector<TZeile> Zeilen(
             Gezeigt.insert(Gezeigt.end(), Tasten.begin(), Tasten.end());
         }
     }
+    if (!Lage.MitEigentasten)
+        return Liste;
     for (const TTaste& T : Eigentasten) {
         const bool Jetzt
             = T.Wann == TWann::Immer || (T.Wann == TWann::AufgabeOffen && Lage.AufgabeOffen);

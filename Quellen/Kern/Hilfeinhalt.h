@@ -48,9 +48,11 @@ enum class TWann {
     AufgabeOffen, // an exercise window is open
 };
 
-// What a front end tells about the moment the list is made.
+// What a front end tells about the moment the list is made, and how it wants the list.
 struct TLage {
     bool AufgabeOffen = false;
+    bool NamenAlsEineZeile = false; // a submenu whose entries have no keys is one row
+    bool MitEigentasten = false; // the keys of Eigentasten come last
 };
 
 // An action as a menu has it: its text with the accelerator mark ("&Öffnen", "&&" for a
@@ -90,6 +92,7 @@ inline constexpr TTaste Eigentasten[] = {
     { "Langsamen Lauf anhalten", "Esc oder jede andere Taste" },
     { "Diese Hilfe schließen", "Esc" },
     { "Fall einstellen im Aufgabenfenster", "Eingabetaste", TWann::AufgabeOffen },
+    { "Vom Aufgabenfenster zum Hauptfenster", "Esc", TWann::AufgabeOffen },
 };
 
 // The note of a key that cannot be used now, in brackets.
@@ -100,9 +103,9 @@ std::string Hinweis(std::string_view Name);
 std::string OhneKuerzel(std::string_view Text);
 
 // Every visible action of the menu, submenus included, in its order, and a hidden or disabled
-// one that has keys, with its note; a submenu whose entries have no keys is one row. Then the
-// window's keys that have no entry in the menu, unless an entry shows them already, and last
-// the keys of Eigentasten.
+// one that has keys, with its note; as Lage asks, a submenu whose entries have no keys is one
+// row. Then the window's keys that have no entry in the menu, unless an entry shows them
+// already, and last, as Lage asks, the keys of Eigentasten.
 std::vector<TZeile> Zeilen(
     const std::vector<TAktion>& Menue, const std::vector<TAktion>& Fenster, const TLage& Lage = {});
 

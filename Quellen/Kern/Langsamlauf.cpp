@@ -33,6 +33,7 @@ bool TLangsamlauf::Starten()
     if (Aktiv)
         return false;
     GeschluckteTaste = 0;
+    BeiIds = false;
     Aktiv = true;
     return true;
 }
@@ -53,6 +54,7 @@ void TLangsamlauf::Takt(const TAusfuehren& Ausfuehren)
         return;
     }
     // After ids the pupil types into the Eingabe Display before the run goes on.
+    BeiIds = Ids && M.Einzelschrittschalter;
     if (!M.Einzelschrittschalter || Ids)
         Anhalten();
 }

@@ -51,10 +51,14 @@ public:
     void Verdeckt();
     // Whether the front end still has to pass keys and clicks in.
     bool HoertZu() const { return Aktiv || GeschluckteTaste != 0; }
+    // Whether the run stopped right after an ids step, which waits for the pupil to type into
+    // the Eingabe Display and go on with F8; until the next start.
+    bool AnIds() const { return BeiIds; }
 
 private:
     TMaschine& M;
     bool Aktiv = false;
+    bool BeiIds = false;
     int SchritteJeSekunde = StandardTempo;
     // The key that stopped the run does nothing else, up to its release.
     int GeschluckteTaste = 0;

@@ -25,6 +25,10 @@ std::string Zeilensprache(int Zeile, std::string_view Befehl, std::string_view O
 // The window's name as it is said: the title's brackets and version dots would be spelt out.
 inline constexpr std::string_view Fenstername = "Vemo's Brimlo, Version 2 Punkt 3";
 
+// When the slow run stops at ids and puts the focus into the Eingabe Display.
+inline constexpr std::string_view BeiIds
+    = "Eingabe Display, bitte bis zu 7 Zeichen eingeben, dann F8";
+
 // What a reader gives as a lamp's description.
 inline constexpr std::string_view LampeAn = "an";
 inline constexpr std::string_view LampeAus = "aus";

@@ -30,7 +30,7 @@ const Temp = mkdtempSync(path.join(os.tmpdir(), 'brimlo-messung-'));
 copyFileSync(Modul, path.join(Temp, 'messung.js'));
 writeFileSync(path.join(Temp, 'messung.html'), '<!DOCTYPE html><meta charset="utf-8"><script src="messung.js"></script>');
 const Br = await Browser();
-let Chromium, Bereit;
+let Chromium, Bereit, BereitWieder;
 try {
   const p = await Br.newPage();
   await p.goto(pathToFileURL(path.join(Temp, 'messung.html')).href);
@@ -41,16 +41,28 @@ try {
   }, Anzahl);
   await p.close();
 
-  // From navigation until the machine has drawn the window, on a loopback server.
+  // From navigation until the machine has drawn the window, on a loopback server: a first visit
+  // (a new profile each time) and visits once the service worker keeps the page.
   const Srv = await Server();
-  const Zeiten = [];
+  const Zeiten = [], Wieder = [];
   for (let i = 0; i < 11; ++i) {
-    const q = await NeueSeite(Br, Srv.Adresse);
+    const K = await Br.createBrowserContext();
+    const q = await NeueSeite(K, Srv.Adresse);
     Zeiten.push(await q.evaluate(() => window.BrimloBereitNach));
+    await K.close();
+  }
+  const K = await Br.createBrowserContext();
+  const Erst = await NeueSeite(K, Srv.Adresse);
+  await Erst.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  for (let i = 0; i < 11; ++i) {
+    const q = await NeueSeite(K, Srv.Adresse);
+    Wieder.push(await q.evaluate(() => window.BrimloBereitNach));
     await q.close();
   }
+  await K.close();
   Srv.Server.close();
   Bereit = Median(Zeiten);
+  BereitWieder = Median(Wieder);
 } finally {
   await Br.close();
   rmSync(Temp, { recursive: true, force: true });
@@ -64,3 +76,4 @@ Namen.forEach((Name, i) => {
     + `${f(Chromium[i]).padStart(10)} ${(Chromium[i] / Nativwerte[i]).toFixed(2).padStart(6)}  ${Ziel}`);
 });
 console.log(`${'Seite bereit nach der Navigation (localhost, Median von 11)'.padEnd(60)} ${Bereit.toFixed(1)} ms  Ziel < 100 ms`);
+console.log(`${'  ebenso, wieder besucht (Service Worker)'.padEnd(60)} ${BereitWieder.toFixed(1)} ms  Ziel < 100 ms`);

@@ -307,16 +307,16 @@ private slots:
         Umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), Zustand.path());
         Brimlo.setProcessEnvironment(Umgebung);
         Brimlo.start(QStringLiteral(BRIMLO_PROGRAMM), { Pfad });
-        QVERIFY(Brimlo.waitForStarted());
+        QVERIFY(Brimlo.waitForStarted(Fenster::Kindfrist));
         // The session's own copy, whatever its name.
         const QDir Sitzungen(Zustand.filePath(QStringLiteral("brimlo/sitzungen")));
         auto Kopie = [&] {
             const QStringList Namen = Sitzungen.entryList({ QStringLiteral("*.brimlo") });
             return Namen.size() == 1 ? Lies(Sitzungen.filePath(Namen.constFirst())) : QByteArray();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(Kopie().endsWith("01 isz 2\n"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Kopie().endsWith("01 isz 2\n"), Fenster::Kindfrist);
         Brimlo.kill();
-        QVERIFY(Brimlo.waitForFinished());
+        QVERIFY(Brimlo.waitForFinished(Fenster::Kindfrist));
         QVERIFY(Kopie().contains("Register 1: 3\nRegister 2: 2\n"));
         QCOMPARE(Lies(Pfad), Addieren);
     }
@@ -892,11 +892,15 @@ private slots:
             Finde<QLabel>(F, QStringLiteral("AufgabeZusammenfassung")));
         QCOMPARE(Zusammen->role(), QAccessible::Notification);
         Taste(F, Qt::Key_F5);
-        QCOMPARE(Zusammen->text(QAccessible::Name), S("0 von 4 Fällen bestanden."));
+        // The reader also hears the first failure.
+        QCOMPARE(Zusammenfassung(F), S("0 von 4 Fällen bestanden."));
+        QCOMPARE(Zusammen->text(QAccessible::Name),
+            S("0 von 4 Fällen bestanden. Fall 1, endet mit „Computer, Fehler, Kein Befehl in "
+              "Zeile 02!“ statt mit stp."));
 
         auto* Faelle = Finde<QTreeWidget>(F, QStringLiteral("AufgabeFaelle"));
         QCOMPARE(Faelle->topLevelItem(0)->data(1, Qt::AccessibleTextRole).toString(),
-            S("Vorher: R1=3 R2=2"));
+            S("vorher Register 1 3, Register 2 2"));
         QCOMPARE(Faelle->topLevelItem(0)->data(3, Qt::AccessibleTextRole).toString(),
             S("Ergebnis: nicht bestanden"));
     }

@@ -245,19 +245,19 @@ private slots:
         QProcess Kind;
         Kind.start(QCoreApplication::applicationFilePath(),
             { QStringLiteral("--kind"), Art, QString::number(Programm) });
-        QVERIFY(Kind.waitForStarted());
+        QVERIFY(Kind.waitForStarted(Fenster::Kindfrist));
         QByteArray Aus;
         if (Signal) {
             const QByteArray Warten = Art == QLatin1String("start") ? "offen\n" : "bereit\n";
             while (!Aus.contains(Warten) && Kind.state() == QProcess::Running)
-                if (Kind.waitForReadyRead(20000))
+                if (Kind.waitForReadyRead(Fenster::Kindfrist))
                     Aus += Kind.readAllStandardOutput();
                 else
                     break;
             QVERIFY2(Aus.contains(Warten), Aus.constData());
             QVERIFY(::kill(static_cast<pid_t>(Kind.processId()), Signal) == 0);
         }
-        QVERIFY2(Kind.waitForFinished(20000), "Das Programm hat sich nicht beendet.");
+        QVERIFY2(Kind.waitForFinished(Fenster::Kindfrist), "Das Programm hat sich nicht beendet.");
         Aus += Kind.readAllStandardOutput();
         QCOMPARE(Kind.exitStatus(), QProcess::NormalExit);
         QCOMPARE(Kind.exitCode(), 0);

@@ -318,7 +318,7 @@ TProgramm Starten(const QString& Arbeitsordner, const QString& Datei)
     return Programm;
 }
 
-// The copy holding Teil, waited for up to ten seconds; empty when none came.
+// The copy holding Teil, waited for until a hang is certain; empty when none came.
 QString KopieMit(const QByteArray& Teil)
 {
     QString Gefunden;
@@ -329,7 +329,7 @@ QString KopieMit(const QByteArray& Teil)
                     Gefunden = Kopie;
             return !Gefunden.isEmpty();
         },
-        10000);
+        Fenster::Kindfrist);
     return Gefunden;
 }
 
@@ -699,10 +699,10 @@ private slots:
                 { QStringLiteral("-c"),
                     QStringLiteral("exec \"$0\" \"$(printf \"$BRIMLO_NAME\")\""),
                     QStringLiteral(BRIMLO_PROGRAMM) });
-            QVERIFY(Programm.waitForStarted());
+            QVERIFY(Programm.waitForStarted(Fenster::Kindfrist));
             const QString Kopie = KopieMit("03 jmp 01\n");
             Programm.terminate();
-            QVERIFY(Programm.waitForFinished());
+            QVERIFY(Programm.waitForFinished(Fenster::Kindfrist));
             QVERIFY2(!Kopie.isEmpty(), Programm.readAllStandardError().constData());
             QCOMPARE(Programm.exitCode(), 0);
             return;
@@ -853,13 +853,13 @@ private slots:
         Programm.setProcessEnvironment(Umgebung);
         Programm.setWorkingDirectory(Ordner->path());
         Programm.start(QStringLiteral(BRIMLO_PROGRAMM), { QStringLiteral("aufgabe.brimlo") });
-        QVERIFY(Programm.waitForStarted());
+        QVERIFY(Programm.waitForStarted(Fenster::Kindfrist));
         QString Kopie;
         QTRY_VERIFY_WITH_TIMEOUT(
             Kopien().size() == 1 && Lies(Kopie = Kopien().constFirst()).endsWith("04 stp\n"),
-            10000);
+            Fenster::Kindfrist);
         QVERIFY(::kill(static_cast<pid_t>(Programm.processId()), Signal) == 0);
-        QVERIFY(Programm.waitForFinished());
+        QVERIFY(Programm.waitForFinished(Fenster::Kindfrist));
         if (Signal == SIGKILL) {
             QCOMPARE(Programm.exitStatus(), QProcess::CrashExit);
         } else {
@@ -1363,7 +1363,7 @@ private slots:
         QVERIFY(Lies(A.Kopie).contains(Lampenzahl(1)));
 
         A.P->kill();
-        QVERIFY(A.P->waitForFinished());
+        QVERIFY(A.P->waitForFinished(Fenster::Kindfrist));
         Fenster::Dateien(*Form).LetztesWiederherstellen();
         QCOMPARE(Lampenreihe(F, "BitBtnRegister10"), Lampen(1));
         QVERIFY(Lies(A.Kopie).contains(Lampenzahl(1)));
@@ -1380,8 +1380,8 @@ private slots:
             Laufend.push_back(Starten(Ordner->path(), Name));
         }
         for (TProgramm& P : Laufend)
-            QVERIFY(P.P->waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(Kopien().size(), 3, 10000);
+            QVERIFY(P.P->waitForStarted(Fenster::Kindfrist));
+        QTRY_COMPARE_WITH_TIMEOUT(Kopien().size(), 3, Fenster::Kindfrist);
         for (int i = 1; i <= 3; ++i)
             QVERIFY(!KopieMit(Lampenzahl(i)).isEmpty());
         {
@@ -1393,7 +1393,7 @@ private slots:
         for (TProgramm& P : Laufend)
             ::kill(static_cast<pid_t>(P.P->processId()), SIGKILL);
         for (TProgramm& P : Laufend)
-            QVERIFY(P.P->waitForFinished());
+            QVERIFY(P.P->waitForFinished(Fenster::Kindfrist));
         QCOMPARE(Kopien().size(), 3);
         for (int i = 1; i <= 3; ++i)
             QVERIFY(!KopieMit(Lampenzahl(i)).isEmpty());
@@ -1433,7 +1433,7 @@ private slots:
         QVERIFY(QFile::exists(LebendRest));
         QVERIFY(QFile::exists(Fremd));
         A.P->kill();
-        QVERIFY(A.P->waitForFinished());
+        QVERIFY(A.P->waitForFinished(Fenster::Kindfrist));
     }
 
     // Killed without warning, the window leaves the program it had; the next start is empty
@@ -1446,18 +1446,18 @@ private slots:
         Umgebung.insert(QStringLiteral("XDG_STATE_HOME"), Zustandsordner->path());
         Kindprozess.setProcessEnvironment(Umgebung);
         Kindprozess.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(Kindprozess.waitForStarted());
+        QVERIFY(Kindprozess.waitForStarted(Fenster::Kindfrist));
         QByteArray Ausgabe;
-        while (!Ausgabe.contains("bereit") && Kindprozess.waitForReadyRead(30000))
+        while (!Ausgabe.contains("bereit") && Kindprozess.waitForReadyRead(Fenster::Kindfrist))
             Ausgabe += Kindprozess.readAllStandardOutput();
         QVERIFY2(Ausgabe.contains("bereit"), Ausgabe.constData());
         // The copy follows the clicks within moments; then the process is killed.
         QString Kopie;
         QTRY_VERIFY_WITH_TIMEOUT(
             Kopien().size() == 1 && Lies(Kopie = Kopien().constFirst()).contains("Register 1: 2\n"),
-            10000);
+            Fenster::Kindfrist);
         Kindprozess.kill();
-        QVERIFY(Kindprozess.waitForFinished());
+        QVERIFY(Kindprozess.waitForFinished(Fenster::Kindfrist));
         QCOMPARE(Kindprozess.exitStatus(), QProcess::CrashExit);
 
         // The copy and the lock of its session, nothing else.

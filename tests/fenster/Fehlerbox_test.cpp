@@ -251,8 +251,8 @@ private slots:
         Umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         Kindprozess.setProcessEnvironment(Umgebung);
         Kindprozess.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(Kindprozess.waitForStarted());
-        if (!Kindprozess.waitForFinished(60000)) {
+        QVERIFY(Kindprozess.waitForStarted(Fenster::Kindfrist));
+        if (!Kindprozess.waitForFinished(Fenster::Kindfrist)) {
             Kindprozess.kill();
             Kindprozess.waitForFinished();
             QFAIL("Kindprozess hängt");

@@ -25,6 +25,11 @@
 
 namespace Fenster {
 
+// How long a child program may take for what a test waits on (its start, its recovery copy,
+// its end) before it counts as hung: on a busy machine, and under the sanitizers, a start alone
+// can take many seconds. Only a hang ever waits this long.
+constexpr int Kindfrist = 90000;
+
 // The widget with this objectName and type; fails the test (and returns null) if there is none.
 template <class T = QWidget> T* Finde(QWidget* Wurzel, const QString& Name)
 {

@@ -94,21 +94,25 @@ private slots:
         QCOMPARE(Form->findChild<TRueckgaengig*>()->Schritte(), Schritte + 2);
     }
 
-    // Right after an ids step it stops without a box, so that the pupil can type; F8 goes on
-    // from the next line.
+    // Right after an ids step it stops without a box, so that the pupil can type, with the
+    // focus in the Eingabe Display; F8 goes on from the next line.
     void haeltNachIds()
     {
         auto Form = VonHand(MitIds);
         TLangsam& L = Langsam(*Form);
+        auto* Grid = Finde<QTableWidget>(Form.get(), QStringLiteral("StringGridComputer"));
+        Grid->setFocus();
         Taste(*Form, Qt::Key_F8);
         QVERIFY(L.Laeuft());
         QCOMPARE(Zeigerspalte(Form.get()), Zeiger(".<"));
+        QCOMPARE(QApplication::focusWidget(), Grid);
         L.Schritt();
         QVERIFY(!L.Laeuft());
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(Zeigerspalte(Form.get()), Zeiger("..<"));
         QCOMPARE(
             Status(Form.get(), 0), S("Computer: Gib in \"Eingabe Display\" max. 7 Zeichen ein!"));
+        QCOMPARE(QApplication::focusWidget(), Eingabefeld(Form.get()));
         L.Schritt();
         QCOMPARE(Zeigerspalte(Form.get()), Zeiger("..<"));
 

@@ -59,7 +59,10 @@ TEST(Hilfeinhalt, ZeilenAusMenueUndFenstertasten)
     const std::vector<TAktion> Fenster = { Aktion("Doppelt", { "Ctrl+O" }),
         Aktion("Teils", { "Ctrl+=", "F9" }), Aktion("Ohne Taste"), Aktion("Nochmal", { "F9" }),
         Aktion("Schon gesperrt", { "Ctrl+Z" }) };
-    const std::vector<TZeile> Z = Zeilen(Menue, Fenster);
+    TLage Lage;
+    Lage.NamenAlsEineZeile = true;
+    Lage.MitEigentasten = true;
+    const std::vector<TZeile> Z = Zeilen(Menue, Fenster, Lage);
     const std::vector<TTripel> Erwartet = {
         { "Öffnen", "Ctrl+O", "" },
         { "Größe › 150 %", "Ctrl++ oder Ctrl+=", "" },
@@ -73,6 +76,12 @@ TEST(Hilfeinhalt, ZeilenAusMenueUndFenstertasten)
     };
     ASSERT_EQ(Z.size(), Erwartet.size() + AnzahlEigentasten);
     EXPECT_EQ(AlsTripel(Z, AnzahlEigentasten), Erwartet);
+
+    // Unasked, a list of names stays entry by entry and the keys of no action stay out.
+    const std::vector<TTripel> Einzeln = AlsTripel(Zeilen({ Namen }, {}));
+    EXPECT_EQ(Einzeln,
+        (std::vector<TTripel> { { "Beispiele › Zählen", "", "" },
+            { "Beispiele › Addieren", "", "" }, { "Beispiele › Echo", "", "" } }));
 }
 
 // The keys that no action has come last, every one of them, and those of the exercise window
@@ -82,6 +91,7 @@ TEST(Hilfeinhalt, EigentastenMitIhrerLage)
     for (const bool Offen : { false, true }) {
         TLage Lage;
         Lage.AufgabeOffen = Offen;
+        Lage.MitEigentasten = true;
         const std::vector<TZeile> Z = Zeilen({}, {}, Lage);
         ASSERT_EQ(Z.size(), AnzahlEigentasten);
         bool FallGesehen = false;

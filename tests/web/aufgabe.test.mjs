@@ -4,7 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { Aufbauen, Br, Srv, Temp, NeueSeite, Lesen, Desktop, Spielen, Ruhe, Wurzel, P, S } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, Temp, NeueSeite, Lesen, Desktop, Spielen, Ruhe, Wurzel, P, S, Waehlen } from './hilfe.mjs';
 
 Aufbauen();
 
@@ -63,15 +63,13 @@ test('Aufgabe aus einer Datei; eine kaputte sagt in der Statuszeile warum', asyn
     const Kaputt = path.join(Temp, 'kaputt.brimlo-aufgabe');
     writeFileSync(Kaputt, 'Brimlo-Aufgabe 1\nUnsinn\n');
     await Menue(p);
-    let [Wahl] = await Promise.all([p.waitForFileChooser(), p.click('#Kontextmenue ::-p-text(Aufgabe öffnen …)')]);
-    await Wahl.accept([Kaputt]);
+    await Waehlen(p, () => p.click('#Kontextmenue ::-p-text(Aufgabe öffnen …)'), '#AufgabenWahl', Kaputt);
     await p.waitForFunction(() => document.getElementById('StatusBarPanel0').textContent.includes('kaputt.brimlo-aufgabe'));
     assert.match((await Lesen(p)).meldung, /^Datei: Fehler in Zeile \d+ von „kaputt\.brimlo-aufgabe“: /);
     assert.equal(await p.$eval('#Aufgabenfenster', (d) => d.open), false);
 
     await Menue(p);
-    [Wahl] = await Promise.all([p.waitForFileChooser(), p.click('#Kontextmenue ::-p-text(Aufgabe öffnen …)')]);
-    await Wahl.accept([Aufgabe]);
+    await Waehlen(p, () => p.click('#Kontextmenue ::-p-text(Aufgabe öffnen …)'), '#AufgabenWahl', Aufgabe);
     await p.waitForSelector('#Aufgabenfenster[open]');
     assert.equal((await Lesen(p)).meldung, 'Datei: Aufgabe „01-register-leeren.brimlo-aufgabe“ geöffnet, ihre Vorlage ist geladen.');
     await p.click('#KnopfPruefen');

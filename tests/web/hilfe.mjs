@@ -1,5 +1,6 @@
 // Shared by the browser tests: a loopback static server for build/web, Debian's headless
-// Chromium through puppeteer-core, and the desktop machine's replay tool.
+// Chromium or Firefox ESR (BRIMLO_BROWSER=firefox) through puppeteer-core, and the desktop
+// machine's replay tool.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
 import http from 'node:http';
@@ -10,12 +11,12 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 export const Wurzel = path.resolve(new URL('../..', import.meta.url).pathname);
-export const Seite = process.env.BRIMLO_WEB_SEITE || path.join(Wurzel, 'build/web');
+export const Seite = path.resolve(process.env.BRIMLO_WEB_SEITE || path.join(Wurzel, 'build/web'));
 export const Nachspieler = process.env.BRIMLO_NACHSPIELEN
   || path.join(Wurzel, 'build/test/tests/web/brimlo_nachspielen');
 
 const Arten = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8' };
+  '.css': 'text/css; charset=utf-8', '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
 
 // Serves only the page's folder, only on 127.0.0.1.
 export function Server() {
@@ -36,12 +37,27 @@ export function Server() {
 
 export const DateiAdresse = pathToFileURL(path.join(Seite, 'index.html')).href;
 
+export const Browsername = process.env.BRIMLO_BROWSER || 'chromium';
+export const Firefox = Browsername === 'firefox';
+
+// Firefox takes no download folder per context: every download of the run goes here.
+export const Downloads = Firefox ? mkdtempSync(path.join(os.tmpdir(), 'brimlo-laden-')) : null;
+
 export async function Browser() {
+  const Ansicht = { width: 1108, height: 735 };
+  if (Firefox) {
+    return puppeteer.launch({ browser: 'firefox', executablePath: process.env.BRIMLO_FIREFOX || '/usr/bin/firefox-esr',
+      headless: true, defaultViewport: Ansicht, extraPrefsFirefox: {
+        'browser.download.folderList': 2, 'browser.download.dir': Downloads, 'browser.download.useDownloadDir': true,
+        'browser.download.always_ask_before_handling_new_types': false,
+        'browser.helperApps.neverAsk.saveToDisk': 'text/plain', 'browser.download.start_downloads_in_tmp_dir': false,
+      } });
+  }
   const Argumente = ['--disable-gpu', '--no-first-run', '--no-default-browser-check',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) Argumente.push('--no-sandbox');
   return puppeteer.launch({ executablePath: process.env.BRIMLO_CHROMIUM || '/usr/bin/chromium',
-    headless: true, args: Argumente, defaultViewport: { width: 1108, height: 735 } });
+    headless: true, args: Argumente, defaultViewport: Ansicht });
 }
 
 // The browser, the server and a temporary folder of a test file: made before its first test,
@@ -57,6 +73,7 @@ export function Aufbauen() {
     await Br?.close();
     Srv?.Server.close();
     if (Temp) rmSync(Temp, { recursive: true, force: true });
+    if (Downloads) rmSync(Downloads, { recursive: true, force: true });
   });
 }
 
@@ -94,6 +111,18 @@ export function Lesen(p) {
       wartet: document.getElementById('InputBox').open,
     };
   });
+}
+
+// Picks a file as the user does in the dialog that Ausloeser opens. Firefox driven from outside
+// opens its file dialog once per page at most; there the file goes straight to the page's file
+// input, which is what the dialog does.
+export async function Waehlen(p, Ausloeser, Eingabe, Datei) {
+  if (Firefox) {
+    await (await p.$(Eingabe)).uploadFile(Datei);
+    return;
+  }
+  const [Wahl] = await Promise.all([p.waitForFileChooser(), Ausloeser()]);
+  await Wahl.accept([Datei]);
 }
 
 export function Ruhe(p) {
@@ -189,8 +218,8 @@ export async function Spielen(p, s, Temp) {
   case 'oeffnen': {
     const Datei = path.join(Temp, s.Name);
     (await import('node:fs')).writeFileSync(Datei, s.Text);
-    const [Wahl] = await Promise.all([p.waitForFileChooser(), p.keyboard.down('Control').then(() => p.keyboard.press('o')).then(() => p.keyboard.up('Control'))]);
-    await Wahl.accept([Datei]);
+    await Waehlen(p, () => p.keyboard.down('Control').then(() => p.keyboard.press('o')).then(() => p.keyboard.up('Control')),
+      '#DateiWahl', Datei);
     await p.waitForFunction((n) => document.getElementById('StatusBarPanel0').textContent.includes(n),
       {}, s.Name);
     break;

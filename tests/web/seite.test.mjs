@@ -3,9 +3,9 @@
 // opening and the recovery copy across a reload.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, readdirSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, existsSync, statSync } from 'node:fs';
 import path from 'node:path';
-import { Aufbauen, Br, Srv, Temp, NeueSeite, Lesen, Ruhe, Spielen, S, P } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, Temp, NeueSeite, Lesen, Ruhe, Spielen, S, P, Firefox, Downloads } from './hilfe.mjs';
 
 Aufbauen();
 
@@ -125,7 +125,9 @@ test('Ansage: die Statuszeile gesprochen wie auf dem Desktop', () => Mit(async (
 }));
 
 test('bevor die Maschine bereit ist: Statuszeile leer, Knöpfe gesperrt', async () => {
-  const p = await Br.newPage();
+  // A profile of its own: the service worker of an earlier visit would bring the machine anyway.
+  const K = await Br.createBrowserContext();
+  const p = await K.newPage();
   try {
     await p.setRequestInterception(true);
     p.on('request', (r) => (r.url().endsWith('/brimlo.js') ? r.abort() : r.continue()));
@@ -136,7 +138,7 @@ test('bevor die Maschine bereit ist: Statuszeile leer, Knöpfe gesperrt', async 
     }));
     assert.deepEqual(Vorher, { Status: ['', ''], Frei: [] });
   } finally {
-    await p.close();
+    await K.close();
   }
 });
 
@@ -176,15 +178,16 @@ async function Menuepunkt(p, Text) {
 }
 
 test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen', async () => {
-  const Ziel = mkdtempSync(path.join(Temp, 'laden-'));
-  const Kontext = await Br.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: Ziel } });
+  // Firefox saves every download of the run in one folder, and takes no folder per context.
+  const Ziel = Firefox ? Downloads : mkdtempSync(path.join(Temp, 'laden-'));
+  const Kontext = await Br.createBrowserContext(Firefox ? {} : { downloadBehavior: { policy: 'allow', downloadPath: Ziel } });
   try {
     let Gespeichert;
     await Mit(async (p) => {
       // Nothing to restore yet.
       await p.evaluate(() => document.getElementById('StringGridComputer').dispatchEvent(new MouseEvent('contextmenu', { clientX: 50, clientY: 50, bubbles: true })));
       const Eintraege = await p.$$eval('#Kontextmenue [role^=menuitem]', (l) => l.map((e) => e.firstChild.textContent));
-      assert.deepEqual(Eintraege, ['Programm öffnen …', 'Programm speichern', 'Programm speichern unter …', 'Herunterzählen', 'Addieren',
+      assert.deepEqual(Eintraege, ['Programm öffnen …', 'Programm speichern', 'Programm speichern unter …', 'Link kopieren', 'Herunterzählen', 'Addieren',
         'Subtrahieren', 'Multiplizieren', 'Vergleichen', 'Text anzeigen', 'Letztes Programm wiederherstellen',
         'Aufgabe öffnen …', ...AufgabenTitel(), 'Rückgängig', 'Wiederholen', 'Langsam ausführen', '1 Schritt pro Sekunde',
         '2 Schritte pro Sekunde', '5 Schritte pro Sekunde', '10 Schritte pro Sekunde', 'Größer', 'Kleiner', '100 %', '125 %',
@@ -199,8 +202,10 @@ test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen
       await p.$eval('#SpeichernBoxFeld', (f) => { f.value = 'zaehlen'; });
       await p.keyboard.press('Enter');
       const Datei = path.join(Ziel, 'zaehlen.brimlo');
-      // The browser renames the download once it is whole; a busy machine may take its time.
-      for (let i = 0; i < 2400 && !existsSync(Datei); ++i) await new Promise((r) => setTimeout(r, 50));
+      // The browser renames the download once it is whole (Firefox makes an empty file first and
+      // writes it beside, as .part); a busy machine may take its time.
+      const Fertig = () => existsSync(Datei) && statSync(Datei).size > 0 && !existsSync(Datei + '.part');
+      for (let i = 0; i < 2400 && !Fertig(); ++i) await new Promise((r) => setTimeout(r, 50));
       assert.equal(readFileSync(Datei, 'utf8'), 'Brimlo-Programm 1\nRegister 1: 1\nRegister 2: 0\nSpeicherRegister: 1\n01 inc 2\n02 jmp 01\n03 stp\n');
       assert.equal((await Lesen(p)).meldung, 'Datei: Programm in „zaehlen.brimlo“ gespeichert.');
 
@@ -219,7 +224,8 @@ test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen
       assert.equal(Leer.zellen[1][1], '');
       await p.evaluate(() => document.getElementById('StringGridComputer').dispatchEvent(new MouseEvent('contextmenu', { clientX: 50, clientY: 50, bubbles: true })));
       await Menuepunkt(p, 'Letztes Programm wiederherstellen');
-      await Ruhe(p);
+      // The page first asks the browser which tabs are still open.
+      await p.waitForFunction(() => document.getElementById('StatusBarPanel0').textContent !== 'Brimlo gestartet.');
       const Zurueck = await Lesen(p);
       assert.equal(Zurueck.meldung, 'Datei: Letztes Programm wiederhergestellt.');
       assert.deepEqual(Zurueck.lampen, Gespeichert.lampen);

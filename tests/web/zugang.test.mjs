@@ -119,6 +119,10 @@ test('langes Drücken auf das Fenster öffnet das Menü; ein Tippen ist ein Klic
     // An entry by touch.
     const [ax, ay] = await Mitte('#Kontextmenue .Aufgabe');
     await p.touchscreen.tap(ax, ay);
+    // The lamps were changed: the template replaces them only after „Ersetzen“.
+    await p.waitForSelector('#ErsetzenBox[open]');
+    const [ex, ey] = await Mitte('#ErsetzenBox button[value=ersetzen]');
+    await p.touchscreen.tap(ex, ey);
     await p.waitForSelector('#Aufgabenfenster[open]');
   } finally {
     await p.close();
@@ -256,6 +260,10 @@ test('axe-core: nichts Kritisches oder Ernstes am Start, nach einem Lauf, mit id
   await p.click('#MenueKnopf');
   await Pruefen('Menü');
   await p.click('#Kontextmenue .Aufgabe');
+  // The program was changed: the exercise's template asks first.
+  await p.waitForSelector('#ErsetzenBox[open]');
+  await Pruefen('Frage vor dem Ersetzen');
+  await p.click('#ErsetzenBox button[value=ersetzen]');
   await p.waitForSelector('#Aufgabenfenster[open]');
   await p.click('#KnopfPruefen');
   await Pruefen('Aufgabe');

@@ -1,0 +1,155 @@
+// The exercise window and the slow run as a screen reader meets them through the toolkit's
+// events: entering the list of cases or of verdicts names the current line, so that the first
+// step down goes on to the next; „Prüfen“ announces the first failure with the summary; a slow
+// run that stops at ids puts the focus into the Eingabe Display. Runs on a real platform whose
+// accessibility bridge is active (zugang_sitzung.sh), as zugang_baum_test does.
+#include "Aufgaben.h"
+#include "Aufgabenfenster.h"
+#include "FensterHilfe.h"
+#include "Langsam.h"
+
+#include <QAccessible>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <vector>
+
+using namespace Fenster;
+
+namespace {
+
+struct TEreignis {
+    QAccessible::Event Art = QAccessible::InvalidEvent;
+    QObject* Objekt = nullptr;
+    int Kind = -1;
+    QAccessible::Role Rolle = QAccessible::NoRole;
+    QString Name;
+};
+
+std::vector<TEreignis> Ereignisse;
+
+void Merken(QAccessibleEvent* Ereignis)
+{
+    TEreignis E { Ereignis->type(), Ereignis->object(), Ereignis->child() };
+    if (QAccessibleInterface* I = Ereignis->accessibleInterface()) {
+        E.Rolle = I->role();
+        E.Name = I->text(QAccessible::Name);
+    }
+    Ereignisse.push_back(E);
+}
+
+// The lines of a list a reader was told got the focus, by name.
+QStringList Fokussiert(QObject* Liste)
+{
+    QStringList Namen;
+    for (const TEreignis& E : Ereignisse)
+        if (E.Art == QAccessible::Focus && E.Objekt == Liste && E.Kind >= 0)
+            Namen << E.Name;
+    return Namen;
+}
+
+QStringList Angesagt()
+{
+    QStringList Texte;
+    for (const TEreignis& E : Ereignisse)
+        if (E.Art == QAccessible::ObjectShow && E.Rolle == QAccessible::Notification)
+            Texte << E.Name;
+    return Texte;
+}
+
+constexpr int Frist = 60000;
+
+const QByteArray Addieren = "Brimlo-Aufgabe 1\n"
+                            "Titel: Addieren\n"
+                            "Text: Zähle Register 2 zu Register 1 dazu.\n"
+                            "Fall: R1=3 R2=2 -> R1=5\n"
+                            "Fall: R1=0 R2=0 -> R1=0\n"
+                            "Fall: R1=1 -> R1=1\n";
+
+}
+
+class ZugangAufgabeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        AnwendungEinrichten();
+        QAccessible::installUpdateHandler(Merken);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), Frist);
+    }
+
+    void listenUndUrteil()
+    {
+        QTemporaryDir Ordner;
+        const QString Pfad = Ordner.filePath(QStringLiteral("addieren.brimlo-aufgabe"));
+        QFile Datei(Pfad);
+        QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write(Addieren) == Addieren.size());
+        Datei.close();
+        auto Form = NeuesFenster();
+        TAufgaben& Aufgaben = *Form->findChild<TAufgaben*>();
+        QVERIFY(Aufgaben.Oeffnen(Pfad));
+        TAufgabenfenster* F = Aufgaben.Fenster();
+        F->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F, Frist));
+
+        auto* Faelle = Finde<QTreeWidget>(F, QStringLiteral("AufgabeFaelle"));
+        Ereignisse.clear();
+        Faelle->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(Fokussiert(Faelle).contains(S("Fall 1")), Frist);
+        Ereignisse.clear();
+        QTest::keyClick(Faelle, Qt::Key_Down);
+        QCOMPARE(Fokussiert(Faelle), QStringList { S("Fall 2") });
+
+        // An empty program fails every case; the first one is heard with the summary, the
+        // window shows the summary alone.
+        Ereignisse.clear();
+        QTest::keyClick(F->windowHandle(), Qt::Key_F5);
+        QTRY_VERIFY_WITH_TIMEOUT(!Angesagt().isEmpty(), Frist);
+        QCOMPARE(Angesagt().last(),
+            S("0 von 3 Fällen bestanden. Fall 1, endet mit „Computer, Fehler, Kein Befehl in "
+              "Zeile 01!“ statt mit stp."));
+        QCOMPARE(Finde<QLabel>(F, QStringLiteral("AufgabeZusammenfassung"))->text(),
+            S("0 von 3 Fällen bestanden."));
+
+        // „Fall einstellen“ on the case chosen: the status text, then what the case sets.
+        Ereignisse.clear();
+        QTest::keyClick(Faelle, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Angesagt().contains(S("vorher Register 1 0, Register 2 0")), Frist);
+        QVERIFY(Angesagt().contains(S("Aufgabe, Fall 2 eingestellt.")));
+
+        auto* Ergebnis = Finde<QListWidget>(F, QStringLiteral("AufgabeErgebnis"));
+        Ereignisse.clear();
+        Ergebnis->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(!Fokussiert(Ergebnis).isEmpty(), Frist);
+        QVERIFY2(Fokussiert(Ergebnis).last().startsWith(S("Fall 1, ")),
+            qPrintable(Fokussiert(Ergebnis).join(u'|')));
+        Ereignisse.clear();
+        QTest::keyClick(Ergebnis, Qt::Key_Down);
+        QCOMPARE(Fokussiert(Ergebnis).size(), 1);
+        QVERIFY(Fokussiert(Ergebnis).first().startsWith(S("Fall 2, ")));
+    }
+
+    // The slow run stopped at ids: the reader hears where to type and how to go on.
+    void langsamBeiIds()
+    {
+        auto Form = NeuesFenster();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get(), Frist));
+        Programmiere(Form.get(), { { 1, "Ids" }, { 2, "Stp" } });
+        TLangsam& L = *Form->findChild<TLangsam*>();
+        Finde(Form.get(), QStringLiteral("BitBtnStart"))->setFocus();
+        Ereignisse.clear();
+        L.Starten();
+        QVERIFY(!L.Laeuft());
+        QCOMPARE(QApplication::focusWidget(), Eingabefeld(Form.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Angesagt().contains(S("Eingabe Display, bitte bis zu 7 Zeichen eingeben, dann F8")),
+            Frist);
+    }
+};
+
+QTEST_MAIN(ZugangAufgabeTest)
+#include "zugang_aufgabe_test.moc"
