@@ -7,6 +7,7 @@
 #include "Fensterplatz.h"
 #include "Lektionstexte.h"
 #include "Pruefung.h"
+#include "Sammelaenderung.h"
 #include "Sprechweise.h"
 
 #include <QAccessible>
@@ -387,22 +388,30 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
     Ergebnisliste->clear();
     Veraltet = false;
     ErgebnisspalteHalten(Faelle, true);
-    auto Zeile = [this](const std::string& Text, bool Bestanden) {
-        auto* Eintrag = new QListWidgetItem(Q(Text), Ergebnisliste);
-        Eintrag->setData(Qt::AccessibleTextRole, Q(Sprechweise::Sprechform(Text)));
-        Eintrag->setData(UrteilRolle, Bestanden);
-    };
-    for (const Lektionstexte::TPruefzeile& P : Lektionstexte::Pruefzeilen(Ergebnis))
-        Zeile(P.Text, P.Bestanden);
-    for (const Pruefung::TFallErgebnis& Fall : Ergebnis.Faelle) {
-        if (QTreeWidgetItem* Eintrag = Faelle->topLevelItem(Fall.Nummer - 1)) {
-            const QString Urteil = Q(Lektionstexte::Urteil(Fall.Bestanden));
-            Eintrag->setText(SpalteErgebnis, Urteil);
-            Eintrag->setData(
-                SpalteErgebnis, Qt::AccessibleTextRole, Q(Lektionstexte::ErgebnisVorsatz) + Urteil);
-            Eintrag->setData(SpalteErgebnis, UrteilRolle, Fall.Bestanden);
+    const auto Pruefzeilen = Lektionstexte::Pruefzeilen(Ergebnis);
+    QStringList Texte;
+    for (const Lektionstexte::TPruefzeile& P : Pruefzeilen)
+        Texte << Q(P.Text);
+    Ergebnisliste->addItems(Texte);
+    InEinemZug(Ergebnisliste, [&] {
+        for (int i = 0; i < Ergebnisliste->count(); ++i) {
+            const Lektionstexte::TPruefzeile& P = Pruefzeilen[std::size_t(i)];
+            Ergebnisliste->item(i)->setData(
+                Qt::AccessibleTextRole, Q(Sprechweise::Sprechform(P.Text)));
+            Ergebnisliste->item(i)->setData(UrteilRolle, P.Bestanden);
         }
-    }
+    });
+    InEinemZug(Faelle, [&] {
+        for (const Pruefung::TFallErgebnis& Fall : Ergebnis.Faelle) {
+            if (QTreeWidgetItem* Eintrag = Faelle->topLevelItem(Fall.Nummer - 1)) {
+                const QString Urteil = Q(Lektionstexte::Urteil(Fall.Bestanden));
+                Eintrag->setText(SpalteErgebnis, Urteil);
+                Eintrag->setData(SpalteErgebnis, Qt::AccessibleTextRole,
+                    Q(Lektionstexte::ErgebnisVorsatz) + Urteil);
+                Eintrag->setData(SpalteErgebnis, UrteilRolle, Fall.Bestanden);
+            }
+        }
+    });
     ErgebnisspalteHalten(Faelle, false);
     Urteilssatz = Q(Pruefung::Zusammenfassung(Ergebnis));
     Urteilsansage = Q(Fallsprache::Urteil(Ergebnis));
@@ -430,19 +439,23 @@ void TAufgabenfenster::Einfaerben()
 {
     const QColor Grau = palette().color(QPalette::Disabled, QPalette::Text);
     const QColor Liste = Ergebnisliste->palette().color(QPalette::Base);
-    for (int i = 0; i < Ergebnisliste->count(); ++i) {
-        QListWidgetItem* Eintrag = Ergebnisliste->item(i);
-        Eintrag->setForeground(
-            Veraltet ? Grau : Urteilsfarbe(Eintrag->data(UrteilRolle).toBool(), Liste));
-    }
+    InEinemZug(Ergebnisliste, [&] {
+        for (int i = 0; i < Ergebnisliste->count(); ++i) {
+            QListWidgetItem* Eintrag = Ergebnisliste->item(i);
+            Eintrag->setForeground(
+                Veraltet ? Grau : Urteilsfarbe(Eintrag->data(UrteilRolle).toBool(), Liste));
+        }
+    });
     const QColor Baum = Faelle->palette().color(QPalette::Base);
     ErgebnisspalteHalten(Faelle, true);
-    for (int i = 0; i < Faelle->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* Eintrag = Faelle->topLevelItem(i);
-        if (const QVariant Urteil = Eintrag->data(SpalteErgebnis, UrteilRolle); Urteil.isValid())
-            Eintrag->setForeground(
-                SpalteErgebnis, Veraltet ? Grau : Urteilsfarbe(Urteil.toBool(), Baum));
-    }
+    InEinemZug(Faelle, [&] {
+        for (int i = 0; i < Faelle->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* E = Faelle->topLevelItem(i);
+            if (const QVariant Urteil = E->data(SpalteErgebnis, UrteilRolle); Urteil.isValid())
+                E->setForeground(
+                    SpalteErgebnis, Veraltet ? Grau : Urteilsfarbe(Urteil.toBool(), Baum));
+        }
+    });
     ErgebnisspalteHalten(Faelle, false, false);
     if (const QVariant Urteil = Zusammenfassung->property("Bestanden"); Urteil.isValid()) {
         QPalette Farben = Zusammenfassung->palette();

@@ -313,10 +313,12 @@ void Tabellenzugang::Einsetzen(QTableWidget* Tabelle)
 void TProgrammTabelle::focusInEvent(QFocusEvent* Ereignis)
 {
     QTableWidget::focusInEvent(Ereignis);
-    // Reached by the keyboard, the table starts on line 01, which a reader presents as the
-    // current line: the first step down then goes on to line 02.
-    if (Ereignis->reason() != Qt::MouseFocusReason && currentIndex().isValid()
-        && currentIndex().row() == 0)
+    // Reached by Tab, the table starts on line 01, which a reader presents as the current
+    // line: the first step down then goes on to line 02. At start-up and when the window comes
+    // back it stays where it is, as it is drawn.
+    const bool Tab = Ereignis->reason() == Qt::TabFocusReason
+        || Ereignis->reason() == Qt::BacktabFocusReason;
+    if (Tab && currentIndex().isValid() && currentIndex().row() == 0)
         selectionModel()->setCurrentIndex(
             model()->index(1, currentIndex().column()), QItemSelectionModel::NoUpdate);
     QMetaObject::invokeMethod(

@@ -227,10 +227,11 @@ def pruefe_baum(anwendung, ereignisse):
         return
     meldung = panels[0]
 
-    # In the table, Space goes nowhere and the first Down goes on from line 01, where the table
-    # starts, to line 02, and the reader is told of the cell.
+    # In the table, Space goes nowhere and Down goes to line 01 (the table starts on its header
+    # row), then to line 02, and the reader is told of the cell.
     ereignisse.clear()
     taste(XK_SPACE)
+    taste(XK_DOWN)
     taste(XK_DOWN)
     pruefe(pumpe(lambda: any(e[4] == "Zeile 02" and e[5] == "table cell"
                              for e in gesehen("object:state-changed:focused", detail1=1))),

@@ -272,7 +272,7 @@ private slots:
         Programmiere(Form.get(), { { 1, "Dec", 1 }, { 2, "Isz", 1 }, { 3, "Stp" } });
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form.get(), Frist));
-        Grid->setFocus();
+        Grid->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY_WITH_TIMEOUT(Grid->hasFocus(), Frist);
         QTRY_VERIFY_WITH_TIMEOUT(Fokussiert(Grid).contains(QStringLiteral("Zeile 01")), Frist);
         // It starts on line 01, which the reader hears, not on the header row above it.
@@ -282,7 +282,7 @@ private slots:
         QGuiApplication::sync();
         Ereignisse.clear();
         Grid->clearFocus();
-        Grid->setFocus();
+        Grid->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE_WITH_TIMEOUT(Fokussiert(Grid), QStringList({ "Zeile 01" }), Frist);
         QAccessibleInterface* Tabelle = Zugriff(Form.get(), Grid->objectName());
         QCOMPARE(Tabelle->focusChild()->text(QAccessible::Name), QStringLiteral("Zeile 01"));
