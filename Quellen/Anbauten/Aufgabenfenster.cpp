@@ -511,14 +511,8 @@ void TAufgabenfenster::Platzieren(QWidget& Haupt, int Bedienbreite)
     const Fensterplatz::TNebeneinander Platz = Fensterplatz::Nebeneinander(Rahmen,
         Wunsch + EigenerRand.width(), Mindestens + EigenerRand.width(),
         Hoehe + EigenerRand.height(), Bedienbreite + Rand.width(), Bildschirm->availableGeometry());
-    if (Platz.Haupt != Rahmen && !Haupt.isMaximized() && !Haupt.isFullScreen()) {
-        if (Hauptfenster != &Haupt)
-            HauptVorher = Haupt.geometry();
-        Hauptfenster = &Haupt;
-        Haupt.resize(Platz.Haupt.size() - Rand);
-        Haupt.move(Platz.Haupt.topLeft());
-        HauptGesetzt = Haupt.geometry();
-    }
+    if (Platz.Haupt != Rahmen && !Haupt.isMaximized() && !Haupt.isFullScreen())
+        Leihe.Nehmen(Haupt, Platz.Haupt);
     this->Bedienbreite = Bedienbreite;
     resize(Platz.Neben.size() - EigenerRand);
     move(Platz.Neben.topLeft());
@@ -554,13 +548,8 @@ bool TAufgabenfenster::event(QEvent* Ereignis)
     const bool Ergebnis = QWidget::event(Ereignis);
     switch (Ereignis->type()) {
     case QEvent::Close:
-        // The room it made is given back, unless the user has moved or sized the main window.
-        if (Ereignis->isAccepted() && Hauptfenster && Hauptfenster->geometry() == HauptGesetzt
-            && !Hauptfenster->isMaximized() && !Hauptfenster->isFullScreen()) {
-            Hauptfenster->setGeometry(HauptVorher);
-            Fensterplatz::Einpassen(*Hauptfenster);
-        }
-        Hauptfenster = nullptr;
+        if (Ereignis->isAccepted())
+            Leihe.Zurueckgeben();
         break;
     case QEvent::Move:
         // The desktop's frame is known once it has framed the window: with it, a window placed
@@ -572,7 +561,7 @@ bool TAufgabenfenster::event(QEvent* Ereignis)
             // made room and its frame may push it past the edge, both are placed anew.
             QWidget* Haupt = parentWidget();
             if (Haupt && Bedienbreite > 0
-                && (Hauptfenster || frameGeometry().intersects(Haupt->geometry()))) {
+                && (Leihe.Genommen() || frameGeometry().intersects(Haupt->geometry()))) {
                 Fensterplatz::Einpassen(*Haupt);
                 Platzieren(*Haupt, Bedienbreite);
             }

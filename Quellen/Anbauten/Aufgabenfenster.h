@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Aufgabe.h"
+#include "Fensterplatz.h"
 
 #include <QPointer>
 #include <QRect>
@@ -86,9 +87,7 @@ private:
     int Grundpixel = 0;
     QRect Grundlage;
     bool Gewachsen = false;
-    // The main window where it was before it made room, and where it was put.
-    QPointer<QWidget> Hauptfenster;
-    QRect HauptVorher;
-    QRect HauptGesetzt;
+    // The room the main window made for it.
+    Fensterplatz::TLeihe Leihe;
     int Bedienbreite = 0;
 };

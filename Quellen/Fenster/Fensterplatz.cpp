@@ -128,4 +128,24 @@ void AufBildschirm(QWidget& Fenster)
     new TRahmenwarte(Fenster);
 }
 
+void TLeihe::Nehmen(QWidget& Fenster, QRect Rahmen)
+{
+    if (this->Fenster != &Fenster)
+        Vorher = Fenster.geometry();
+    this->Fenster = &Fenster;
+    Fenster.resize(Rahmen.size() - (Fenster.frameGeometry().size() - Fenster.size()));
+    Fenster.move(Rahmen.topLeft());
+    Gesetzt = Fenster.geometry();
+}
+
+void TLeihe::Zurueckgeben()
+{
+    if (Fenster && Fenster->geometry() == Gesetzt && !Fenster->isMaximized()
+        && !Fenster->isFullScreen()) {
+        Fenster->setGeometry(Vorher);
+        Einpassen(*Fenster);
+    }
+    Fenster = nullptr;
+}
+
 }

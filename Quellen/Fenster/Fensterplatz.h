@@ -35,9 +35,25 @@ TNebeneinander Nebeneinander(
 
 }
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace Fensterplatz {
+
+// The place and size a window gives up to another one beside it, given back when that one
+// goes, unless the user has moved or sized the window since.
+class TLeihe {
+public:
+    // To the frame geometry Rahmen; the place before is kept from the first time.
+    void Nehmen(QWidget& Fenster, QRect Rahmen);
+    void Zurueckgeben();
+    bool Genommen() const { return !Fenster.isNull(); }
+
+private:
+    QPointer<QWidget> Fenster;
+    QRect Vorher;
+    QRect Gesetzt;
+};
 
 // Fits the window, with its frame as far as the desktop has told it, into the free area of its
 // screen (Einpassen above); a maximised or full-screen one is the desktop's business.
