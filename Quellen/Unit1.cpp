@@ -148,8 +148,15 @@ void TFormBrimlo::ErzeugeBefehle()
     const TAuswahlteil Teil = AuswahlteilErzeugen(PanelBefehle);
     for (std::size_t i = 0; i < Teil.Zeilen.size(); ++i) {
         const auto n = static_cast<std::uint8_t>(i + 1);
-        Verbinde(Teil.Zeilen[i], QStringLiteral("Zeile %1").arg(n, 2, 10, QLatin1Char('0')),
-            [this, n] { M.ButtonZeileClick(n); });
+        // A line that completes a jmp or lds: the status names the edited line, the pupil
+        // also hears the target.
+        Verbinde(
+            Teil.Zeilen[i], QStringLiteral("Zeile %1").arg(n, 2, 10, QLatin1Char('0')),
+            [this, n] {
+                Sprungziel = M.Jumpschalter ? n : 0;
+                M.ButtonZeileClick(n);
+            },
+            [this] { return Sprungziel ? Zugang::Sprungziel(Sprungziel) : QString(); });
     }
     for (const auto& [Knopf, Befehl] : Teil.Befehle) {
         const TBefehl B = Befehl;
@@ -224,7 +231,7 @@ void TFormBrimlo::Klick(TAktionsart Art, const QString& Name, const std::functio
     Neuzeichnen();
     // Only a shown window has a reader listening; the creation event's texts are met with it.
     if (isVisible())
-        StatusBar->Ansagen(Nachsatz);
+        StatusBar->Ansagen(Nachsatz, [this, &Vorher] { return Zugang::Aenderungen(Vorher, M); });
     const TAenderungen Was = Unterschiede(Vorher, M);
     S.AktionFertig(Art, Name.toStdString(), Umfang(Was));
     emit Geaendert(Was, Name, Art);
@@ -357,6 +364,7 @@ void TFormBrimlo::KontextmenueZeigen(QWidget* Ort, const QPoint& Stelle)
         Erster = false;
         Vorig = Bereich;
     }
+    Zugang::NeueMenueeintraege(Menue->actions());
     Menue->popup(Ort->mapToGlobal(Stelle));
 }
 

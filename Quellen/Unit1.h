@@ -165,6 +165,8 @@ private:
     // that waits for the box goes no further.
     bool BoxOffen = false;
     bool WaehrendDerBoxGeschlossen = false;
+    // The line a line button's click made a jmp's or lds's target, or 0.
+    std::uint8_t Sprungziel = 0;
 
     QFrame* PanelComputer = nullptr;
     QFrame* PanelBefehle = nullptr;

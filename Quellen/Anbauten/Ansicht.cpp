@@ -1,6 +1,8 @@
 #include "Ansicht.h"
 
+#include "Bausteine.h"
 #include "Einstellungen.h"
+#include "Sprechweise.h"
 #include "Unit1.h"
 
 #include <QAction>
@@ -70,8 +72,11 @@ void TAnsicht::SetzeGroesse(int Neu, bool Behalten)
 {
     if (std::find(Stufen.begin(), Stufen.end(), Neu) == Stufen.end())
         return;
-    if (Behalten)
+    if (Behalten) {
         Einstellungen::Merken(QStringLiteral("Ansicht/Groesse"), Neu);
+        // Also when it stays as it was, so that the step is not met with silence.
+        Form.Ansagen(Bausteine::Q(Sprechweise::Groesse(Neu)));
+    }
     if (Neu == Prozent)
         return;
     Prozent = Neu;
@@ -85,6 +90,8 @@ void TAnsicht::Groesser()
     const auto Naechste = std::upper_bound(Stufen.begin(), Stufen.end(), Prozent);
     if (Naechste != Stufen.end())
         SetzeGroesse(*Naechste);
+    else
+        Form.Ansagen(Bausteine::Q(Sprechweise::Groesse(Prozent)));
 }
 
 void TAnsicht::Kleiner()
@@ -92,12 +99,16 @@ void TAnsicht::Kleiner()
     const auto Diese = std::lower_bound(Stufen.begin(), Stufen.end(), Prozent);
     if (Diese != Stufen.begin())
         SetzeGroesse(*(Diese - 1));
+    else
+        Form.Ansagen(Bausteine::Q(Sprechweise::Groesse(Prozent)));
 }
 
 void TAnsicht::SetzeKontrast(bool An, bool Behalten)
 {
-    if (Behalten)
+    if (Behalten) {
         Einstellungen::Merken(QStringLiteral("Ansicht/Kontrast"), An);
+        Form.Ansagen(Bausteine::Q(Sprechweise::Kontrast(An)));
+    }
     if (An == KontrastAn)
         return;
     KontrastAn = An;

@@ -5,6 +5,7 @@
 #include "Hilfeinhalt.h"
 #include "Sicherung.h"
 #include "Unit1.h"
+#include "Zugang.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -158,6 +160,11 @@ void THilfe::Zeigen()
         auto* Fenster = new QDialog(&Form);
         Fenster->setModal(false);
         connect(Fenster, &QDialog::finished, Fenster, &QObject::deleteLater);
+        // Closed, it gives the focus back to where it was in the window, heard by a reader.
+        QPointer<QWidget> Vorher = QApplication::focusWidget();
+        if (Vorher && Vorher->window() != &Form)
+            Vorher = nullptr;
+        connect(Fenster, &QDialog::finished, this, [Vorher] { Zugang::FokusZurueck(Vorher); });
         Fenster->setObjectName(QStringLiteral("HilfeFenster"));
         Fenster->setWindowTitle(Q(Hilfeinhalt::Titel));
         Fenster->setAttribute(Qt::WA_DeleteOnClose);

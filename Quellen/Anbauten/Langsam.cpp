@@ -90,8 +90,17 @@ void TLangsam::Starten()
 
 void TLangsam::Anhalten()
 {
+    const bool War = Laeuft();
     Lauf().Anhalten();
     Abgleichen();
+    AngehaltenSagen(War);
+}
+
+void TLangsam::AngehaltenSagen(bool War)
+{
+    // The pupil stopped it: the window shows no sign of it, so a reader says it.
+    if (War && !Laeuft())
+        Form.Ansagen(Q(Sprechweise::LangsamAngehalten));
 }
 
 void TLangsam::Abgleichen()
@@ -144,8 +153,10 @@ bool TLangsam::Eingriff(QWidget*, QEvent* Ereignis)
     case QEvent::KeyPress: {
         const auto* Taste = static_cast<QKeyEvent*>(Ereignis);
         const bool Vorab = Ereignis->type() == QEvent::ShortcutOverride;
+        const bool War = Laeuft();
         const bool Genommen = Lauf().Taste(Taste->key(), Vorab, Taste->isAutoRepeat());
         Abgleichen();
+        AngehaltenSagen(War);
         if (!Genommen)
             break;
         if (Vorab)
@@ -158,6 +169,7 @@ bool TLangsam::Eingriff(QWidget*, QEvent* Ereignis)
         if (Laeuft()) {
             Lauf().Mausklick();
             Abgleichen();
+            AngehaltenSagen(true);
         }
         break;
     default:

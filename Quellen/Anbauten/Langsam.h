@@ -51,6 +51,8 @@ private:
     void Beobachten(bool An);
     // The timer follows the stepper, and the window's watch goes as soon as nothing needs it.
     void Abgleichen();
+    // Says that the run stopped, if it ran before (War) and does no longer.
+    void AngehaltenSagen(bool War);
     int Intervall() const;
 
     TFormBrimlo& Form;

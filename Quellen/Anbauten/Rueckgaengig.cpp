@@ -55,6 +55,9 @@ bool TRueckgaengig::Rueckgaengig()
 {
     if (!Verlauf().KannRueckgaengig())
         return false;
+    // A reader hears first which step goes, then what the window shows after it.
+    if (!Form.Beschaeftigt())
+        Form.Ansagen(Q(Verlauf().RueckgaengigText()));
     // Through the window as a click, so that it redraws once and the recovery copy follows.
     bool Geladen = false;
     Form.Ausfuehren(TAktionsart::Rueckgaengig, Q(TVerlauf::NameRueckgaengig),
@@ -66,6 +69,8 @@ bool TRueckgaengig::Wiederholen()
 {
     if (!Verlauf().KannWiederholen())
         return false;
+    if (!Form.Beschaeftigt())
+        Form.Ansagen(Q(Verlauf().WiederholenText()));
     bool Geladen = false;
     Form.Ausfuehren(TAktionsart::Wiederholen, Q(TVerlauf::NameWiederholen),
         [this, &Geladen] { Geladen = Form.Sitzung().Verlauf().Wiederholen(); });

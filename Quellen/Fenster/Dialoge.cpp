@@ -37,6 +37,14 @@ void DialogportSetzen(TDialogPort* Port) { Gesetzt = Port; }
 
 int TQtDialoge::Zeigen(QDialog& Dialog) { return Dialog.exec(); }
 
+int TQtDialoge::Gezeigt(QDialog& Dialog)
+{
+    const QPointer<QWidget> Fokus = QApplication::focusWidget();
+    const int Ergebnis = Zeigen(Dialog);
+    Zugang::FokusZurueck(Fokus);
+    return Ergebnis;
+}
+
 QString TQtDialoge::Oeffnen(
     QWidget* Eltern, const QString& Titel, const QString& Ordner, const QString& Filter)
 {
@@ -44,7 +52,7 @@ QString TQtDialoge::Oeffnen(
     Einrichten(Dialog);
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
     Dialog.setFileMode(QFileDialog::ExistingFile);
-    if (Zeigen(Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+    if (Gezeigt(Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
         return {};
     return Dialog.selectedFiles().constFirst();
 }
@@ -60,7 +68,7 @@ QString TQtDialoge::Speichern(QWidget* Eltern, const QString& Titel, const QStri
     Dialog.setDefaultSuffix(Endung);
     if (!Vorschlag.isEmpty())
         Dialog.selectFile(Vorschlag);
-    if (Zeigen(Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+    if (Gezeigt(Dialog) != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
         return {};
     return Dialog.selectedFiles().constFirst();
 }
@@ -72,7 +80,7 @@ bool TQtDialoge::Frage(QWidget* Eltern, const QString& Name, const QString& Text
     Box.setObjectName(Name);
     Box.setDefaultButton(QMessageBox::No);
     Box.setEscapeButton(QMessageBox::No);
-    return Zeigen(Box) == QMessageBox::Yes;
+    return Gezeigt(Box) == QMessageBox::Yes;
 }
 
 std::optional<QString> TQtDialoge::Eingabe(
@@ -93,7 +101,7 @@ std::optional<QString> TQtDialoge::Eingabe(
     if (auto* Frage = Box.findChild<QLabel*>())
         Frage->setAccessibleName(Zugang::Sprechform(Frage->text()));
     OffeneBox = &Box;
-    const int Ergebnis = Zeigen(Box);
+    const int Ergebnis = Gezeigt(Box);
     OffeneBox = nullptr;
     if (Ergebnis != QDialog::Accepted)
         return std::nullopt;
@@ -118,6 +126,6 @@ bool TQtDialoge::Fehler(QWidget* Eltern, const QString& Text)
     Beenden->setObjectName(QStringLiteral("FehlerBoxBeenden"));
     Box.setDefaultButton(Weiter);
     Box.setEscapeButton(Weiter);
-    Zeigen(Box);
+    Gezeigt(Box);
     return Box.clickedButton() != Beenden;
 }

@@ -59,5 +59,8 @@ protected:
     virtual int Zeigen(QDialog& Dialog);
 
 private:
+    // Zeigen, after which the focus goes back to where it was, heard by a screen reader.
+    int Gezeigt(QDialog& Dialog);
+
     QPointer<QInputDialog> OffeneBox;
 };

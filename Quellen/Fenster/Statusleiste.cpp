@@ -40,7 +40,8 @@ void TStatusBar::SetzeMassstab(qreal Faktor)
     resizeEvent(nullptr);
 }
 
-void TStatusBar::Ansagen(const std::function<QString()>& Nachsatz)
+void TStatusBar::Ansagen(
+    const std::function<QString()>& Nachsatz, const std::function<QStringList()>& Dazu)
 {
     const QString Seite = Panels[1]->text();
     const bool SeiteNeu = Seite != GesagteSeite && !Seite.isEmpty();
@@ -51,8 +52,14 @@ void TStatusBar::Ansagen(const std::function<QString()>& Nachsatz)
     Zugang::Ansagen(this, Panels[0]->text());
     if (SeiteNeu)
         Zugang::Ansagen(this, Seite);
-    if (Nachsatz)
-        Zugang::Ansagen(this, Nachsatz());
+    const QStringList Gesagt = Dazu ? Dazu() : QStringList();
+    for (const QString& Text : Gesagt)
+        Zugang::Ansagen(this, Text, true);
+    if (Nachsatz) {
+        const QString Text = Nachsatz();
+        if (!Gesagt.contains(Text))
+            Zugang::Ansagen(this, Text);
+    }
 }
 
 void TStatusBar::Angesagt() { GesagteSeite = Panels[1]->text(); }

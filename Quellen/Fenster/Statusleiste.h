@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -24,9 +25,11 @@ public:
 
     // Has a screen reader say what the panels show after an action: the message each time,
     // also when the panel showed it already, so that pressing a button twice is not met with
-    // silence; the side panel's text when it is new. Then what Nachsatz gives, if any; it is
-    // asked only while a reader listens.
-    void Ansagen(const std::function<QString()>& Nachsatz = {});
+    // silence; the side panel's text when it is new. Then what Dazu gives, as it is given (the
+    // lamps and the display store that changed), and last what Nachsatz gives, if Dazu has not
+    // said it already. Both are asked only while a reader listens.
+    void Ansagen(const std::function<QString()>& Nachsatz = {},
+        const std::function<QStringList()>& Dazu = {});
     // The panels as they are now count as said: the start-up texts, which a reader meets
     // with the window.
     void Angesagt();

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -367,6 +370,121 @@ void Zugang::Ansagen(QWidget* Statuszeile, const QString& Text, bool Woertlich)
         QAccessible::deleteAccessibleInterface(Gezeigte.front());
         Gezeigte.pop_front();
     }
+}
+
+namespace {
+
+// Tells a reader of the window and its focus anew, once the window is the active one: the
+// reader takes an activation only from the active window, and a focus only after it.
+void FokusMelden(const QPointer<QWidget>& Fokus)
+{
+    if (!Fokus || !Fokus->isVisible() || !Fokus->window()->isActiveWindow())
+        return;
+    QAccessible::State Aktiv;
+    Aktiv.active = true;
+    QAccessibleStateChangeEvent Fenster(Fokus->window(), Aktiv);
+    QAccessible::updateAccessibility(&Fenster);
+    // Out and in again, so that the widget reports its focus as it does on Tab (the program
+    // table names its current cell so).
+    if (Fokus->hasFocus()) {
+        Fokus->clearFocus();
+        Fokus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// Waits for the window's activation, which the window manager gives a moment after the
+// dialog has gone, and then has the focus told. A dialog whose completion list was open can
+// leave the toolkit without any active window, although the keys reach this one: then, when
+// no activation has come after a while and no other window of the program is active, the
+// window is made the active one here.
+class TAktivierungsWarten : public QObject {
+public:
+    static constexpr int Nachfrist = 500; // milliseconds
+
+    TAktivierungsWarten(QWidget* Fenster, QWidget* Fokus)
+        : QObject(Fenster)
+        , Fenster(Fenster)
+        , Fokus(Fokus)
+    {
+        setObjectName(QStringLiteral("AktivierungsWarten"));
+        Fenster->installEventFilter(this);
+        QTimer::singleShot(Nachfrist, this, [this] {
+            if (this->Fenster->isVisible() && !this->Fenster->isActiveWindow()
+                && !QApplication::activeWindow() && !QApplication::activeModalWidget())
+                QApplication::setActiveWindow(this->Fenster);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Ereignis) override
+    {
+        if (Ereignis->type() == QEvent::WindowActivate) {
+            // After the toolkit's own handling of the activation, which moves the focus.
+            QTimer::singleShot(0, Fenster, [Fokus = Fokus] { FokusMelden(Fokus); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* Fenster;
+    QPointer<QWidget> Fokus;
+};
+
+}
+
+void Zugang::FokusZurueck(QWidget* Fokus)
+{
+    if (!Fokus)
+        return;
+    QWidget* Fenster = Fokus->window();
+    if (!Fenster->isVisible())
+        return;
+    Fenster->activateWindow();
+    Fokus->setFocus(Qt::OtherFocusReason);
+    if (!QAccessible::isActive())
+        return;
+    delete Fenster->findChild<QObject*>(
+        QStringLiteral("AktivierungsWarten"), Qt::FindDirectChildrenOnly);
+    if (Fenster->isActiveWindow())
+        QTimer::singleShot(0, Fokus, [Fokus = QPointer<QWidget>(Fokus)] { FokusMelden(Fokus); });
+    else
+        new TAktivierungsWarten(Fenster, Fokus);
+}
+
+namespace {
+
+QStringList Saetze(const std::vector<std::string>& Liste)
+{
+    QStringList Gesagt;
+    for (const std::string& Satz : Liste)
+        Gesagt << Bausteine::Q(Satz);
+    return Gesagt;
+}
+
+}
+
+QStringList Zugang::Aenderungen(const TMaschine& Vorher, const TMaschine& Nachher)
+{
+    return Saetze(Sprechweise::Aenderungen(Vorher, Nachher));
+}
+
+QStringList Zugang::Register(const TMaschine& M) { return Saetze(Sprechweise::Register(M)); }
+
+QString Zugang::Anzeige(const TMaschine& M)
+{
+    return Bausteine::Q(Sprechweise::Anzeige(M.DisplayStore()));
+}
+
+QString Zugang::Sprungziel(int Zeile) { return Bausteine::Q(Sprechweise::Sprungziel(Zeile)); }
+
+void Zugang::NeueMenueeintraege(const QList<QAction*>& Aktionen)
+{
+    if (!QAccessible::isActive())
+        return;
+    for (QAction* Aktion : Aktionen)
+        if (QAccessibleInterface* Eintrag = QAccessible::queryAccessibleInterface(Aktion))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(Eintrag));
 }
 
 QString Zugang::Sprechform(const QString& Text)

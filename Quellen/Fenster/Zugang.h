@@ -7,9 +7,13 @@
 
 #include "Sprechweise.h"
 
+class QAction;
 class QLabel;
 class QString;
 class QWidget;
+class TMaschine;
+
+#include <QStringList>
 
 namespace Zugang {
 
@@ -33,6 +37,16 @@ void SetzeText(QLabel* Label, const QString& Text);
 // are the pupil's own).
 void Ansagen(QWidget* Statuszeile, const QString& Text, bool Woertlich = false);
 
+// Gives the focus back to Fokus once a dialog that took it has closed, and has a screen reader
+// told again of the window and the widget: the reader may still hold the dialog's last focus
+// (its completion list, say) and would hear nothing in the window any more.
+void FokusZurueck(QWidget* Fokus);
+
+// Makes the entries of a menu about to be shown new to a screen reader. The toolkit keeps the
+// reader's item of an action for the first menu that showed it; a later menu with the same
+// action would offer that stale item, and a reader says nothing of it.
+void NeueMenueeintraege(const QList<QAction*>& Aktionen);
+
 // Text as a speech synthesiser should get it: the punctuation it would read out as symbols
 // ("Doppelpunkt", "Schrägstrich", brackets, smileys) turned into pauses or words.
 QString Sprechform(const QString& Text);
@@ -42,6 +56,15 @@ QString Lampenstand(const QString& Reihe, int An);
 
 // The line a single-step run goes on with, e.g. "Nächste Zeile 02, isz 1".
 QString Zeilensprache(int Zeile, const QString& Befehl, const QString& Operand);
+
+// What a reader hears besides the status texts after an action that went from Vorher to
+// Nachher: each lamp row and the part of the display store that changed, said as they are.
+QStringList Aenderungen(const TMaschine& Vorher, const TMaschine& Nachher);
+// The three lamp rows, and the whole display store.
+QStringList Register(const TMaschine& M);
+QString Anzeige(const TMaschine& M);
+// "Sprungziel 04".
+QString Sprungziel(int Zeile);
 
 // What a screen reader gives as a lamp's description.
 inline constexpr const char* LampeAn = Sprechweise::LampeAn.data();

@@ -3,6 +3,8 @@
 #include "Maschine.h"
 #include "Zeichen.h"
 
+#include <iterator>
+
 namespace Sprechweise {
 
 namespace {
@@ -78,6 +80,56 @@ namespace {
         }
         return S.substr(Anfang, Ende - Anfang);
     }
+
+    std::string ZweiStellen(int Zahl)
+    {
+        std::string Nummer = std::to_string(Zahl);
+        if (Nummer.size() < 2)
+            Nummer.insert(0, 2 - Nummer.size(), '0');
+        return Nummer;
+    }
+
+    bool Folgebyte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+    // A piece of the display store said as it is shown: its characters as they are, runs of
+    // spaces counted. Only a single space between two characters is left as a pause.
+    std::string Anzeigeteil(std::string_view Teil)
+    {
+        std::string Gesagt;
+        std::string Wort;
+        const auto Dazu = [&Gesagt](const std::string& Stueck) {
+            if (!Gesagt.empty())
+                Gesagt += ", ";
+            Gesagt += Stueck;
+        };
+        for (std::size_t i = 0; i < Teil.size();) {
+            if (Teil[i] != ' ') {
+                Wort += Teil[i++];
+                continue;
+            }
+            std::size_t Ende = i;
+            while (Ende < Teil.size() && Teil[Ende] == ' ')
+                ++Ende;
+            const std::size_t Anzahl = Ende - i;
+            if (Anzahl == 1 && !Wort.empty() && Ende < Teil.size()) {
+                Wort += ' ';
+                ++i;
+                continue;
+            }
+            if (!Wort.empty())
+                Dazu(Wort);
+            Wort.clear();
+            Dazu(std::to_string(Anzahl) + " Leerzeichen");
+            i = Ende;
+        }
+        if (!Wort.empty())
+            Dazu(Wort);
+        return Gesagt;
+    }
+
+    constexpr TReihe AlleReihen[]
+        = { TReihe::Register1, TReihe::Register2, TReihe::SpeicherRegister };
+    constexpr std::string_view Reihennamen[] = { "Register 1", "Register 2", "SpeicherRegister" };
 
 }
 
@@ -179,10 +231,7 @@ std::string Lampenstand(std::string_view Reihe, int An)
 
 std::string Zeilensprache(int Zeile, std::string_view Befehl, std::string_view Operand)
 {
-    std::string Nummer = std::to_string(Zeile);
-    if (Nummer.size() < 2)
-        Nummer.insert(0, 2 - Nummer.size(), '0');
-    std::string Text = "Nächste Zeile " + Nummer + ", ";
+    std::string Text = "Nächste Zeile " + ZweiStellen(Zeile) + ", ";
     const std::string B = Zellensprache(Befehl);
     if (B.empty())
         return Text + "ohne Befehl";
@@ -191,5 +240,75 @@ std::string Zeilensprache(int Zeile, std::string_view Befehl, std::string_view O
         Text += ' ' + O;
     return Text;
 }
+
+std::string Anzeige(std::string_view DisplayStore)
+{
+    std::size_t Ende = DisplayStore.size();
+    while (Ende > 0 && DisplayStore[Ende - 1] == ' ')
+        --Ende;
+    if (Ende == 0)
+        return "Anzeige leer";
+    return "Anzeige, " + Anzeigeteil(DisplayStore.substr(0, Ende));
+}
+
+std::string AnzeigeGeaendert(std::string_view Vorher, std::string_view Nachher)
+{
+    std::size_t Anfang = 0;
+    while (Anfang < Vorher.size() && Anfang < Nachher.size() && Vorher[Anfang] == Nachher[Anfang])
+        ++Anfang;
+    if (Anfang == Nachher.size() && Vorher.size() == Nachher.size())
+        return {};
+    if (Nachher.find_first_not_of(' ') == std::string_view::npos)
+        return "Anzeige leer";
+    std::size_t Ende = Nachher.size();
+    if (Vorher.size() == Nachher.size())
+        while (Ende > Anfang && Vorher[Ende - 1] == Nachher[Ende - 1])
+            --Ende;
+    // Whole characters: back to the first byte of the one the change begins in, on past the
+    // last byte of the one it ends in.
+    while (Anfang > 0 && Anfang < Nachher.size() && Folgebyte(Nachher[Anfang]))
+        --Anfang;
+    while (Ende < Nachher.size() && Folgebyte(Nachher[Ende]))
+        ++Ende;
+    if (Ende <= Anfang)
+        return {};
+    return "Anzeige, " + Anzeigeteil(Nachher.substr(Anfang, Ende - Anfang));
+}
+
+std::vector<std::string> Register(const TMaschine& M)
+{
+    std::vector<std::string> Gesagt;
+    for (std::size_t r = 0; r < std::size(AlleReihen); ++r)
+        Gesagt.push_back(Lampenstand(Reihennamen[r], M.Zaehler(AlleReihen[r])));
+    return Gesagt;
+}
+
+std::vector<std::string> RegisterGeaendert(const TMaschine& Vorher, const TMaschine& Nachher)
+{
+    std::vector<std::string> Gesagt;
+    for (std::size_t r = 0; r < std::size(AlleReihen); ++r) {
+        const TReihe Reihe = AlleReihen[r];
+        bool Anders = Vorher.Zaehler(Reihe) != Nachher.Zaehler(Reihe);
+        for (int k = 1; k <= 8 && !Anders; ++k)
+            Anders = Vorher.Lampe(Reihe, k) != Nachher.Lampe(Reihe, k);
+        if (Anders)
+            Gesagt.push_back(Lampenstand(Reihennamen[r], Nachher.Zaehler(Reihe)));
+    }
+    return Gesagt;
+}
+
+std::vector<std::string> Aenderungen(const TMaschine& Vorher, const TMaschine& Nachher)
+{
+    std::vector<std::string> Gesagt = RegisterGeaendert(Vorher, Nachher);
+    if (std::string A = AnzeigeGeaendert(Vorher.DisplayStore(), Nachher.DisplayStore()); !A.empty())
+        Gesagt.push_back(std::move(A));
+    return Gesagt;
+}
+
+std::string Sprungziel(int Zeile) { return "Sprungziel " + ZweiStellen(Zeile); }
+
+std::string Groesse(int Prozent) { return "Größe " + std::to_string(Prozent) + " Prozent"; }
+
+std::string Kontrast(bool An) { return An ? "Hoher Kontrast an" : "Hoher Kontrast aus"; }
 
 }

@@ -5,6 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+class TMaschine;
 
 namespace Sprechweise {
 
@@ -21,6 +24,31 @@ std::string Lampenstand(std::string_view Reihe, int An);
 
 // The line a single-step run goes on with, e.g. "Nächste Zeile 02, isz 1".
 std::string Zeilensprache(int Zeile, std::string_view Befehl, std::string_view Operand);
+
+// The display store as it is said, e.g. "Anzeige, HALLO, 3 Leerzeichen, WELT": every run of
+// spaces between its characters as their number (a single one between two words stays a
+// pause), the blank end left out; "Anzeige leer" when it holds nothing.
+std::string Anzeige(std::string_view DisplayStore);
+// Only the part of the display store an action changed, from its first to its last changed
+// place, said as above; empty when nothing changed.
+std::string AnzeigeGeaendert(std::string_view Vorher, std::string_view Nachher);
+
+// The lamp rows as Lampenstand says them: all three, or those an action changed.
+std::vector<std::string> Register(const TMaschine& M);
+std::vector<std::string> RegisterGeaendert(const TMaschine& Vorher, const TMaschine& Nachher);
+
+// What a reader hears after an action besides its status texts: the rows of lamps and the
+// part of the display store that it changed, in this order.
+std::vector<std::string> Aenderungen(const TMaschine& Vorher, const TMaschine& Nachher);
+
+// The line a jmp or lds now points to, e.g. "Sprungziel 04".
+std::string Sprungziel(int Zeile);
+
+// The view's steps: "Größe 125 Prozent", "Hoher Kontrast an" or "aus".
+std::string Groesse(int Prozent);
+std::string Kontrast(bool An);
+
+inline constexpr std::string_view LangsamAngehalten = "Langsam ausführen angehalten";
 
 // The window's name as it is said: the title's brackets and version dots would be spelt out.
 inline constexpr std::string_view Fenstername = "Vemo's Brimlo, Version 2 Punkt 3";

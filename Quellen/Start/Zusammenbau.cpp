@@ -7,6 +7,7 @@
 #include "Langsam.h"
 #include "Rueckgaengig.h"
 #include "Unit1.h"
+#include "Vorlesetasten.h"
 
 TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster)
 {
@@ -19,6 +20,7 @@ TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster)
     Anbauten.Rueckgaengig = new TRueckgaengig(Fenster);
     Anbauten.Langsam = new TLangsam(Fenster);
     Anbauten.Ansicht = new TAnsicht(Fenster);
+    Anbauten.Vorlesetasten = new TVorlesetasten(Fenster);
     // Last, so that it lists the actions of all the others.
     Anbauten.Hilfe = new THilfe(Fenster);
     return Anbauten;

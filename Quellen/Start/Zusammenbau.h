@@ -10,6 +10,7 @@ class THilfe;
 class TFormBrimlo;
 class TLangsam;
 class TRueckgaengig;
+class TVorlesetasten;
 
 // The additions live as children of the window and go with it.
 struct TAnbauten {
@@ -19,6 +20,7 @@ struct TAnbauten {
     THilfe* Hilfe = nullptr;
     TRueckgaengig* Rueckgaengig = nullptr;
     TLangsam* Langsam = nullptr;
+    TVorlesetasten* Vorlesetasten = nullptr;
 };
 
 TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster);

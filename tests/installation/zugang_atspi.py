@@ -101,7 +101,7 @@ def main():
     # wants these events.
     arten = ("object:text-changed", "object:property-change:accessible-name",
              "object:property-change:accessible-description", "object:state-changed:checked",
-             "object:state-changed:showing", "object:state-changed:focused")
+             "object:state-changed:showing", "object:state-changed:focused", "window:activate")
     pyatspi.Registry.registerEventListener(merke, *arten)
 
     umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
@@ -125,7 +125,15 @@ def taste(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
-XK_SPACE, XK_DOWN = 0x20, 0xFF54
+XK_SPACE, XK_DOWN, XK_TAB, XK_RETURN = 0x20, 0xFF54, 0xFF09, 0xFF0D
+CONTROL_MASK = 1 << 2
+
+
+def strg(keysym):
+    """Strg and a key, as the user presses them."""
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    taste(keysym)
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
 
 
 def pruefe_baum(anwendung, ereignisse):
@@ -275,7 +283,9 @@ def pruefe_baum(anwendung, ereignisse):
     r.doAction(0)
     pumpe(lambda: len(angesagt()) == 1)
     r.doAction(0)
-    erwartet = ["Computer, Reset ausgeführt."] * 2
+    # The first takes the lamp of the plus click back, which a reader hears too.
+    erwartet = ["Computer, Reset ausgeführt.", "Register 1, 0 von 8 Lampen an",
+                "Computer, Reset ausgeführt."]
     pruefe(pumpe(lambda: angesagt() == erwartet), f"angesagt nach zweimal Reset: {angesagt()}")
 
     # A small program written and stepped through the action interface: the side panel's new
@@ -295,12 +305,19 @@ def pruefe_baum(anwendung, ereignisse):
         knopf.queryAction().doAction(0)
         pruefe(pumpe(lambda: len(angesagt()) > vorher), f"nach „{name}“ nichts angesagt")
 
-    for name in ("Zeile 01", "lds", "Zeile 01", "Zeile 02", "stp", "Einzelschritt"):
+    for name in ("Zeile 01", "lds", "Zeile 01"):
         druecke(name)
     pruefe("Wähle eine Zeilen-Nr!" in angesagt(), f"Seitenpanel nicht angesagt: {angesagt()}")
-    pruefe(pumpe(lambda: angesagt()[-2:] == ["Computer, Befehl Nr 01 lds abgearbeitet.",
-                                              "Nächste Zeile 02, stp"]),
-           f"angesagt nach dem Einzelschritt: {angesagt()[-2:]}")
+    # The line that completes lds: the specified message names the edited line, then the target.
+    pruefe(pumpe(lambda: angesagt()[-2:] == ["Auswahl, Zeilen-Nr. 01 für jmp oder lds-Befehl gewählt.",
+                                              "Sprungziel 01"]),
+           f"angesagt nach dem Ziel des lds: {angesagt()[-2:]}")
+    for name in ("Zeile 02", "stp", "Einzelschritt"):
+        druecke(name)
+    # The step's message, what it changed of the display store, then where the run goes on.
+    pruefe(pumpe(lambda: angesagt()[-3:] == ["Computer, Befehl Nr 01 lds abgearbeitet.",
+                                              "Anzeige, XY", "Nächste Zeile 02, stp"]),
+           f"angesagt nach dem Einzelschritt: {angesagt()[-3:]}")
     for text in angesagt():
         pruefe(not GESPROCHENE_ZEICHEN & set(text) and ".!" not in text,
                f"Ansage liest Zeichen vor: {text!r}")
@@ -314,9 +331,53 @@ def pruefe_baum(anwendung, ereignisse):
         zeiger = [t.getAccessibleAt(z, 3).name for z in (0, 1)]
         pruefe(zeiger == ["ausgeführt", "aktuelle Zeile"], f"Zeigerspalte liest {zeiger}")
 
+    # The reading keys, from the Eingabe Display, whose own keys leave them to the window.
+    vorher = len(angesagt())
+    strg(ord("d"))
+    pruefe(pumpe(lambda: angesagt()[vorher:] == ["Anzeige, XY"]),
+           f"angesagt nach Strg+D: {angesagt()[vorher:]}")
+    vorher = len(angesagt())
+    strg(ord("l"))
+    pruefe(pumpe(lambda: angesagt()[vorher:] == [f"{r}, 0 von 8 Lampen an" for r in REIHEN]),
+           f"angesagt nach Strg+L: {angesagt()[vorher:]}")
+    pruefe(text_von(eingabe) == "XY", f"Strg+D oder Strg+L hat die Eingabe geändert: {text_von(eingabe)!r}")
+
+    pruefe_dateidialog(fenster, ereignisse, gesehen, angesagt)
+
     print("Gelesen:", fenster.getRoleName(), repr(fenster.name), "|", lampe1.name,
           lampe1.description, sorted(zustaende(lampe1)), "|", meldung.getRoleName(),
           repr(meldung.name), "|", len(ereignisse), "Ereignisse", flush=True)
+
+
+def pruefe_dateidialog(fenster, ereignisse, gesehen, angesagt):
+    """A file opened through Strg+O, its name typed so that the dialog's completion list opens:
+    afterwards the window is active again for a reader, and Tab is heard in it."""
+    beispiel = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                             "beispiele", "06-text-anzeigen.brimlo"))
+    ereignisse.clear()
+    strg(ord("o"))
+    if not pruefe(pumpe(lambda: any(e[5] == "text" and e[1] is not None
+                                    for e in gesehen("object:state-changed:focused", detail1=1))),
+                  "Strg+O: kein Fokus im Dateidialog"):
+        return
+    pyatspi.Registry.generateKeyboardEvent(0, beispiel, pyatspi.KEY_STRING)
+    # The completion list shows what the name typed so far matches.
+    pumpe(lambda: False, 1.0)
+    ereignisse.clear()
+    taste(XK_RETURN)
+    geoeffnet = "Datei, Programm „06-text-anzeigen.brimlo“ geöffnet."
+    pruefe(pumpe(lambda: geoeffnet in angesagt()), f"nach dem Öffnen angesagt: {angesagt()}")
+    pruefe(pumpe(lambda: any(e[1] == fenster for e in gesehen("window:activate"))),
+           "nach dem Dateidialog kein window:activate des Fensters")
+    # The focus is back where it was, in the Eingabe Display, and Tab goes on from there.
+    pruefe(pumpe(lambda: any(e[4] == "Eingabe Display" and e[5] == "text"
+                             for e in gesehen("object:state-changed:focused", detail1=1))),
+           "nach dem Dateidialog kein Fokus auf dem Eingabe Display")
+    ereignisse.clear()
+    taste(XK_TAB)
+    pruefe(pumpe(lambda: any(e[4] == "Zeile 01" and e[5] == "push button"
+                             for e in gesehen("object:state-changed:focused", detail1=1))),
+           f"Tab nach dem Dateidialog: {[(e[0], e[4]) for e in ereignisse]}")
 
 
 if __name__ == "__main__":

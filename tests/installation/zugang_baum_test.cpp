@@ -4,9 +4,11 @@
 // real platform whose accessibility bridge is active (zugang_sitzung.sh), as the toolkit hands
 // out its events only then; they come here instead of going to the bus.
 #include "FensterHilfe.h"
+#include "Langsam.h"
 #include "Zugang.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -447,8 +449,14 @@ private slots:
                 S("Auswahl, Befehl, jmp gewählt. Wichtig! Die nächste Auswahl der Zeilen-Nr. wird "
                   "als Sprung in aktueller Zeile eingetragen."),
                 S("Wähle eine Zeilen-Nr!"),
-                S("Auswahl, Zeilen-Nr. 02 für jmp oder lds-Befehl gewählt."),
+                S("Auswahl, Zeilen-Nr. 02 für jmp oder lds-Befehl gewählt."), S("Sprungziel 01"),
                 S("Computer, Befehl Nr 01 nop abgearbeitet."), S("Nächste Zeile 02, jmp 01") });
+        Zeile("lds-Ziel", { "ButtonZeile03", "ButtonLds", "ButtonZeile12" },
+            { S("Auswahl, Zeilen-Nr. 03 gewählt."),
+                S("Auswahl, Befehl, lds gewählt. Wichtig! Die nächste Auswahl der Zeilen-Nr. wird "
+                  "als Verschiebung in aktueller Zeile eingetragen."),
+                S("Wähle eine Zeilen-Nr!"),
+                S("Auswahl, Zeilen-Nr. 03 für jmp oder lds-Befehl gewählt."), S("Sprungziel 12") });
     }
 
     void ansagen()
@@ -465,6 +473,72 @@ private slots:
                 QVERIFY(!E.Objekt);
                 QVERIFY2(!E.Name.contains(GesprocheneZeichen), qPrintable(E.Name));
             }
+    }
+
+    // After an action, each lamp row and the part of the display store it changed, the store's
+    // spaces counted; Strg+D and Strg+L say the whole store and every row at any time; undo and
+    // redo name their step first; each size step is said.
+    void aenderungenUndVorlesetasten()
+    {
+        auto Form = NeuesFenster();
+        QWidget* F = Form.get();
+        Programmiere(F, { { 1, "Lds", 0, 1 }, { 2, "Inc", 2 }, { 3, "Stp" } });
+        auto* Feld = Finde<QLineEdit>(F, QStringLiteral("EditDisplayEingabe"));
+        Feld->setFocus();
+        QTest::keyClicks(Feld, QStringLiteral("HA  LO"));
+        Ereignisse.clear();
+        Klicke(F, QStringLiteral("BitBtnStart"));
+        const QString Anzeige = S("Anzeige, HA, 2 Leerzeichen, LO");
+        QCOMPARE(Angesagt(),
+            QStringList({ S("Computer, Programm erfolgreich ausgeführt."), S("Gratuliere!"),
+                S("Register 2, 1 von 8 Lampen an"), Anzeige }));
+
+        // The keys are the window's shortcuts, which work only in the active window.
+        F->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F, Frist));
+        const auto Taste = [F](Qt::Key K, Qt::KeyboardModifiers Umschalter = Qt::ControlModifier) {
+            Ereignisse.clear();
+            QTest::keyClick(F, K, Umschalter);
+            return Angesagt();
+        };
+        QCOMPARE(Taste(Qt::Key_D), QStringList { Anzeige });
+        QCOMPARE(Taste(Qt::Key_L),
+            QStringList({ S("Register 1, 0 von 8 Lampen an"), S("Register 2, 1 von 8 Lampen an"),
+                S("SpeicherRegister, 0 von 8 Lampen an") }));
+
+        const QStringList Zurueck = Taste(Qt::Key_Z);
+        QVERIFY2(!Zurueck.isEmpty() && Zurueck.constFirst() == S("Rückgängig, Start"),
+            qPrintable(Zurueck.join(QStringLiteral(" | "))));
+        QVERIFY(Zurueck.contains(S("Register 2, 0 von 8 Lampen an")));
+        QVERIFY(Zurueck.contains(S("Anzeige leer")));
+        const QStringList Vor = Taste(Qt::Key_Y);
+        QVERIFY2(!Vor.isEmpty() && Vor.constFirst() == S("Wiederholen, Start"),
+            qPrintable(Vor.join(QStringLiteral(" | "))));
+        QVERIFY(Vor.contains(Anzeige));
+
+        QCOMPARE(Taste(Qt::Key_Plus), QStringList { S("Größe 125 Prozent") });
+        QCOMPARE(Taste(Qt::Key_0), QStringList { S("Größe 100 Prozent") });
+        // At the smallest step still said, so that the key is not met with silence.
+        QCOMPARE(Taste(Qt::Key_Minus), QStringList { S("Größe 100 Prozent") });
+        QAction* Kontrast = nullptr;
+        for (QAction* A : Form->AngemeldeteAktionen())
+            if (A->text() == S("Hoher Kontrast"))
+                Kontrast = A;
+        QVERIFY(Kontrast);
+        Ereignisse.clear();
+        Kontrast->trigger();
+        Kontrast->trigger();
+        QCOMPARE(Angesagt(), QStringList({ S("Hoher Kontrast an"), S("Hoher Kontrast aus") }));
+
+        // The slow run stopped by a key is said; its first step comes at once, the next one
+        // never within this test.
+        auto* Langsam = F->findChild<TLangsam*>(QStringLiteral("Langsam"));
+        QVERIFY(Langsam);
+        Langsam->SetzeIntervall(24 * 3600 * 1000);
+        QTest::keyClick(F, Qt::Key_F8);
+        QVERIFY(Langsam->Laeuft());
+        QVERIFY(Taste(Qt::Key_Escape, Qt::NoModifier).contains(S("Langsam ausführen angehalten")));
+        QVERIFY(!Langsam->Laeuft());
     }
 
     // The ids box's answer is announced when the run it belongs to has ended.

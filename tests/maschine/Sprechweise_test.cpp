@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,69 @@ TEST(Sprechweise, ZellenZeilenLampen)
     EXPECT_EQ(Zeilensprache(25, "stp", ""), "Nächste Zeile 25, stp");
     EXPECT_EQ(Zeilensprache(3, "", ""), "Nächste Zeile 03, ohne Befehl");
     EXPECT_EQ(Lampenstand("Register 1", 2), "Register 1, 2 von 8 Lampen an");
+}
+
+// The display store is 21 places; what is said of it is its characters with every run of
+// spaces counted, so that "HALLO   WELT" and "HALLO WELT" sound different.
+TEST(Sprechweise, Anzeige)
+{
+    const auto Platz = [](std::string T) {
+        T.resize(21, ' ');
+        return T;
+    };
+    const std::pair<std::string, std::string> Ganz[] = {
+        { Platz(""), "Anzeige leer" },
+        { Platz("HALLO   WELT"), "Anzeige, HALLO, 3 Leerzeichen, WELT" },
+        { Platz("HALLO WELT"), "Anzeige, HALLO WELT" },
+        { Platz("  A"), "Anzeige, 2 Leerzeichen, A" },
+        { Platz(" A"), "Anzeige, 1 Leerzeichen, A" },
+        { std::string(21, 'X'), "Anzeige, " + std::string(21, 'X') },
+    };
+    for (const auto& [Store, Gesagt] : Ganz)
+        EXPECT_EQ(Anzeige(Store), Gesagt) << Store;
+
+    // Only the changed places, and each character whole: "ä" is two bytes of which only the
+    // second differs from "à".
+    const std::tuple<std::string, std::string, std::string> Teile[] = {
+        { Platz(""), Platz(""), "" },
+        { Platz(""), Platz("HALLO   WELT"), "Anzeige, HALLO, 3 Leerzeichen, WELT" },
+        { Platz("HALLO"), Platz("HALLO   WELT"), "Anzeige, WELT" },
+        { Platz("HALLO   WELT"), Platz(""), "Anzeige leer" },
+        { Platz("AB   CD"), Platz("AB"), "Anzeige, 2 Leerzeichen" },
+        { Platz("AB   CD"), Platz("AB     D"), "Anzeige, 2 Leerzeichen, D" },
+        { Platz("X\xC3\xA0"), Platz("X\xC3\xA4"), "Anzeige, \xC3\xA4" },
+    };
+    for (const auto& [Vorher, Nachher, Gesagt] : Teile)
+        EXPECT_EQ(AnzeigeGeaendert(Vorher, Nachher), Gesagt) << Vorher << " -> " << Nachher;
+}
+
+TEST(Sprechweise, RegisterUndAenderungen)
+{
+    TMaschine Vorher;
+    Vorher.FormCreate();
+    TMaschine Nachher = Vorher;
+    EXPECT_TRUE(Aenderungen(Vorher, Nachher).empty());
+    for (int i = 0; i < 5; ++i)
+        Nachher.PlusClick(TReihe::Register2);
+    Nachher.PlusClick(TReihe::SpeicherRegister);
+    EXPECT_EQ(Register(Nachher),
+        (std::vector<std::string> { "Register 1, 0 von 8 Lampen an",
+            "Register 2, 5 von 8 Lampen an", "SpeicherRegister, 1 von 8 Lampen an" }));
+    EXPECT_EQ(Aenderungen(Vorher, Nachher),
+        (std::vector<std::string> {
+            "Register 2, 5 von 8 Lampen an", "SpeicherRegister, 1 von 8 Lampen an" }));
+    Nachher.SetzeEingabeDisplay("OK");
+    Nachher.ButtonZeileClick(1);
+    Nachher.BefehlClick(TBefehl::Lds);
+    Nachher.ButtonZeileClick(3);
+    Nachher.ButtonZeileClick(1);
+    Nachher.BitBtnEinzelschrittClick();
+    EXPECT_EQ(Aenderungen(Vorher, Nachher).back(), "Anzeige, OK");
+
+    EXPECT_EQ(Sprungziel(4), "Sprungziel 04");
+    EXPECT_EQ(Groesse(125), "Größe 125 Prozent");
+    EXPECT_EQ(Kontrast(true), "Hoher Kontrast an");
+    EXPECT_EQ(Kontrast(false), "Hoher Kontrast aus");
 }
 
 }

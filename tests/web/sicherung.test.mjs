@@ -18,7 +18,10 @@ async function Menuepunkt(p, Text) {
     if (await e.evaluate((x) => x.firstChild.textContent) === Text) return e.click();
   assert.fail(`kein Menüpunkt „${Text}“`);
 }
+// With several tabs open, the one used comes to the front, as a user's would: a browser holds
+// back the timers of the others.
 async function Wiederherstellen(p) {
+  await p.bringToFront();
   const Vorher = (await Lesen(p)).meldung;
   await Menuepunkt(p, 'Letztes Programm wiederherstellen');
   await p.waitForFunction((m) => document.getElementById('StatusBarPanel0').textContent !== m, {}, Vorher);
@@ -26,6 +29,7 @@ async function Wiederherstellen(p) {
 }
 const Lampen = async (p) => (await Lesen(p)).lampen.map((r) => r.filter(Boolean).length);
 async function Klicks(p, Id, n) {
+  await p.bringToFront();
   for (let i = 0; i < n; ++i) await p.click('#' + Id);
   await Ruhe(p);
 }
