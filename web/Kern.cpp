@@ -19,6 +19,7 @@
 #include "Aufgaben.h"
 #include "Beispiele.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -539,14 +540,16 @@ EMSCRIPTEN_KEEPALIVE int brimlo_langsam_halt(int Verdeckt)
 
 EMSCRIPTEN_KEEPALIVE int brimlo_langsam_hoert() { return S.Langsamlauf().HoertZu() ? 1 : 0; }
 
-// „Tastatur und Maus“: the page hands over its menu and its own keys, one entry a line:
-// E text US keys (separated by RS), M text (a submenu, up to its line U), T a separator.
-EMSCRIPTEN_KEEPALIVE const char* brimlo_hilfe(const char* Menue, const char* Fenster)
+// „Tastatur und Maus“: the page hands over its menu and its own keys, one entry a line, its
+// fields apart by US: "E" and the text, the desktop's name of the action, "s" when it is shown and
+// "m" when it can be used now, then its keys; "M" and the text open a submenu up to its line "U";
+// "T" is a separator.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_hilfe(
+    const char* Menue, const char* Fenster, int AufgabeOffen)
 {
     const auto Lesen = [](std::string_view Text) {
         std::vector<Hilfeinhalt::TAktion> Wurzel;
         std::vector<std::vector<Hilfeinhalt::TAktion>*> Stapel { &Wurzel };
-        std::vector<Hilfeinhalt::TAktion> Offene;
         std::size_t i = 0;
         while (i < Text.size()) {
             std::size_t Ende = Text.find('\n', i);
@@ -564,9 +567,13 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_hilfe(const char* Menue, const char* Fen
                     break;
                 a = b + 1;
             }
+            Felder.resize(std::max<std::size_t>(Felder.size(), 3));
             Hilfeinhalt::TAktion A;
             A.Text = Felder[0];
-            for (std::size_t f = 1; f < Felder.size(); ++f)
+            A.Name = Felder[1];
+            A.Sichtbar = Felder[2].find('s') != std::string::npos;
+            A.Moeglich = Felder[2].find('m') != std::string::npos;
+            for (std::size_t f = 3; f < Felder.size(); ++f)
                 if (!Felder[f].empty())
                     A.Tasten.push_back(Felder[f]);
             switch (Zeile[0]) {
@@ -590,10 +597,28 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_hilfe(const char* Menue, const char* Fen
         }
         return Wurzel;
     };
+    // Where the page keeps work and choices, in words a pupil can follow.
+    const Hilfeinhalt::TOrte Orte { "im Speicher dieses Browsers", "im Speicher dieses Browsers" };
     std::string A = "{\"titel\":";
     Json(A, Hilfeinhalt::Titel);
-    A += ",\"vorweg\":";
+    A += ",\"anleitungName\":";
+    Json(A, Hilfeinhalt::AnleitungName);
+    A += ",\"anleitung\":[";
+    bool Erster = true;
+    for (const Hilfeinhalt::TAbschnitt& Abschnitt : Hilfeinhalt::Anleitung(Orte)) {
+        A += Erster ? "[" : ",[";
+        Erster = false;
+        Json(A, Abschnitt.Ueberschrift);
+        for (const std::string& Absatz : Abschnitt.Absaetze) {
+            A += ',';
+            Json(A, Absatz);
+        }
+        A += ']';
+    }
+    A += "],\"vorweg\":";
     Json(A, Hilfeinhalt::Vorweg);
+    A += ",\"listeName\":";
+    Json(A, Hilfeinhalt::ListeName);
     A += ",\"spalten\":[";
     Json(A, Hilfeinhalt::SpalteBefehl);
     A += ',';
@@ -601,13 +626,20 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_hilfe(const char* Menue, const char* Fen
     A += "],\"schliessen\":";
     Json(A, Hilfeinhalt::Schliessen);
     A += ",\"zeilen\":[";
-    bool Erste = true;
-    for (const Hilfeinhalt::TZeile& Z : Hilfeinhalt::Zeilen(Lesen(Menue), Lesen(Fenster))) {
-        A += Erste ? "[" : ",[";
-        Erste = false;
+    // The list as the desktop's help shows it.
+    Hilfeinhalt::TLage Lage;
+    Lage.NamenAlsEineZeile = true;
+    Lage.MitEigentasten = true;
+    Lage.AufgabeOffen = AufgabeOffen != 0;
+    Erster = true;
+    for (const Hilfeinhalt::TZeile& Z : Hilfeinhalt::Zeilen(Lesen(Menue), Lesen(Fenster), Lage)) {
+        A += Erster ? "[" : ",[";
+        Erster = false;
         Json(A, Z.Aktion);
         A += ',';
         Json(A, Z.Tasten);
+        A += ',';
+        Json(A, Z.Hinweis);
         A += ']';
     }
     A += "]}";

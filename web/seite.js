@@ -614,30 +614,45 @@ var Brimlo = (function () {
     const Zeilen = [];
     (function Sammeln(Liste) {
       Liste.forEach(function (x) {
+        const Art = (x.Verborgen ? '' : 's') + (x.Aus ? '' : 'm');
         if (x.Trenner) Zeilen.push('T');
-        else if (x.Gruppe) { Zeilen.push('M' + x.Text); Sammeln(x.Gruppe); Zeilen.push('U'); }
-        else Zeilen.push(['E' + x.Text].concat(x.Tasten || []).join('\x1f'));
+        else if (x.Gruppe) { Zeilen.push(['M' + x.Text, x.Name || '', Art].join('\x1f')); Sammeln(x.Gruppe); Zeilen.push('U'); }
+        else Zeilen.push(['E' + x.Text, x.Name || '', Art].concat(x.Tasten || []).join('\x1f'));
       });
     })(Menueeintraege());
-    const Fenster = ['EGrößer\x1fStrg++\x1fStrg+=', 'EKleiner\x1fStrg+-', 'ENormalgröße\x1fStrg+0'];
+    const Fenster = ['EGrößer\x1f\x1fsm\x1fStrg++\x1fStrg+=', 'EKleiner\x1f\x1fsm\x1fStrg+-', 'ENormalgröße\x1f\x1fsm\x1fStrg+0'];
+    const Offen = document.getElementById('Aufgabenfenster').open ? 1 : 0;
     const H = MitText(Zeilen.join('\n'), function (p) {
-      return MitText(Fenster.join('\n'), function (q) { return JSON.parse(Text(Module._brimlo_hilfe(p, q))); });
+      return MitText(Fenster.join('\n'), function (q) { return JSON.parse(Text(Module._brimlo_hilfe(p, q, Offen))); });
     });
     const D = document.getElementById('Hilfefenster');
     document.getElementById('HilfeTitel').textContent = H.titel;
+    // The guide first, as on the desktop, so that a screen reader starts with it.
+    const Anl = document.getElementById('HilfeAnleitung');
+    Anl.setAttribute('aria-label', H.anleitungName);
+    Anl.textContent = '';
+    H.anleitung.forEach(function (Abschnitt) {
+      El('h3', Anl).textContent = Abschnitt[0];
+      Abschnitt.slice(1).forEach(function (Absatz) { El('p', Anl).textContent = Absatz; });
+    });
     document.getElementById('HilfeVorweg').textContent = H.vorweg;
+    document.getElementById('HilfeListe').setAttribute('aria-label', H.listeName);
     const Kopf = document.querySelectorAll('#HilfeListe th');
     Kopf[0].textContent = H.spalten[0]; Kopf[1].textContent = H.spalten[1];
     const Koerper = document.querySelector('#HilfeListe tbody');
     Koerper.textContent = '';
     H.zeilen.forEach(function (z) {
       const r = El('tr', Koerper);
-      El('td', r).textContent = z[0]; El('td', r).textContent = z[1];
+      const a = El('td', r);
+      a.textContent = z[0];
+      // The note on a line of its own, as the desktop's list has it.
+      if (z[2]) El('div', a, null, 'Hinweis').textContent = z[2];
+      El('td', r).textContent = z[1];
     });
     document.getElementById('HilfeSchliessen').textContent = H.schliessen;
     if (!D.open) { LangsamHalt(true); D.showModal(); }
-    document.getElementById('HilfeSchliessen').focus({ preventScroll: true });
-    D.scrollTop = 0;
+    Anl.focus({ preventScroll: true });
+    D.scrollTop = 0; Anl.scrollTop = 0;
   }
 
   // --- The menu ------------------------------------------------------------------------------
@@ -672,15 +687,16 @@ var Brimlo = (function () {
       { Text: 'Aufgabe öffnen …', f: function () { document.getElementById('AufgabenWahl').click(); } },
       { Text: 'Aufgaben', Gruppe: Aufgaben },
     ];
-    if (Offen) L.push({ Text: 'Aufgabe prüfen', Tasten: ['F5'], f: Pruefen });
+    // Hidden without an exercise; the help still lists its key.
+    L.push({ Text: 'Aufgabe prüfen', Name: 'AktionAufgabePruefen', Tasten: ['F5'], Verborgen: !Offen, f: Pruefen });
     L.push({ Trenner: true },
-      { Text: Z.rueckgaengig, Tasten: ['Strg+Z'], Aus: !Z.kannRueckgaengig, f: Rueckgaengig.bind(null, false) },
-      { Text: Z.wiederholen, Tasten: ['Strg+Y', 'Strg+Umschalt+Z'], Aus: !Z.kannWiederholen, f: Rueckgaengig.bind(null, true) },
+      { Text: Z.rueckgaengig, Name: 'AktionRueckgaengig', Tasten: ['Strg+Z'], Aus: !Z.kannRueckgaengig, f: Rueckgaengig.bind(null, false) },
+      { Text: Z.wiederholen, Name: 'AktionWiederholen', Tasten: ['Strg+Y', 'Strg+Umschalt+Z'], Aus: !Z.kannWiederholen, f: Rueckgaengig.bind(null, true) },
       { Trenner: true },
       { Text: 'Langsam ausführen', Tasten: ['F8'], f: Langsam },
-      { Text: 'Tempo', Gruppe: Tempi },
+      { Text: 'Tempo', Name: 'Tempomenue', Gruppe: Tempi },
       { Trenner: true },
-      { Text: 'Größe', Gruppe: [{ Text: 'Größer', Tasten: ['Strg++', 'Strg+='], f: Groesser },
+      { Text: 'Größe', Name: 'Groessenmenue', Gruppe: [{ Text: 'Größer', Tasten: ['Strg++', 'Strg+='], f: Groesser },
         { Text: 'Kleiner', Tasten: ['Strg+-'], f: Kleiner }, { Trenner: true }].concat(Stufen_) },
       { Text: 'Hoher Kontrast', Rolle: 'menuitemcheckbox', An: Kontrast, f: function () { SetzeKontrast(!Kontrast, true); } },
       { Trenner: true },
@@ -705,6 +721,7 @@ var Brimlo = (function () {
     }
     function Teil(Eltern, Liste) {
       Liste.forEach(function (x) {
+        if (x.Verborgen) return;
         if (x.Trenner) { El('div', Eltern).setAttribute('role', 'separator'); return; }
         if (!x.Gruppe) { Eintrag(Eltern, x); return; }
         const g = El('div', Eltern, null, 'Gruppe');
@@ -880,6 +897,8 @@ var Brimlo = (function () {
     Zeilen(21, 25);
     Befehle_(['ButtonIds', 'ButtonNop']);
     Label(Befehl, 'LabelBefehle', 'Befehle', 16, 208);
+    Pfeilwege([Array.from({ length: 25 }, function (_, i) { return E['ButtonZeile' + (i < 9 ? '0' : '') + (i + 1)]; }),
+      Befehle.map(function (B) { return E[B[0]]; }), [E.ButtonRegister1, E.ButtonRegister2]]);
     Label(Befehl, 'LabelRegister', 'Register', 16, 440);
 
     const Memo = El('textarea', Anl, 'MemoAnleitung');
@@ -1055,6 +1074,30 @@ var Brimlo = (function () {
     F.addEventListener('close', function () {
       if (document.activeElement && document.activeElement !== document.body && !F.contains(document.activeElement)) return;
       (AufgabeHerkunft && document.contains(AufgabeHerkunft) ? AufgabeHerkunft : E.StringGridComputer).focus();
+    });
+  }
+
+  // The arrow keys among the buttons of the selection panel, as on the desktop: each group (the
+  // line buttons, the instructions, the two registers) is a grid as it is drawn, and an arrow
+  // goes to the neighbour in its row or column, round to the other end, never out of its group.
+  function Pfeilwege(Gruppen) {
+    Gruppen.forEach(function (Gruppe) {
+      Gruppe.forEach(function (b) {
+        b.addEventListener('keydown', function (ev) {
+          if (ev.ctrlKey || ev.altKey || ev.metaKey || ev.shiftKey) return;
+          const Waagrecht = ev.key === 'ArrowLeft' || ev.key === 'ArrowRight';
+          if (!Waagrecht && ev.key !== 'ArrowUp' && ev.key !== 'ArrowDown') return;
+          ev.preventDefault();
+          const Vor = ev.key === 'ArrowRight' || ev.key === 'ArrowDown';
+          const Linie = Gruppe.filter(function (a) { return Waagrecht ? a.style.top === b.style.top : a.style.left === b.style.left; })
+            .sort(function (a, c) { return Waagrecht ? parseFloat(a.style.left) - parseFloat(c.style.left) : parseFloat(a.style.top) - parseFloat(c.style.top); });
+          const i = Linie.indexOf(b), n = Linie.length;
+          for (let k = 1; k < n; ++k) {
+            const Ziel = Linie[(Vor ? i + k : i + n - k) % n];
+            if (!Ziel.disabled) { Ziel.focus(); return; }
+          }
+        });
+      });
     });
   }
 

@@ -121,8 +121,7 @@ export async function Waehlen(p, Ausloeser, Eingabe, Datei) {
     await (await p.$(Eingabe)).uploadFile(Datei);
     return;
   }
-  const [Wahl] = await Promise.all([p.waitForFileChooser(), Ausloeser()]);
-  await Wahl.accept([Datei]);
+  await (await Dateiwahl(p, Ausloeser)).accept([Datei]);
 }
 
 export function Ruhe(p) {
@@ -189,6 +188,16 @@ export function P(n, Befehl, Operand) {
   if (typeof Operand === 'number') Schritte.push(S.Register(Operand));
   else if (typeof Operand === 'string') Schritte.push(S.Zeile(Number(Operand)));
   return Schritte;
+}
+
+// The file chooser that Ausloesen opens. Chromium hands it over only once it has been told to,
+// which it confirms here before the key or click is sent; a busy machine otherwise loses it.
+export async function Dateiwahl(p, Ausloesen) {
+  const Wahl = p.waitForFileChooser();
+  const Kanal = typeof p._client === 'function' ? p._client() : null;
+  if (Kanal) await Kanal.send('Page.setInterceptFileChooserDialog', { enabled: true });
+  await Ausloesen();
+  return Wahl;
 }
 
 // Plays one step on the page as a user does it.

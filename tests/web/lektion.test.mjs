@@ -3,7 +3,7 @@
 // kept for the next visit.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Spielen, Ruhe, S, P } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Dateiwahl, Spielen, Ruhe, S, P } from './hilfe.mjs';
 
 Aufbauen();
 
@@ -145,37 +145,45 @@ test('Langsam ausführen hält an: eine Taste tut sonst nichts, ein Klick geht w
 test('Größe in Stufen über dem Zoom des Browsers; Zoom und Größe bleiben', async () => {
   const Kontext = await Br.createBrowserContext();
   try {
-    const Breite = (p) => p.$eval('#FormBrimlo', (f) => Math.round(f.getBoundingClientRect().width));
+    const Breite = (p) => p.$eval('#FormBrimlo', (f) => f.getBoundingClientRect().width);
+    const Nahe = (Ist, Soll, Text) => assert.ok(Math.abs(Ist - Soll) < Soll * 0.01, `${Text}: ${Ist} statt ${Soll}`);
     await Mit(async (p) => {
       await p.setViewport({ width: 1280, height: 800 });
       await Ruhe(p);
-      assert.equal(await Breite(p), 1108);
+      // The width at 100 %, whatever the room gives; each step is a share of it.
+      const Grund = await Breite(p);
       const Folge = [];
       for (const k of [['Control', '='], ['Control', '+'], ['Control', '='], ['Control', '='], ['Control', '='], ['Control', '-'],
         ['Control', '0'], ['Control', '-'], ['Control', '+']]) {
         await Tasten(p, ...k);
-        Folge.push(await Breite(p));
+        Folge.push(await Breite(p) / Grund);
       }
-      assert.deepEqual(Folge, [1385, 1662, 1939, 2216, 2216, 1939, 1108, 1108, 1385].map(Math.round));
+      [1.25, 1.5, 1.75, 2, 2, 1.75, 1, 1, 1.25].forEach((f, i) => Nahe(Folge[i], f, `Schritt ${i + 1}`));
       await MenueOeffnen(p);
       assert.deepEqual((await Eintraege(p)).filter((e) => e.Rolle === 'menuitemradio' && /%$/.test(e.Text)).map((e) => e.An),
         ['false', 'true', 'false', 'false', 'false']);
       await p.keyboard.press('Escape');
       await Tasten(p, 'Control', '0');
-      // The browser at 200 %: the same window in CSS pixels, twice as large on the screen.
+      // The browser at 200 %: the same window in CSS pixels, twice as large on the screen; the
+      // bar above it takes its share of the room.
       await p.setViewport({ width: 640, height: 400, deviceScaleFactor: 2 });
       await p.waitForFunction(() => devicePixelRatio === 2);
       await Ruhe(p);
-      assert.equal(await Breite(p), 1108);
+      assert.ok(await Breite(p) > Grund * 0.9, `${await Breite(p)} bei 200 % statt etwa ${Grund}`);
       // The page scrolls to every part of it.
-      assert.ok(await p.evaluate(() => document.scrollingElement.scrollWidth >= 1108));
+      assert.ok(await p.evaluate(() => document.scrollingElement.scrollWidth >= document.getElementById('FormBrimlo').getBoundingClientRect().width));
       await Tasten(p, 'Control', '=');
+      await p.setViewport({ width: 1280, height: 800 });
+      await Ruhe(p);
+      Nahe(await Breite(p) / Grund, 1.25, 'zurück bei 100 %');
     }, Kontext);
     // The next visit keeps the size; the tempo and contrast too.
     await Mit(async (p) => {
       await p.setViewport({ width: 1280, height: 800 });
       await Ruhe(p);
-      assert.equal(await Breite(p), 1385);
+      const Gross = await Breite(p);
+      await Tasten(p, 'Control', '0');
+      Nahe(Gross / await Breite(p), 1.25, 'beim nächsten Besuch');
     }, Kontext);
   } finally {
     await Kontext.close();
@@ -225,20 +233,27 @@ test('F1 öffnet „Tastatur und Maus“ mit den Befehlen des Menüs und ihren T
   await p.waitForSelector('#Hilfefenster[open]');
   const H = await p.evaluate(() => ({
     Titel: document.getElementById('HilfeTitel').textContent,
-    Zeilen: [...document.querySelectorAll('#HilfeListe tbody tr')].map((r) => [...r.cells].map((c) => c.textContent)),
+    Anleitung: [...document.querySelectorAll('#HilfeAnleitung h3')].length,
+    Zeilen: [...document.querySelectorAll('#HilfeListe tbody tr')].map((r) => [r.cells[0].firstChild.textContent, r.cells[1].textContent,
+      r.cells[0].querySelector('.Hinweis')?.textContent || '']),
     Fokus: document.activeElement.id,
   }));
   assert.equal(H.Titel, 'Tastatur und Maus');
-  assert.equal(H.Fokus, 'HilfeSchliessen');
-  for (const z of [['Programm öffnen …', 'Strg+O'], ['Programm speichern unter …', 'Strg+Umschalt+S'], ['Beispiele › Addieren', ''],
-    ['Rückgängig', 'Strg+Z'], ['Wiederholen', 'Strg+Y oder Strg+Umschalt+Z'], ['Langsam ausführen', 'F8'],
-    ['Tempo › 2 Schritte pro Sekunde', ''], ['Größe › Größer', 'Strg++ oder Strg+='], ['Größe › 100 %', 'Strg+0'],
-    ['Hoher Kontrast', ''], ['Tastatur und Maus …', 'F1']])
-    assert.ok(H.Zeilen.some((r) => r[0] === z[0] && r[1] === z[1]), JSON.stringify(z));
+  // The guide comes first and has the focus, as on the desktop.
+  assert.equal(H.Fokus, 'HilfeAnleitung');
+  assert.ok(H.Anleitung > 0);
+  for (const z of [['Programm öffnen …', 'Strg+O', ''], ['Programm speichern unter …', 'Strg+Umschalt+S', ''], ['Beispiele › 6 Einträge', '', ''],
+    ['Aufgabe prüfen', 'F5', '(erst wenn eine Aufgabe offen ist)'], ['Rückgängig', 'Strg+Z', '(erst nach einem Schritt)'],
+    ['Wiederholen', 'Strg+Y oder Strg+Umschalt+Z', '(erst nach Rückgängig)'], ['Langsam ausführen', 'F8', ''], ['Tempo › 4 Einträge', '', ''],
+    ['Größe › Größer', 'Strg++ oder Strg+=', ''], ['Größe › 100 %', 'Strg+0', ''], ['Hoher Kontrast', '', ''], ['Tastatur und Maus …', 'F1', ''],
+    ['In der Auswahl zum Nachbarknopf', 'Pfeiltasten', '']])
+    assert.ok(H.Zeilen.some((r) => r.join('|') === z.join('|')), JSON.stringify(z));
   // The size changes with the help open; Escape gives the focus back.
   await Tasten(p, 'Control', '=');
-  assert.equal(await p.$eval('#FormBrimlo', (f) => Math.round(f.getBoundingClientRect().width)), Math.round(1108 * 1.25 * (703 / 735)));
+  const Gross = await p.$eval('#FormBrimlo', (f) => f.getBoundingClientRect().width);
   await Tasten(p, 'Control', '0');
+  const Normal = await p.$eval('#FormBrimlo', (f) => f.getBoundingClientRect().width);
+  assert.ok(Math.abs(Gross / Normal - 1.25) < 0.01, `${Gross} ${Normal}`);
   await p.keyboard.press('Escape');
   await Ruhe(p);
   assert.equal(await p.evaluate(() => [document.getElementById('Hilfefenster').open, document.activeElement.id].join()), 'false,BitBtnStart');
@@ -256,7 +271,7 @@ test('die Tasten der Seite gehen nicht an den Browser', () => Mit(async (p) => {
     ['F8'], ['Control', 's'], ['Control', 'Shift', 'S'], ['F1'], ['Control', 'o']]) {
     await p.focus('#StringGridComputer');
     if (k[1] === 'o') {
-      const [Wahl] = await Promise.all([p.waitForFileChooser(), Tasten(p, ...k)]);
+      const Wahl = await Dateiwahl(p, () => Tasten(p, ...k));
       await Wahl.cancel();
     } else {
       await Tasten(p, ...k);

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Spielen, Ruhe, S, P } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Dateiwahl, Spielen, Ruhe, S, P } from './hilfe.mjs';
 
 Aufbauen();
 
@@ -156,8 +156,7 @@ test('Aufgabenfenster mit der Tastatur: Pfeile wählen den Fall, Return stellt i
   await p.waitForSelector('#SpeichernBox[open]');
   await p.keyboard.press('Escape');
   await p.waitForFunction(() => !document.getElementById('SpeichernBox').open);
-  const [Wahl] = await Promise.all([p.waitForFileChooser(),
-    p.keyboard.down('Control').then(() => p.keyboard.press('o')).then(() => p.keyboard.up('Control'))]);
+  const Wahl = await Dateiwahl(p, async () => { await p.keyboard.down('Control'); await p.keyboard.press('o'); await p.keyboard.up('Control'); });
   await Wahl.cancel();
   // F5 is kept from the browser only while an exercise is open: here it checks, and the page stays.
   await p.focus('#KnopfPruefen');
@@ -191,6 +190,22 @@ test('Programmtabelle: die aktuelle Zelle ist zu sehen, die Pfeile bewegen sie, 
   assert.equal(await p.$eval('#StringGridComputer .Aktuell', (c) => getComputedStyle(c).outlineStyle), 'none');
   await p.click('#Zelle5_2');
   assert.deepEqual((await Aktuell()).slice(0, 2), [5, 2]);
+}));
+
+// As on the desktop: an arrow goes to the neighbour in the group's row or column as it is drawn,
+// round to the other end, and never out of the group.
+test('Pfeiltasten in der Auswahl: Nachbarknopf in Zeile und Spalte jeder Gruppe', () => Mit(async (p) => {
+  const Wege = [['ButtonZeile07', 'ArrowRight', 'ButtonZeile08'], ['ButtonZeile08', 'ArrowDown', 'ButtonZeile13'],
+    ['ButtonZeile06', 'ArrowLeft', 'ButtonZeile10'], ['ButtonZeile03', 'ArrowUp', 'ButtonZeile23'], ['ButtonZeile25', 'ArrowDown', 'ButtonZeile05'],
+    ['ButtonJmp', 'ArrowRight', 'ButtonDec'], ['ButtonInc', 'ArrowRight', 'ButtonJmp'], ['ButtonJmp', 'ArrowUp', 'ButtonNop'],
+    ['ButtonRegister1', 'ArrowLeft', 'ButtonRegister2'], ['ButtonRegister2', 'ArrowDown', 'ButtonRegister2']];
+  for (const [Von, Taste, Nach] of Wege) {
+    await p.focus('#' + Von);
+    await p.keyboard.press(Taste);
+    assert.equal(await Fokus(p), Nach, `${Von} ${Taste}`);
+  }
+  // Nothing was pressed on the way.
+  assert.deepEqual(await Lesen(p), Desktop([])[0]);
 }));
 
 // The contrast of two colours as WCAG counts it.
