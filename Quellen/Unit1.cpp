@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QWheelEvent>
 
@@ -40,6 +41,8 @@ TFormBrimlo* FormBrimlo = nullptr;
 namespace {
 
 constexpr int StatusHoehe = 21;
+// Where the instructions begin, right of the last control.
+constexpr int AnleitungLinks = 680;
 
 constexpr std::array<TReihe, 3> AlleReihen { TReihe::Register1, TReihe::Register2,
     TReihe::SpeicherRegister };
@@ -94,10 +97,10 @@ void TFormBrimlo::ErzeugeRahmen()
     PanelComputer = Bausteine::Panel(this, "PanelComputer", { 16, 24, 464, 680 });
     PanelComputer->setFont(Bausteine::Arial13());
     PanelBefehle = Bausteine::Panel(this, "PanelBefehle", { 488, 24, 186, 680 });
-    PanelAnleitung = Bausteine::Panel(this, "PanelAnleitung", { 680, 24, 408, 680 });
+    PanelAnleitung = Bausteine::Panel(this, "PanelAnleitung", { AnleitungLinks, 24, 408, 680 });
     Bausteine::Beschriftung(this, "LabelComputer", QStringLiteral("Computer"), 16, 8);
     Bausteine::Beschriftung(this, "LabelAuswahl", QStringLiteral("Auswahl"), 488, 8);
-    Bausteine::Beschriftung(this, "LabelAnleitung", QStringLiteral("Anleitung"), 680, 8);
+    Bausteine::Beschriftung(this, "LabelAnleitung", QStringLiteral("Anleitung"), AnleitungLinks, 8);
     StatusBar = new TStatusBar(this);
     FussSetzen();
 }
@@ -476,6 +479,12 @@ void TFormBrimlo::RahmenMassstab(qreal Faktor)
 }
 
 void TFormBrimlo::Massstab(qreal Faktor) { Darstellung->Massstab(Faktor); }
+
+int TFormBrimlo::Bedienbreite() const
+{
+    // The vertical scroll bar, which a narrowed window mostly needs, takes its width.
+    return qRound(AnleitungLinks * RahmenFaktor) + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
 
 void TFormBrimlo::Kontrast(bool An) { Darstellung->Kontrast(An); }
 

@@ -107,6 +107,10 @@ public:
 
     // What an addition may touch of the window's widgets.
     QLineEdit* EingabeFeld() const { return EditDisplayEingabe; }
+    // How wide the window must be, scrolled to its left edge, to show every control beside the
+    // instructions, at the scale it has now: what a window set beside it on a small screen
+    // leaves to it.
+    int Bedienbreite() const;
 
     // Events meant for any widget of the window that an addition sees first (Wache.h); the
     // hook goes with its owner.

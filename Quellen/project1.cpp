@@ -4,6 +4,7 @@
 #include "Anwendung.h"
 #include "Befehlszeile.h"
 #include "Dateiarbeit.h"
+#include "Fensterplatz.h"
 #include "Pruefen.h"
 #include "Unit1.h"
 #include "Zusammenbau.h"
@@ -135,6 +136,8 @@ int main(int argc, char** argv)
         Anbauten.Ansicht->SetzeGroesse(Befehlszeile.Groesse, false);
     if (Befehlszeile.Kontrast)
         Anbauten.Ansicht->SetzeKontrast(true, false);
+    // A projector's screen may be smaller than the window: it scrolls there, never off the edge.
+    Fensterplatz::AufBildschirm(Fenster);
     Fenster.show();
     if (!Befehlszeile.Datei.isEmpty())
         DateiOeffnen(Anbauten, Befehlszeile.Datei);

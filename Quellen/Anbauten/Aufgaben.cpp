@@ -191,7 +191,7 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
     OffenesFenster = Neu;
     AktionPruefen->setVisible(true);
     AktionWechseln->setVisible(true);
-    Neu->Platzieren(Form);
+    Neu->Platzieren(Form, Form.Bedienbreite());
     Neu->show();
     return true;
 }

@@ -2,7 +2,9 @@
 
 #include "Aufgabenzugang.h"
 #include "Bausteine.h"
+#include "Fallspalten.h"
 #include "Fallsprache.h"
+#include "Fensterplatz.h"
 #include "Lektionstexte.h"
 #include "Pruefung.h"
 #include "Sammelaenderung.h"
@@ -487,48 +489,33 @@ void TAufgabenfenster::Melden(QLabel* Label)
     }
 }
 
-void TAufgabenfenster::Platzieren(const QWidget& Hauptfenster)
+void TAufgabenfenster::Platzieren(QWidget& Haupt, int Bedienbreite)
 {
     // In the font it is shown in, which the view's sizes may have made larger.
     ensurePolished();
-    const QScreen* Bildschirm = Hauptfenster.screen();
+    const QScreen* Bildschirm = Haupt.screen();
     if (!Bildschirm)
         return;
-    const QRect Frei = Bildschirm->availableGeometry();
-    const QRect Haupt = Hauptfenster.frameGeometry();
+    const QRect Rahmen = Haupt.frameGeometry();
+    const QSize Rand = Rahmen.size() - Haupt.size();
     // The desktop's frame is known only once a window is shown: the main window's stands in.
-    const int Rand = Haupt.width() - Hauptfenster.width();
-    const int Kopf = Haupt.height() - Hauptfenster.height();
-
-    const int Wunsch = std::max(sizeHint().width(), 420);
-    const int Mindestens = std::min(minimumSizeHint().width(), Wunsch);
-    const int RechtsFrei = Frei.right() - Haupt.right() - Rand;
-    const int LinksFrei = Haupt.left() - Frei.left() - Rand;
-    // The side with room for the wish, else the one with room for less, the window narrowed to
-    // it; only where neither has room does it cover the main window's edge.
-    int Breite = Wunsch;
-    bool Rechts = true;
-    if (RechtsFrei >= Wunsch)
-        Rechts = true;
-    else if (LinksFrei >= Wunsch)
-        Rechts = false;
-    else if (std::max(RechtsFrei, LinksFrei) >= Mindestens) {
-        Rechts = RechtsFrei >= LinksFrei;
-        Breite = std::max(RechtsFrei, LinksFrei);
-    } else
-        Rechts = RechtsFrei >= LinksFrei;
-    Breite = std::max(1, std::min(Breite, Frei.width() - Rand));
-    const int Hoehe = std::max(1,
-        std::min(
-            std::max(Hauptfenster.height(), minimumSizeHint().height()), Frei.height() - Kopf));
-    resize(Breite, Hoehe);
-
-    int Links = Rechts ? Haupt.right() + 1 : Haupt.left() - Breite - Rand;
-    Links = std::clamp(Links, Frei.left(), std::max(Frei.left(), Frei.right() + 1 - Breite - Rand));
-    const int Oben = std::clamp(
-        Haupt.top(), Frei.top(), std::max(Frei.top(), Frei.bottom() + 1 - Hoehe - Kopf));
-    move(Links, Oben);
-    RahmenUnbekannt = true;
+    RahmenUnbekannt = frameGeometry() == geometry();
+    const QSize EigenerRand = RahmenUnbekannt ? Rand : frameGeometry().size() - size();
+    // Whole words as it opens, and where there is room, also once the verdicts are in.
+    const int Seiten = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const int Mindestens
+        = std::max(minimumSizeHint().width(), Fallspalten::Ganzwortbreite(*Faelle, false) + Seiten);
+    const int Wunsch = std::max({ sizeHint().width(), 420, Mindestens,
+        Fallspalten::Ganzwortbreite(*Faelle, true) + Seiten });
+    const int Hoehe = std::max(Haupt.height(), minimumSizeHint().height());
+    const Fensterplatz::TNebeneinander Platz = Fensterplatz::Nebeneinander(Rahmen,
+        Wunsch + EigenerRand.width(), Mindestens + EigenerRand.width(),
+        Hoehe + EigenerRand.height(), Bedienbreite + Rand.width(), Bildschirm->availableGeometry());
+    if (Platz.Haupt != Rahmen && !Haupt.isMaximized() && !Haupt.isFullScreen())
+        Leihe.Nehmen(Haupt, Platz.Haupt);
+    this->Bedienbreite = Bedienbreite;
+    resize(Platz.Neben.size() - EigenerRand);
+    move(Platz.Neben.topLeft());
     Grundpixel = QFontInfo(font()).pixelSize();
     Gewachsen = false;
 }
@@ -560,12 +547,24 @@ bool TAufgabenfenster::event(QEvent* Ereignis)
 {
     const bool Ergebnis = QWidget::event(Ereignis);
     switch (Ereignis->type()) {
+    case QEvent::Close:
+        if (Ereignis->isAccepted())
+            Leihe.Zurueckgeben();
+        break;
     case QEvent::Move:
         // The desktop's frame is known once it has framed the window: with it, a window placed
         // by the main window's measures may reach past the screen's edge. A move of the user's
         // own is left alone.
         if (RahmenUnbekannt && frameGeometry() != geometry()) {
             RahmenUnbekannt = false;
+            // Both frames are known now: where they make the windows overlap, or the main window
+            // made room and its frame may push it past the edge, both are placed anew.
+            QWidget* Haupt = parentWidget();
+            if (Haupt && Bedienbreite > 0
+                && (Leihe.Genommen() || frameGeometry().intersects(Haupt->geometry()))) {
+                Fensterplatz::Einpassen(*Haupt);
+                Platzieren(*Haupt, Bedienbreite);
+            }
             Einpassen();
         }
         break;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "Aufgabe.h"
+#include "Fensterplatz.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -40,9 +42,12 @@ public:
     // A line under the buttons after "Fall einstellen", e.g. "Aufgabe: Fall 2 eingestellt.".
     void MeldungZeigen(const QString& Text);
 
-    // Beside the main window where the screen has room for it, else over its side that has
-    // the most room; never off the screen.
-    void Platzieren(const QWidget& Hauptfenster);
+    // Beside the main window, never over it and never off the screen: on a side that has room,
+    // else with the main window moved aside or, on a small screen, narrowed down to Bedienbreite
+    // (its controls' width), where it scrolls. Its columns show whole words at the width it gets.
+    // Closed, it gives the main window back the place and size it took from it, unless the
+    // user has moved or sized it since.
+    void Platzieren(QWidget& Hauptfenster, int Bedienbreite);
 
     // "Aufgabe: Addieren"
     static QString Titel(const Aufgabe::TAufgabe& Aufgabe);
@@ -82,4 +87,7 @@ private:
     int Grundpixel = 0;
     QRect Grundlage;
     bool Gewachsen = false;
+    // The room the main window made for it.
+    Fensterplatz::TLeihe Leihe;
+    int Bedienbreite = 0;
 };

@@ -1,6 +1,7 @@
 #include "Darstellung.h"
 
 #include "Bilder.h"
+#include "Fensterplatz.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -407,9 +408,10 @@ bool TDarstellung::eventFilter(QObject* Ziel, QEvent* Ereignis)
         && (Ereignis->type() == QEvent::Move || Ereignis->type() == QEvent::Show)
         && Form->frameGeometry().size() != Form->size()) {
         Einpassen = false;
+        // Only shrunk and moved as far as it must: an exercise may have narrowed it meanwhile.
         QTimer::singleShot(0, this, [this] {
             if (F != 1.0)
-                FensterGroesse();
+                Fensterplatz::Einpassen(*Form);
         });
     }
     // Every other window, menu and hint grows with the main window and takes its look.

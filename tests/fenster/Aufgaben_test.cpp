@@ -712,18 +712,18 @@ private slots:
         QCOMPARE(Eingabe, S("Eingabe=\"abcdefg\""));
     }
 
-    // Beside the main window on a side with room for it, else narrowed to the wider side; only
-    // where neither side has room for its least width does it cover the main window's edge.
-    // Never off the screen.
+    // Beside the main window on a side with room for it, else narrowed to a side; where neither
+    // side has room for its least width, the main window makes room, moved aside or narrowed:
+    // the exercise never covers it. Never off the screen.
     void platzieren_data()
     {
         QTest::addColumn<int>("Links");
         QTest::addColumn<int>("Breite");
-        QTest::addColumn<int>("Seite"); // 1 right of the main window, -1 left, 0 over it
+        QTest::addColumn<int>("Seite"); // 1 right of the main window, -1 left, 0 room made
         const QRect Frei = QGuiApplication::primaryScreen()->availableGeometry();
         QTest::newRow("rechts Platz") << 0 << 300 << 1;
         QTest::newRow("links Platz") << Frei.width() - 300 << 300 << -1;
-        QTest::newRow("links knapp") << 300 << Frei.width() - 400 << -1;
+        QTest::newRow("links knapp") << 380 << Frei.width() - 400 << -1;
         QTest::newRow("rechts knapp") << 100 << Frei.width() - 400 << 1;
         QTest::newRow("kein Platz") << 20 << Frei.width() - 40 << 0;
         QTest::newRow("ganzer Bildschirm") << 0 << Frei.width() << 0;
@@ -753,7 +753,7 @@ private slots:
         else if (Seite == -1)
             QCOMPARE(Neben.right(), Haupt.left() - 1);
         else
-            QVERIFY(Neben.intersects(Haupt));
+            QVERIFY(!Neben.intersects(Form->geometry()));
     }
 
     // Grown by its text or a larger font, as the view's sizes give it, the window stays on the

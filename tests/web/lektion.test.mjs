@@ -1,9 +1,13 @@
 // The lesson in the page, from the same session as the desktop's: undo and redo, the slow run
 // and its tempo, the size on top of the browser's zoom, high contrast, the help, and the choices
 // kept for the next visit.
-import { test } from 'node:test';
+import { test as Test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Dateiwahl, Spielen, Ruhe, S, P } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Dateiwahl, Firefox, Spielen, Ruhe, S, P } from './hilfe.mjs';
+
+// These drive Chromium through its own protocol (pixel ratio, touch, media features, file
+// chooser, the menu key); in Firefox they wait for the same means there.
+const test = (Name, f) => Test(Name, { skip: Firefox && 'nur in Chromium' }, f);
 
 Aufbauen();
 

@@ -1,11 +1,15 @@
 // Everything by touch and by keyboard, and visible: the menu from its button, a long press and
 // the keys, the exercise window by keys, the program table's current cell, the focus that shows,
 // and axe-core's check of the page in its states.
-import { test } from 'node:test';
+import { test as Test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Dateiwahl, Spielen, Ruhe, S, P } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Dateiwahl, Firefox, Spielen, Ruhe, S, P } from './hilfe.mjs';
+
+// These drive Chromium through its own protocol (pixel ratio, touch, media features, file
+// chooser, the menu key); in Firefox they wait for the same means there.
+const test = (Name, f) => Test(Name, { skip: Firefox && 'nur in Chromium' }, f);
 
 Aufbauen();
 
