@@ -6,6 +6,7 @@ import { readFileSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import assert from 'node:assert/strict';
 import { before, after } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -43,14 +44,18 @@ export const Firefox = Browsername === 'firefox';
 // Firefox takes no download folder per context: every download of the run goes here.
 export const Downloads = Firefox ? mkdtempSync(path.join(os.tmpdir(), 'brimlo-laden-')) : null;
 
-export async function Browser() {
+// Einstellungen are Firefox's own settings for this browser, on top of the run's.
+export async function Browser(Einstellungen = {}) {
   const Ansicht = { width: 1108, height: 735 };
   if (Firefox) {
+    // The browser window's own input is where Firefox takes the keys that WebDriver has no name
+    // for (Druecken); the driver may reach it only when allowed at start.
     return puppeteer.launch({ browser: 'firefox', executablePath: process.env.BRIMLO_FIREFOX || '/usr/bin/firefox-esr',
-      headless: true, defaultViewport: Ansicht, extraPrefsFirefox: {
+      headless: true, defaultViewport: Ansicht, env: { ...process.env, MOZ_REMOTE_ALLOW_SYSTEM_ACCESS: '1' }, extraPrefsFirefox: {
         'browser.download.folderList': 2, 'browser.download.dir': Downloads, 'browser.download.useDownloadDir': true,
         'browser.download.always_ask_before_handling_new_types': false,
         'browser.helperApps.neverAsk.saveToDisk': 'text/plain', 'browser.download.start_downloads_in_tmp_dir': false,
+        ...Einstellungen,
       } });
   }
   const Argumente = ['--disable-gpu', '--no-first-run', '--no-default-browser-check',
@@ -92,6 +97,92 @@ export async function NeueSeite(Br, Adresse) {
   await p.goto(Adresse);
   await p.waitForSelector('html[data-bereit="true"]', { timeout: 120000 });
   return p;
+}
+
+// One page of a test at Adresse: f plays on it, and then every test asks the same, no script
+// error or message box and no request that left this machine. Without a Kontext the page gets a
+// browser context of its own, so what it remembers stays in it.
+export async function Mit(f, { Kontext, Adresse = Srv.Adresse } = {}) {
+  const Eigener = Kontext ? null : await Br.createBrowserContext();
+  const p = await NeueSeite(Kontext || Eigener, Adresse);
+  try {
+    await f(p);
+    assert.deepEqual(p.Fehler, []);
+    assert.deepEqual(p.Fremd, []);
+  } finally {
+    await p.close();
+    await Eigener?.close();
+  }
+}
+
+// The system's wish for more contrast or for forced colours, as a media feature with its value.
+// Chromium emulates it for one page through its protocol; Firefox reads it only from its
+// settings at start, so there the page gets a browser of its own. f gets the page loaded.
+const Wuensche = {
+  'prefers-contrast:more': { 'ui.useAccessibilityTheme': 1 },
+  // Forced colours of little contrast, so that they do not ask for more contrast as well.
+  'forced-colors:active': { 'browser.display.document_color_use': 2, 'browser.display.use_system_colors': false,
+    'browser.display.foreground_color': '#606060', 'browser.display.background_color': '#707070' },
+};
+export async function MitWunsch(Name, Wert, f) {
+  const Eigener = Firefox ? await Browser(Wuensche[`${Name}:${Wert}`]) : null;
+  const p = await (Eigener || Br).newPage();
+  try {
+    if (!Firefox) {
+      // Through the protocol: puppeteer's own call knows neither feature.
+      const Sitzung = await p.createCDPSession();
+      await Sitzung.send('Emulation.setEmulatedMedia', { features: [{ name: Name, value: Wert }] });
+    }
+    await p.goto(Srv.Adresse);
+    await p.waitForSelector('html[data-bereit="true"]');
+    await f(p);
+  } finally {
+    await p.close();
+    await Eigener?.close();
+  }
+}
+
+// Runs Ausdruck in Firefox's browser window, which holds the tabs of every context, and
+// returns its value.
+async function ImFenster(p, Ausdruck) {
+  const Verbindung = p.browser().connection;
+  const Fenster = (await Verbindung.send('browsingContext.getTree', { 'moz:scope': 'chrome' })).result.contexts;
+  const Antwort = await Verbindung.send('script.evaluate', { target: { context: Fenster[0].context }, awaitPromise: false,
+    expression: Ausdruck });
+  assert.equal(Antwort.result.type, 'success', JSON.stringify(Antwort.result));
+  return Antwort.result.result.value;
+}
+
+// Gives the page back the browser's focus, as a click into it does, once Tab has left it for the
+// browser's own bar: until then nothing in it matches :focus. Chromium without a window keeps it.
+export async function Zurueckholen(p) {
+  if (!Firefox) return;
+  await p.bringToFront();
+  assert.equal(await ImFenster(p, 'gBrowser.selectedBrowser.focus(), true'), true);
+}
+
+// Presses a key as the keyboard does. WebDriver names no menu key, so in Firefox it goes into
+// the browser window's own input, which hands it to the focused page like a key of the keyboard.
+export async function Druecken(p, Taste) {
+  if (!Firefox || Taste !== 'ContextMenu') return p.keyboard.press(Taste);
+  await Zurueckholen(p);
+  // The key goes to the page's process on its own way: wait until the page has handled it.
+  // (In an object: a promise itself would be waited for here, before the key is sent.)
+  const Gehoert = await p.evaluateHandle(() => ({ Dann: new Promise((Fertig) => {
+    addEventListener('keydown', function Hoeren(ev) {
+      if (ev.key === 'ContextMenu') { removeEventListener('keydown', Hoeren, true); setTimeout(Fertig, 0); }
+    }, true);
+  }) }));
+  assert.equal(await ImFenster(p, `(() => {
+    const Eingabe = Cc['@mozilla.org/text-input-processor;1'].createInstance(Ci.nsITextInputProcessor);
+    if (!Eingabe.beginInputTransactionForTests(window)) return false;
+    const t = new KeyboardEvent('', { key: 'ContextMenu', code: 'ContextMenu', keyCode: KeyboardEvent.DOM_VK_CONTEXT_MENU });
+    Eingabe.keydown(t);
+    Eingabe.keyup(t);
+    return true;
+  })()`), true, 'Menütaste nicht gesendet');
+  await p.evaluate((g) => g.Dann, Gehoert);
+  await Gehoert.dispose();
 }
 
 // What the page shows, read from the elements as a user or a screen reader finds them.
@@ -194,7 +285,7 @@ export function P(n, Befehl, Operand) {
 // which it confirms here before the key or click is sent; a busy machine otherwise loses it.
 export async function Dateiwahl(p, Ausloesen) {
   const Wahl = p.waitForFileChooser();
-  const Kanal = typeof p._client === 'function' ? p._client() : null;
+  const Kanal = !Firefox && typeof p._client === 'function' ? p._client() : null;
   if (Kanal) await Kanal.send('Page.setInterceptFileChooserDialog', { enabled: true });
   await Ausloesen();
   return Wahl;

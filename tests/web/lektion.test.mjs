@@ -1,29 +1,11 @@
 // The lesson in the page, from the same session as the desktop's: undo and redo, the slow run
 // and its tempo, the size on top of the browser's zoom, high contrast, the help, and the choices
 // kept for the next visit.
-import { test as Test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Dateiwahl, Firefox, Spielen, Ruhe, S, P } from './hilfe.mjs';
-
-// These drive Chromium through its own protocol (pixel ratio, touch, media features, file
-// chooser, the menu key); in Firefox they wait for the same means there.
-const test = (Name, f) => Test(Name, { skip: Firefox && 'nur in Chromium' }, f);
+import { Aufbauen, Br, Mit, MitWunsch, Lesen, Desktop, Dateiwahl, Spielen, Ruhe, S, P } from './hilfe.mjs';
 
 Aufbauen();
-
-// In a browser context of its own unless one is given: the choices the page remembers stay in it.
-async function Mit(f, Kontext) {
-  const Eigener = Kontext ? null : await Br.createBrowserContext();
-  const p = await NeueSeite(Kontext || Eigener, Srv.Adresse);
-  try {
-    await f(p);
-    assert.deepEqual(p.Fehler, []);
-    assert.deepEqual(p.Fremd, []);
-  } finally {
-    await p.close();
-    await Eigener?.close();
-  }
-}
 
 async function Tasten(p, ...Folge) {
   for (const t of Folge.slice(0, -1)) await p.keyboard.down(t);
@@ -67,7 +49,7 @@ test('Rückgängig und Wiederholen: Reset zurück, Namen im Menü, ein ids-Lauf 
   await p.focus('#BitBtnStart');
   await p.keyboard.press('Tab');
   assert.equal(await p.evaluate(() => document.activeElement.id), 'BitBtnReset');
-  await p.keyboard.press('Space');
+  await p.keyboard.press(' ');
   await Ruhe(p);
   assert.equal((await Lesen(p)).zellen[1][1], '');
   await Tasten(p, 'Control', 'z');
@@ -120,7 +102,7 @@ test('Langsam ausführen hält an: eine Taste tut sonst nichts, ein Klick geht w
   await p.keyboard.press('F8');
   assert.equal(await p.evaluate(() => Brimlo.Zustand().langsam), true);
   // Space on Reset stops the run and presses nothing.
-  await p.keyboard.press('Space');
+  await p.keyboard.press(' ');
   await Ruhe(p);
   let Z = await p.evaluate(() => Brimlo.Zustand());
   assert.equal(Z.langsam, false);
@@ -174,13 +156,13 @@ test('Größe in Stufen über dem Zoom des Browsers; Zoom und Größe bleiben', 
       await p.waitForFunction(() => devicePixelRatio === 2);
       await Ruhe(p);
       assert.ok(await Breite(p) > Grund * 0.9, `${await Breite(p)} bei 200 % statt etwa ${Grund}`);
-      // The page scrolls to every part of it.
-      assert.ok(await p.evaluate(() => document.scrollingElement.scrollWidth >= document.getElementById('FormBrimlo').getBoundingClientRect().width));
+      // The page scrolls to every part of it (to the whole pixel that the scroll width counts in).
+      assert.ok(await p.evaluate(() => document.scrollingElement.scrollWidth >= Math.floor(document.getElementById('FormBrimlo').getBoundingClientRect().width)));
       await Tasten(p, 'Control', '=');
       await p.setViewport({ width: 1280, height: 800 });
       await Ruhe(p);
       Nahe(await Breite(p) / Grund, 1.25, 'zurück bei 100 %');
-    }, Kontext);
+    }, { Kontext });
     // The next visit keeps the size; the tempo and contrast too.
     await Mit(async (p) => {
       await p.setViewport({ width: 1280, height: 800 });
@@ -188,7 +170,7 @@ test('Größe in Stufen über dem Zoom des Browsers; Zoom und Größe bleiben', 
       const Gross = await Breite(p);
       await Tasten(p, 'Control', '0');
       Nahe(Gross / await Breite(p), 1.25, 'beim nächsten Besuch');
-    }, Kontext);
+    }, { Kontext });
   } finally {
     await Kontext.close();
   }
@@ -207,27 +189,22 @@ test('Hoher Kontrast: im Menü, gemerkt, von selbst bei prefers-contrast: more',
       await p.keyboard.press('Escape');
       assert.equal(await p.$eval('#StringGridComputer', (t) => getComputedStyle(t).backgroundColor), 'rgb(0, 0, 0)');
       await Menuepunkt(p, '5 Schritte pro Sekunde');
-    }, Kontext);
+    }, { Kontext });
     await Mit(async (p) => {
       assert.equal(await An(p), true);
       await MenueOeffnen(p);
       assert.equal((await Eintraege(p)).find((e) => e.Text === '5 Schritte pro Sekunde').An, 'true');
-    }, Kontext);
+    }, { Kontext });
   } finally {
     await Kontext.close();
   }
-  for (const [Name, Wert] of [['prefers-contrast', 'more'], ['forced-colors', 'active']]) {
-    const p = await Br.newPage();
-    try {
-      // Through the protocol: puppeteer's own call knows neither feature.
-      const Sitzung = await p.createCDPSession();
-      await Sitzung.send('Emulation.setEmulatedMedia', { features: [{ name: Name, value: Wert }] });
-      await p.goto(Srv.Adresse);
-      await p.waitForSelector('html[data-bereit="true"]');
+  // Each wish alone, so that either one is seen to turn it on.
+  for (const [Name, Wert, Anderer] of [['prefers-contrast', 'more', 'forced-colors: active'], ['forced-colors', 'active', 'prefers-contrast: more']]) {
+    await MitWunsch(Name, Wert, async (p) => {
+      assert.deepEqual(await p.evaluate((a, b) => [matchMedia(a).matches, matchMedia(b).matches], `(${Name}: ${Wert})`, `(${Anderer})`),
+        [true, false], Name);
       assert.equal(await p.evaluate(() => document.documentElement.classList.contains('Kontrast')), true, Name);
-    } finally {
-      await p.close();
-    }
+    });
   }
 });
 
@@ -252,7 +229,10 @@ test('F1 öffnet „Tastatur und Maus“ mit den Befehlen des Menüs und ihren T
     ['Größe › Größer', 'Strg++ oder Strg+=', ''], ['Größe › 100 %', 'Strg+0', ''], ['Hoher Kontrast', '', ''], ['Tastatur und Maus …', 'F1', ''],
     ['In der Auswahl zum Nachbarknopf', 'Pfeiltasten', '']])
     assert.ok(H.Zeilen.some((r) => r.join('|') === z.join('|')), JSON.stringify(z));
-  // The size changes with the help open; Escape gives the focus back.
+  // The size changes with the help open; Escape gives the focus back. Measured where the window
+  // has room to grow: Firefox's scroll bars take room, and the window is fitted to what is left.
+  await p.setViewport({ width: 1280, height: 800 });
+  await Ruhe(p);
   await Tasten(p, 'Control', '=');
   const Gross = await p.$eval('#FormBrimlo', (f) => f.getBoundingClientRect().width);
   await Tasten(p, 'Control', '0');

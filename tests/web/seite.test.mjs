@@ -5,20 +5,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, readdirSync, existsSync, statSync } from 'node:fs';
 import path from 'node:path';
-import { Aufbauen, Br, Srv, Temp, NeueSeite, Lesen, Ruhe, Spielen, S, P, Firefox, Downloads } from './hilfe.mjs';
+import { Aufbauen, Br, Srv, Temp, Mit, Lesen, Ruhe, Spielen, S, P, Firefox, Downloads } from './hilfe.mjs';
 
 Aufbauen();
-
-async function Mit(f, Adresse = Srv.Adresse, Kontext = Br) {
-  const p = await NeueSeite(Kontext, Adresse);
-  try {
-    await f(p);
-    assert.deepEqual(p.Fehler, []);
-    assert.deepEqual(p.Fremd, []);
-  } finally {
-    await p.close();
-  }
-}
 
 test('ids-Box: Titel, Aufforderung, Knöpfe, leeres Feld mit Fokus, Return und Escape', () => Mit(async (p) => {
   for (const s of [...P(1, 'ids'), ...P(2, 'lds', '01'), ...P(3, 'jmp', '01')]) await Spielen(p, s);
@@ -216,7 +205,7 @@ test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen
       assert.equal(Offen.zellen[1][3], '<---');
       assert.deepEqual(Offen.lampen, Gespeichert.lampen);
       assert.equal(Offen.meldung, 'Datei: Programm „zaehlen.brimlo“ geöffnet.');
-    }, Srv.Adresse, Kontext);
+    }, { Kontext });
 
     // The next visit starts empty and offers the copy.
     await Mit(async (p) => {
@@ -234,7 +223,7 @@ test('speichern als Download, wieder öffnen, Wiederherstellen nach dem Neuladen
       await p.evaluate(() => document.getElementById('StringGridComputer').dispatchEvent(new MouseEvent('contextmenu', { clientX: 50, clientY: 50, bubbles: true })));
       await p.click('#Kontextmenue .Unter');
       assert.equal((await Lesen(p)).meldung, 'Datei: Beispiel „01-herunterzaehlen.brimlo“ geöffnet.');
-    }, Srv.Adresse, Kontext);
+    }, { Kontext });
   } finally {
     await Kontext.close();
   }

@@ -1,32 +1,15 @@
 // Everything by touch and by keyboard, and visible: the menu from its button, a long press and
 // the keys, the exercise window by keys, the program table's current cell, the focus that shows,
 // and axe-core's check of the page in its states.
-import { test as Test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { Aufbauen, Br, Srv, NeueSeite, Lesen, Desktop, Dateiwahl, Firefox, Spielen, Ruhe, S, P } from './hilfe.mjs';
-
-// These drive Chromium through its own protocol (pixel ratio, touch, media features, file
-// chooser, the menu key); in Firefox they wait for the same means there.
-const test = (Name, f) => Test(Name, { skip: Firefox && 'nur in Chromium' }, f);
+import { Aufbauen, Br, Srv, Mit, Lesen, Desktop, Dateiwahl, Druecken, Zurueckholen, Firefox, Spielen, Ruhe, S, P } from './hilfe.mjs';
 
 Aufbauen();
 
 const Axe = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-// Each test in a browser context of its own: the choices the page remembers stay in it.
-async function Mit(f) {
-  const Kontext = await Br.createBrowserContext();
-  try {
-    const p = await NeueSeite(Kontext, Srv.Adresse);
-    await f(p);
-    assert.deepEqual(p.Fehler, []);
-    assert.deepEqual(p.Fremd, []);
-  } finally {
-    await Kontext.close();
-  }
-}
 
 const Fokus = (p) => p.evaluate(() => {
   const e = document.activeElement;
@@ -63,7 +46,7 @@ test('Menüknopf: außerhalb des Fensters, öffnet dasselbe Menü mit den Rollen
 test('Menü mit der Tastatur: Umschalt+F10 und Menütaste, Pfeile, Pos1, Ende, Return, Escape, Tab', () => Mit(async (p) => {
   const Alle = async () => p.$$eval('#Kontextmenue [role^=menuitem]', (l) => l.map((e) => e.getAttribute('role') + ':' + e.firstChild.textContent));
   for (const Oeffnen of [async () => { await p.keyboard.down('Shift'); await p.keyboard.press('F10'); await p.keyboard.up('Shift'); },
-    () => p.keyboard.press('ContextMenu')]) {
+    () => Druecken(p, 'ContextMenu')]) {
     await p.focus('#BitBtnEinzelschritt');
     await Oeffnen();
     assert.equal(await MenueOffen(p), true);
@@ -89,7 +72,7 @@ test('Menü mit der Tastatur: Umschalt+F10 und Menütaste, Pfeile, Pos1, Ende, R
   assert.deepEqual([await MenueOffen(p), await Fokus(p)], [false, 'ButtonZeile07']);
   // Return activates: „Hoher Kontrast“ is the second from the end.
   await p.focus('#BitBtnStart');
-  await p.keyboard.press('ContextMenu');
+  await Druecken(p, 'ContextMenu');
   await p.keyboard.press('End');
   await p.keyboard.press('ArrowUp');
   assert.equal(await Fokus(p), 'menuitemcheckbox:Hoher Kontrast');
@@ -97,12 +80,15 @@ test('Menü mit der Tastatur: Umschalt+F10 und Menütaste, Pfeile, Pos1, Ende, R
   assert.equal(await p.evaluate(() => document.documentElement.classList.contains('Kontrast')), true);
   assert.deepEqual([await MenueOffen(p), await Fokus(p)], [false, 'BitBtnStart']);
   // A disabled entry does nothing and leaves the menu open.
-  await p.keyboard.press('ContextMenu');
+  await Druecken(p, 'ContextMenu');
   const Aus = await p.$$eval('#Kontextmenue [aria-disabled=true]', (l) => l.map((e) => e.firstChild.textContent));
   assert.deepEqual(Aus, ['Rückgängig', 'Wiederholen']);
 }));
 
-test('langes Drücken auf das Fenster öffnet das Menü; ein Tippen ist ein Klick', async () => {
+// Firefox driven over WebDriver BiDi makes a touch into touch and pointer events only, with no
+// click after a tap, and fails to lift puppeteer's finger (NS_ERROR_ILLEGAL_VALUE).
+test('langes Drücken auf das Fenster öffnet das Menü; ein Tippen ist ein Klick',
+  { skip: Firefox && 'Firefox macht über WebDriver BiDi aus einem Tippen keinen Klick' }, async () => {
   const p = await Br.newPage();
   try {
     await p.emulate({ viewport: { width: 1024, height: 768, hasTouch: true, isMobile: false }, userAgent: await Br.userAgent() });
@@ -135,7 +121,7 @@ test('langes Drücken auf das Fenster öffnet das Menü; ein Tippen ist ein Klic
 
 test('Aufgabenfenster mit der Tastatur: Pfeile wählen den Fall, Return stellt ihn ein, Escape schließt; Strg+S, Strg+O, F5', () => Mit(async (p) => {
   await p.focus('#ButtonZeile03');
-  await p.keyboard.press('ContextMenu');
+  await Druecken(p, 'ContextMenu');
   await p.click('#Kontextmenue .Aufgabe');
   await p.waitForSelector('#Aufgabenfenster[open]');
   assert.equal(await Fokus(p), 'KnopfPruefen');
@@ -226,9 +212,11 @@ test('jeder Fokus ist zu sehen: mindestens 3:1 gegen seine Umgebung', () => Mit(
   await p.click('#ButtonRegister1Plus');
   for (const Hoch of [false, true]) {
     await p.evaluate((h) => document.documentElement.classList.toggle('Kontrast', h), Hoch);
-    // After a key the browser shows the focus as it does for Tab.
+    // After a key the browser shows the focus as it does for Tab; Firefox wants to be told, and
+    // the round before left the page for the browser's bar.
+    await Zurueckholen(p);
     await p.keyboard.press('Shift');
-    await p.focus('#MenueKnopf');
+    await p.$eval('#MenueKnopf', (k) => k.focus({ focusVisible: true }));
     const Gesehen = new Set();
     for (let i = 0; i < 90; ++i) {
       const M = await p.evaluate(() => {
