@@ -117,14 +117,7 @@ void TFormBrimlo::ErzeugeComputer()
     Verbinde(
         Teil.Einzelschritt, QStringLiteral("Einzelschritt"),
         [this] { M.BitBtnEinzelschrittClick(); },
-        [this] {
-            if (!M.Einzelschrittschalter || M.Zeilennummer < 1
-                || M.Zeilennummer > TMaschine::LetzteZeile)
-                return QString();
-            return Zugang::Zeilensprache(M.Zeilennummer,
-                Q(M.Zelle(TMaschine::SpalteBefehl, M.Zeilennummer)),
-                Q(M.Zelle(TMaschine::SpalteOperand, M.Zeilennummer)));
-        });
+        [this] { return Q(Sprechweise::NaechsteZeile(M)); });
     Verbinde(Teil.Reset, QStringLiteral("Reset"), [this] { M.BitBtnResetClick(); });
     for (std::size_t r = 0; r < AlleReihen.size(); ++r) {
         const TReihe Reihe = AlleReihen[r];
