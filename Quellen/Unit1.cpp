@@ -219,10 +219,15 @@ void TFormBrimlo::Klick(TAktionsart Art, const QString& Name, const std::functio
         FehlerZeigen(this, QStringLiteral("Unbekannter Fehler."));
     }
     Neuzeichnen();
-    // Only a shown window has a reader listening; the creation event's texts are met with it.
-    if (isVisible())
-        StatusBar->Ansagen(Nachsatz, [this, &Vorher] { return Zugang::Aenderungen(Vorher, M); });
     const TAenderungen Was = Unterschiede(Vorher, M);
+    // Only a shown window has a reader listening; the creation event's texts are met with it.
+    // What it hears besides is of the lamps and the display store only.
+    if (isVisible())
+        StatusBar->Ansagen(Nachsatz, [this, &Vorher, Was] {
+            return Was & (TAenderung::Lampen | TAenderung::DisplayStore)
+                ? Zugang::Aenderungen(Vorher, M)
+                : QStringList();
+        });
     S.AktionFertig(Art, Name.toStdString(), Umfang(Was));
     emit Geaendert(Was, Name, Art);
 }
