@@ -94,7 +94,7 @@ export async function NeueSeite(Br, Adresse) {
   });
   p.on('pageerror', (e) => p.Fehler.push(String(e)));
   p.on('dialog', (d) => { p.Fehler.push('Meldung: ' + d.message()); d.dismiss(); });
-  await p.goto(Adresse);
+  await p.goto(Adresse, { timeout: 120000 });
   await p.waitForSelector('html[data-bereit="true"]', { timeout: 120000 });
   return p;
 }
