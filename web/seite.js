@@ -838,8 +838,16 @@ var Brimlo = (function () {
         l.setAttribute('role', 'img');
         l.setAttribute('aria-label', R.Text + ', Lampe ' + k);
         l.dataset.an = 'false';
-        l.innerHTML = LampenBild.replace(/\$S/g, 'S' + i + k).replace(/\$L/g, 'L' + i + k);
+        Bilder.push([l, LampenBild.replace(/\$S/g, 'S' + i + k).replace(/\$L/g, 'L' + i + k)]);
       }
+    }
+    // All 24 pictures in one parse: a parse of its own for each costs more than the rest of
+    // the window.
+    const Bilder = [];
+    function BilderEinsetzen() {
+      const Vorlage = document.createElement('template');
+      Vorlage.innerHTML = Bilder.map(function (b) { return b[1]; }).join('');
+      Bilder.forEach(function (b) { b[0].appendChild(Vorlage.content.firstElementChild); });
     }
     function PlusMinus(i, Zuerst) {
       const R = Reihen[i];
@@ -857,6 +865,7 @@ var Brimlo = (function () {
     PlusMinus(2, '-');
     Lampen(1);
     Lampen(2);
+    BilderEinsetzen();
 
     Label(Computer, 'LabelDisplayStore', 'DisplayStore', 280, 368);
     const Display = El('div', Computer, 'PanelDisplay');
@@ -1233,8 +1242,10 @@ var Brimlo = (function () {
       Kopf.setAttribute('aria-label', Sprechform(Kopf.textContent));
       Stand = ProgrammText();
       Sichern();
-      SicherungAnfangen();
       LinkOeffnen();
+      // Storage beyond the settings (the tab's past, its lock, the copies of closed tabs) is
+      // asked for once the window is there.
+      setTimeout(SicherungAnfangen, 0);
       window.addEventListener('hashchange', LinkOeffnen);
       document.documentElement.dataset.bereit = 'true';
       Vorhalten();
