@@ -1,8 +1,10 @@
 // Draws the window and forwards clicks to the machine (brimlo.js); every rule of the machine
-// stays there. Loaded before the machine's script, which calls Module.onRuntimeInitialized.
+// stays there. The machine's script comes first and is there once it has run, so that window
+// and machine are ready in one go, with nothing drawn in between; without it the window stays
+// locked.
 'use strict';
 
-var Module = { onRuntimeInitialized: function () { Brimlo.Bereit(); } };
+var Module = typeof Module !== 'undefined' ? Module : {};
 
 var Brimlo = (function () {
   const Befehle = [
@@ -1255,3 +1257,6 @@ var Brimlo = (function () {
     Sprechform: Sprechform,
   };
 })();
+
+if (Module.calledRun) Brimlo.Bereit();
+else Module.onRuntimeInitialized = function () { Brimlo.Bereit(); };
