@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
 
@@ -341,18 +340,4 @@ void TProgrammTabelle::selectionChanged(
     ZelleMelden(this, Gewaehlt.indexes().value(0), QAccessible::SelectionAdd);
     ZelleMelden(this, Abgewaehlt.indexes().value(0), QAccessible::SelectionRemove);
     QAbstractItemView::selectionChanged(Gewaehlt, Abgewaehlt);
-}
-
-void TProgrammTabelle::keyPressEvent(QKeyEvent* Ereignis)
-{
-    const auto Umschalter = Ereignis->modifiers() & ~Qt::KeypadModifier;
-    const bool Return = Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter;
-    if (Return && Umschalter == Qt::NoModifier && Zeilenwahl) {
-        const int Zeile = currentRow();
-        if (!Ereignis->isAutoRepeat() && Zeile >= 1 && Zeile <= TMaschine::LetzteZeile)
-            Zeilenwahl(Zeile);
-        Ereignis->accept();
-        return;
-    }
-    QTableWidget::keyPressEvent(Ereignis);
 }
