@@ -118,15 +118,28 @@ var Brimlo = (function () {
     Angesagt = Meldung;
     Sagen(Saetze);
   }
+  // A modal dialog hides the rest of the page from a reader, the live region too: while one is
+  // open, it speaks through a region of its own.
+  function Sprecher() {
+    const Modal = document.querySelector('dialog[open]:modal');
+    if (!Modal) return E.Ansage;
+    let R = Modal.querySelector(':scope > .Ansage');
+    if (!R) {
+      R = El('div', Modal, null, 'Ansage');
+      R.setAttribute('role', 'status'); R.setAttribute('aria-live', 'polite'); R.setAttribute('aria-atomic', 'true');
+    }
+    return R;
+  }
   // Each sentence a line of its own, so that a reader pauses between them.
   function Sagen(Saetze) {
     if (!Saetze.length) return;
-    const Alt = Array.from(E.Ansage.children, function (c) { return c.textContent; }).join('\n');
+    const R = Sprecher();
+    const Alt = Array.from(R.children, function (c) { return c.textContent; }).join('\n');
     const Gesagt = Saetze.slice();
     const Neu = Gesagt.join('\n');
     if (Alt === Neu) Gesagt[Gesagt.length - 1] += '\u00a0';
-    E.Ansage.textContent = '';
-    Gesagt.forEach(function (t) { El('div', E.Ansage).textContent = t; });
+    R.textContent = '';
+    Gesagt.forEach(function (t) { El('div', R).textContent = t; });
   }
   // What the page's own keys and settings say: 0 the display store, 1 the lamps, 2 the size,
   // 3 the contrast, 4 the slow run stopped.
