@@ -118,6 +118,9 @@ test('Strg+D und Strg+L: nur Vorlesen, in der Hilfe', () => Mit(async (p) => {
   await p.waitForSelector('#Hilfefenster[open]');
   const Zeilen = await p.$$eval('#HilfeListe tbody tr', (l) => l.map((r) => [r.cells[0].textContent, r.cells[1].textContent].join('|')));
   for (const z of ['DisplayStore vorlesen|Strg+D', 'Lampen vorlesen|Strg+L']) assert.ok(Zeilen.includes(z), z);
+  // The help is modal and hides the page's live region: the size is said in its own.
+  await Tasten(p, 'Control', '=');
+  assert.deepEqual(await p.$$eval('#Hilfefenster > .Ansage[role=status] > div', (l) => l.map((e) => e.textContent)), ['Größe 125 Prozent']);
 }));
 
 // „Fall einstellen“: what the case set, then its lamps and Eingabe in words.
