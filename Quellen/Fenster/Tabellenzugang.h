@@ -21,6 +21,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* Ereignis) override;
+    QModelIndex moveCursor(CursorAction Richtung, Qt::KeyboardModifiers Umschalter) override;
     void focusInEvent(QFocusEvent* Ereignis) override;
     void currentChanged(const QModelIndex& Neu, const QModelIndex& Alt) override;
     void selectionChanged(
