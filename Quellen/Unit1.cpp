@@ -9,9 +9,7 @@
 #include "Darstellung.h"
 #include "Dialoge.h"
 #include "Eingabe.h"
-#include "Pfeilwege.h"
 #include "Statusleiste.h"
-#include "Tabellenzugang.h"
 #include "Zeichen.h"
 #include "Zugang.h"
 
@@ -117,14 +115,7 @@ void TFormBrimlo::ErzeugeComputer()
     Verbinde(
         Teil.Einzelschritt, QStringLiteral("Einzelschritt"),
         [this] { M.BitBtnEinzelschrittClick(); },
-        [this] {
-            if (!M.Einzelschrittschalter || M.Zeilennummer < 1
-                || M.Zeilennummer > TMaschine::LetzteZeile)
-                return QString();
-            return Zugang::Zeilensprache(M.Zeilennummer,
-                Q(M.Zelle(TMaschine::SpalteBefehl, M.Zeilennummer)),
-                Q(M.Zelle(TMaschine::SpalteOperand, M.Zeilennummer)));
-        });
+        [this] { return Q(Sprechweise::NaechsteZeile(M)); });
     Verbinde(Teil.Reset, QStringLiteral("Reset"), [this] { M.BitBtnResetClick(); });
     for (std::size_t r = 0; r < AlleReihen.size(); ++r) {
         const TReihe Reihe = AlleReihen[r];
@@ -165,19 +156,11 @@ void TFormBrimlo::ErzeugeBefehle()
     Verbinde(Teil.Register1, QStringLiteral("Register 1"), [this] { M.RegisterClick(1); });
     Verbinde(Teil.Register2, QStringLiteral("Register 2"), [this] { M.RegisterClick(2); });
 
-    auto* Pfeile = new TPfeilwege(this, [this](QWidget* W) {
-        if (Bildlauf)
-            Bildlauf->InSicht(W);
-    });
-    Pfeile->Gruppe({ Teil.Zeilen.begin(), Teil.Zeilen.end() });
     std::vector<QPushButton*> Befehle;
     for (const auto& Eintrag : Teil.Befehle)
         Befehle.push_back(Eintrag.first);
-    Pfeile->Gruppe(Befehle);
-    Pfeile->Gruppe({ Teil.Register1, Teil.Register2 });
-    // A line chosen in the table is chosen as with its button, through the same click.
-    static_cast<TProgrammTabelle*>(StringGridComputer)->Zeilenwahl =
-        [Zeilen = Teil.Zeilen](int Zeile) { Zeilen[static_cast<std::size_t>(Zeile - 1)]->click(); };
+    Gruppen = { { Teil.Zeilen.begin(), Teil.Zeilen.end() }, Befehle,
+        { Teil.Register1, Teil.Register2 } };
 }
 
 QString TFormBrimlo::AnleitungsText() { return ::AnleitungsText(); }
@@ -229,10 +212,15 @@ void TFormBrimlo::Klick(TAktionsart Art, const QString& Name, const std::functio
         FehlerZeigen(this, QStringLiteral("Unbekannter Fehler."));
     }
     Neuzeichnen();
-    // Only a shown window has a reader listening; the creation event's texts are met with it.
-    if (isVisible())
-        StatusBar->Ansagen(Nachsatz, [this, &Vorher] { return Zugang::Aenderungen(Vorher, M); });
     const TAenderungen Was = Unterschiede(Vorher, M);
+    // Only a shown window has a reader listening; the creation event's texts are met with it.
+    // What it hears besides is of the lamps and the display store only.
+    if (isVisible())
+        StatusBar->Ansagen(Nachsatz, [this, &Vorher, Was] {
+            return Was & (TAenderung::Lampen | TAenderung::DisplayStore)
+                ? Zugang::Aenderungen(Vorher, M)
+                : QStringList();
+        });
     S.AktionFertig(Art, Name.toStdString(), Umfang(Was));
     emit Geaendert(Was, Name, Art);
 }
@@ -513,11 +501,17 @@ void TFormBrimlo::wheelEvent(QWheelEvent* Ereignis)
         QWidget::wheelEvent(Ereignis);
 }
 
+void TFormBrimlo::InSicht(QWidget* W)
+{
+    if (Bildlauf && W)
+        Bildlauf->InSicht(W);
+}
+
 bool TFormBrimlo::focusNextPrevChild(bool Vor)
 {
     const bool Weiter = QWidget::focusNextPrevChild(Vor);
-    if (Weiter && Bildlauf && focusWidget())
-        Bildlauf->InSicht(focusWidget());
+    if (Weiter)
+        InSicht(focusWidget());
     return Weiter;
 }
 

@@ -107,6 +107,12 @@ public:
 
     // What an addition may touch of the window's widgets.
     QLineEdit* EingabeFeld() const { return EditDisplayEingabe; }
+    QTableWidget* Programmtabelle() const { return StringGridComputer; }
+    // The buttons of the selection panel in their groups, as they are drawn: the line buttons
+    // 01 to 25, the instructions, the two registers.
+    const std::vector<std::vector<QPushButton*>>& Knopfgruppen() const { return Gruppen; }
+    // Scrolls a window larger than its screen so that W, one of its widgets, is in view.
+    void InSicht(QWidget* W);
     // How wide the window must be, scrolled to its left edge, to show every control beside the
     // instructions, at the scale it has now: what a window set beside it on a small screen
     // leaves to it.
@@ -167,6 +173,7 @@ private:
     bool WaehrendDerBoxGeschlossen = false;
     // The line a line button's click made a jmp's or lds's target, or 0.
     std::uint8_t Sprungziel = 0;
+    std::vector<std::vector<QPushButton*>> Gruppen;
 
     QFrame* PanelComputer = nullptr;
     QFrame* PanelBefehle = nullptr;

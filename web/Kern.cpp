@@ -3,6 +3,7 @@
 #include "Anleitung.h"
 #include "Aufgabe.h"
 #include "Eingabe.h"
+#include "Fallsprache.h"
 #include "Hilfeinhalt.h"
 #include "Langsamlauf.h"
 #include "Lektionstexte.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,6 +54,20 @@ std::string AlsText(std::string_view Bytes)
         i += P.Laenge;
     }
     return Text;
+}
+
+// Sentences for the page's live region, as a JSON array.
+const char* Saetze(const std::vector<std::string>& Gesagt)
+{
+    std::string A = "[";
+    for (const std::string& T : Gesagt) {
+        if (A.size() > 1)
+            A += ',';
+        Json(A, AlsText(T));
+    }
+    A += ']';
+    Ausgabe = std::move(A);
+    return Ausgabe.c_str();
 }
 
 template <class F> void Klick(F&& Handler)
@@ -93,6 +109,25 @@ TUmfang Umfang(const TMaschine& Vorher, const TMaschine& Nachher)
         : TUmfang::Nichts;
 }
 
+// What a screen reader hears after the actions since it last heard anything, as the desktop's
+// status bar says it: the machine before them, a step name said first (undo, redo), what is
+// said last (the next line, a row's lamps, a jump target) and what follows it (a case's
+// lamps). The page's live region speaks it.
+struct TAnsage {
+    std::optional<TMaschine> Vorher;
+    std::string Vorweg;
+    std::string Nachsatz;
+    std::string Danach;
+};
+TAnsage Offen;
+std::string GesagteSeite;
+
+void AnsageBeginnt()
+{
+    if (!Offen.Vorher)
+        Offen.Vorher = M;
+}
+
 // A run that stopped at the ids box is one action with the answers given in it, as on the
 // desktop, where the box opens inside the click: it ends when the run no longer waits.
 struct TOffeneAktion {
@@ -115,6 +150,7 @@ void Abschliessen()
 void Handlung(TAktionsart Art, std::string_view Name, const std::function<void()>& Aenderung)
 {
     Laufend = TOffeneAktion { Art, std::string(Name), M };
+    AnsageBeginnt();
     S.AktionBeginnt(Art);
     Klick(Aenderung);
     Abschliessen();
@@ -193,14 +229,27 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void brimlo_start()
 {
     Handlung(TAktionsart::Programmstart, "Programmstart", [] { M.FormCreate(); });
+    // The start-up texts a reader meets with the page; only its message is said.
+    Offen = {};
+    GesagteSeite = M.Seitentext();
 }
 
 // Was: 0 Start, 1 Einzelschritt, 2 Reset, 3 plus (Wert: row 0..2), 4 minus, 5 line button
 // (1..25), 6 instruction button (TBefehl), 7 register button (1, 2).
 EMSCRIPTEN_KEEPALIVE void brimlo_klick(int Was, int Wert)
 {
-    Ausfuehren(TAktionsart::Klick, Klickname(Was, Wert),
-        [Was, Wert] { Protokoll::Klicken(M, Was, Wert); });
+    // A line that completes a jmp or lds: the status names the edited line, the pupil also
+    // hears the target.
+    const int Ziel = Was == 5 && M.Jumpschalter ? Wert : 0;
+    if (!Ausfuehren(TAktionsart::Klick, Klickname(Was, Wert),
+            [Was, Wert] { Protokoll::Klicken(M, Was, Wert); }))
+        return;
+    if (Ziel)
+        Offen.Nachsatz = Sprechweise::Sprungziel(Ziel);
+    else if (Was == 1)
+        Offen.Nachsatz = Sprechweise::NaechsteZeile(M);
+    else if ((Was == 3 || Was == 4) && Wert >= 0 && Wert < 3)
+        Offen.Nachsatz = Sprechweise::Reihenstand(M, static_cast<TReihe>(Wert));
 }
 
 EMSCRIPTEN_KEEPALIVE int brimlo_wartet() { return M.WartetAufEingabe() ? 1 : 0; }
@@ -402,13 +451,68 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_pruefen()
 }
 
 // "Fall einstellen": the machine as a check of case n (from 1) starts.
-EMSCRIPTEN_KEEPALIVE void brimlo_fall_einstellen(int n) { Uebung.FallEinstellen(n, Ausfuehren); }
+EMSCRIPTEN_KEEPALIVE void brimlo_fall_einstellen(int n)
+{
+    // The case's lamps and Eingabe after what the window shows of it.
+    if (Uebung.FallEinstellen(n, Ausfuehren))
+        Offen.Danach
+            = Fallsprache::Vorher(Uebung.Aufgabe().Faelle[static_cast<std::size_t>(n - 1)]);
+}
 
 // The instructions text beside the instruction buttons.
 EMSCRIPTEN_KEEPALIVE const char* brimlo_anleitung()
 {
     Ausgabe = Anleitung::Text();
     return Ausgabe.c_str();
+}
+
+// What a reader hears after the actions since it last heard anything, as a JSON array of
+// sentences; they count as said then.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_ansage()
+{
+    const std::string Seite = M.Seitentext();
+    const bool SeiteNeu = Seite != GesagteSeite && !Seite.empty();
+    GesagteSeite = Seite;
+    std::vector<std::string> Gesagt;
+    if (std::string V = Sprechweise::Sprechform(Offen.Vorweg); !V.empty())
+        Gesagt.push_back(std::move(V));
+    const std::vector<std::string> Dazu
+        = Offen.Vorher ? Sprechweise::Aenderungen(*Offen.Vorher, M) : std::vector<std::string>();
+    for (std::string& T : Sprechweise::Nachaktion(
+             M.Meldung(), SeiteNeu ? Seite : std::string(), Dazu, Offen.Nachsatz))
+        Gesagt.push_back(std::move(T));
+    if (!Offen.Danach.empty())
+        Gesagt.push_back(Offen.Danach);
+    Offen = {};
+    return Saetze(Gesagt);
+}
+
+// What the page's own keys and settings have a reader hear, as a JSON array: 0 the display
+// store, 1 the lamp rows, 2 the size (Wert in percent), 3 high contrast (Wert 1 on), 4 the slow
+// run stopped by the pupil.
+EMSCRIPTEN_KEEPALIVE const char* brimlo_vorlesen(int Was, int Wert)
+{
+    std::vector<std::string> Gesagt;
+    switch (Was) {
+    case 0:
+        Gesagt.push_back(Sprechweise::Anzeige(M.DisplayStore()));
+        break;
+    case 1:
+        Gesagt = Sprechweise::Register(M);
+        break;
+    case 2:
+        Gesagt.push_back(Sprechweise::Groesse(Wert));
+        break;
+    case 3:
+        Gesagt.push_back(Sprechweise::Kontrast(Wert != 0));
+        break;
+    case 4:
+        Gesagt.emplace_back(Sprechweise::LangsamAngehalten);
+        break;
+    default:
+        break;
+    }
+    return Saetze(Gesagt);
 }
 
 // Text as a screen reader should hear it.
@@ -476,7 +580,11 @@ EMSCRIPTEN_KEEPALIVE int brimlo_rueckgaengig(int Vor)
     TVerlauf& V = S.Verlauf();
     if (M.WartetAufEingabe() || !(Vor ? V.KannWiederholen() : V.KannRueckgaengig()))
         return 0;
+    // A reader hears first which step goes, then what the page shows after it.
+    const std::string Schritt = Vor ? V.WiederholenText() : V.RueckgaengigText();
     bool Geladen = false;
+    AnsageBeginnt();
+    Offen.Vorweg = Schritt;
     Handlung(Vor ? TAktionsart::Wiederholen : TAktionsart::Rueckgaengig,
         Vor ? TVerlauf::NameWiederholen : TVerlauf::NameRueckgaengig,
         [&] { Geladen = Vor ? V.Wiederholen() : V.Rueckgaengig(); });
@@ -632,7 +740,16 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_hilfe(
     Lage.MitEigentasten = true;
     Lage.AufgabeOffen = AufgabeOffen != 0;
     Erster = true;
-    for (const Hilfeinhalt::TZeile& Z : Hilfeinhalt::Zeilen(Lesen(Menue), Lesen(Fenster), Lage)) {
+    // The keys that read out the display store and the lamps, as the desktop's window has them.
+    std::vector<Hilfeinhalt::TAktion> Eigene = Lesen(Fenster);
+    for (const auto& [Text, Taste] : { std::pair { Sprechweise::DisplayStoreVorlesen, "Strg+D" },
+             std::pair { Sprechweise::LampenVorlesen, "Strg+L" } }) {
+        Hilfeinhalt::TAktion V;
+        V.Text = Text;
+        V.Tasten.emplace_back(Taste);
+        Eigene.push_back(std::move(V));
+    }
+    for (const Hilfeinhalt::TZeile& Z : Hilfeinhalt::Zeilen(Lesen(Menue), Eigene, Lage)) {
         A += Erster ? "[" : ",[";
         Erster = false;
         Json(A, Z.Aktion);

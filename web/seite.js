@@ -106,14 +106,45 @@ var Brimlo = (function () {
   function Sprechform(T) { return MitText(T, function (p) { return Text(Module._brimlo_sprechform(p)); }); }
   // The lamps' descriptions, as the machine gives them once it is there.
   let Lampentext = { an: '', aus: '' };
-  // Every action's message is told, the same sentence again too: a live region speaks only
-  // what changed, so a repeated one alternates with a trailing no-break space.
+  // After every action a reader hears what the desktop's status bar says, as the core puts it:
+  // the message, the same sentence again too, and what the action changed. A live region
+  // speaks only what changed, so a repeated text alternates with a trailing no-break space.
+  // Without an action only a new message is told, as before.
   let Angesagt = null;
   function Ansagen(Immer) {
-    const Text = Sprechform(Z.meldung);
-    if (Text === Angesagt && !Immer) return;
-    Angesagt = Text;
-    E.Ansage.textContent = E.Ansage.textContent === Text ? Text + '\u00a0' : Text;
+    const Saetze = JSON.parse(Text(Module._brimlo_ansage()));
+    const Meldung = Sprechform(Z.meldung);
+    if (Meldung === Angesagt && !Immer) return;
+    Angesagt = Meldung;
+    Sagen(Saetze);
+  }
+  // A modal dialog hides the rest of the page from a reader, the live region too: while one is
+  // open, it speaks through a region of its own.
+  function Sprecher() {
+    const Modal = document.querySelector('dialog[open]:modal');
+    if (!Modal) return E.Ansage;
+    let R = Modal.querySelector(':scope > .Ansage');
+    if (!R) {
+      R = El('div', Modal, null, 'Ansage');
+      R.setAttribute('role', 'status'); R.setAttribute('aria-live', 'polite'); R.setAttribute('aria-atomic', 'true');
+    }
+    return R;
+  }
+  // Each sentence a line of its own, so that a reader pauses between them.
+  function Sagen(Saetze) {
+    if (!Saetze.length) return;
+    const R = Sprecher();
+    const Alt = Array.from(R.children, function (c) { return c.textContent; }).join('\n');
+    const Gesagt = Saetze.slice();
+    const Neu = Gesagt.join('\n');
+    if (Alt === Neu) Gesagt[Gesagt.length - 1] += '\u00a0';
+    R.textContent = '';
+    Gesagt.forEach(function (t) { El('div', R).textContent = t; });
+  }
+  // What the page's own keys and settings say: 0 the display store, 1 the lamps, 2 the size,
+  // 3 the contrast, 4 the slow run stopped.
+  function Vorlesen(Was, Wert) {
+    if (Bereit) Sagen(JSON.parse(Text(Module._brimlo_vorlesen(Was, Wert || 0))));
   }
 
   function Aktion(Was, Wert) {
@@ -562,6 +593,8 @@ var Brimlo = (function () {
     Module._brimlo_langsam_halt(Verdeckt ? 1 : 0);
     clearTimeout(Taktgeber); Taktgeber = 0;
     Zeichnen();
+    // The pupil stopped it: the window shows no sign of it, so a reader hears it.
+    if (!Verdeckt) Vorlesen(4);
   }
   // The key that stopped the run does nothing else up to its release, its repeats included.
   let GeschluckteTaste = null;
@@ -573,8 +606,10 @@ var Brimlo = (function () {
     if (!Module._brimlo_langsam_taste(Code, 1, ev.repeat ? 1 : 0)) return false;
     Module._brimlo_langsam_taste(Code, 0, ev.repeat ? 1 : 0);
     GeschluckteTaste = ev.code;
+    const War = Taktgeber !== 0;
     if (Taktgeber) { clearTimeout(Taktgeber); Taktgeber = 0; }
     Zeichnen();
+    if (War) Vorlesen(4);
     return true;
   }
   function SetzeTempo(t) {
@@ -597,15 +632,17 @@ var Brimlo = (function () {
     Groesse = g;
     Merken('brimlo.groesse', g);
     Einpassen();
+    Vorlesen(2, g);
   }
-  function Groesser() { const n = Stufen.find(function (g) { return g > Groesse; }); if (n) SetzeGroesse(n); }
-  function Kleiner() { const n = Stufen.filter(function (g) { return g < Groesse; }).pop(); if (n) SetzeGroesse(n); }
+  // At the last step the size is still said, so that the key is not met with silence.
+  function Groesser() { const n = Stufen.find(function (g) { return g > Groesse; }); if (n) SetzeGroesse(n); else Vorlesen(2, Groesse); }
+  function Kleiner() { const n = Stufen.filter(function (g) { return g < Groesse; }).pop(); if (n) SetzeGroesse(n); else Vorlesen(2, Groesse); }
 
   let Kontrast = false;
   function SetzeKontrast(An, Behalten) {
     Kontrast = An;
     document.documentElement.classList.toggle('Kontrast', An);
-    if (Behalten) Merken('brimlo.kontrast', An);
+    if (Behalten) { Merken('brimlo.kontrast', An); Vorlesen(3, An ? 1 : 0); }
   }
 
   // „Tastatur und Maus“: the core lays out the menu's and the page's keys as the desktop's help.
@@ -1017,6 +1054,9 @@ var Brimlo = (function () {
       else if (t === '+' || t === '=') f = Groesser;
       else if (t === '-') f = Kleiner;
       else if (t === '0') f = SetzeGroesse.bind(null, 100);
+      // What no element offers a reader as text: the whole display store, every row of lamps.
+      else if (t === 'd' && !ev.shiftKey) f = Vorlesen.bind(null, 0);
+      else if (t === 'l' && !ev.shiftKey) f = Vorlesen.bind(null, 1);
       else if ((t === 'z' && !ev.shiftKey) || t === 'y' || (t === 'z' && ev.shiftKey)) {
         // In a text field they are the field's own, as on the desktop.
         if (Textfeld) return;

@@ -1,5 +1,6 @@
 #include "Statusleiste.h"
 
+#include "Sprechweise.h"
 #include "Zugang.h"
 
 #include <QAccessible>
@@ -8,6 +9,8 @@
 #include <QSizeGrip>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 TStatusBar::TStatusBar(QWidget* Eltern)
     : QWidget(Eltern)
@@ -49,17 +52,14 @@ void TStatusBar::Ansagen(
     // Without a reader listening nothing is said, so nothing is built to be said.
     if (!QAccessible::isActive())
         return;
-    Zugang::Ansagen(this, Panels[0]->text());
-    if (SeiteNeu)
-        Zugang::Ansagen(this, Seite);
-    const QStringList Gesagt = Dazu ? Dazu() : QStringList();
-    for (const QString& Text : Gesagt)
-        Zugang::Ansagen(this, Text, true);
-    if (Nachsatz) {
-        const QString Text = Nachsatz();
-        if (!Gesagt.contains(Text))
-            Zugang::Ansagen(this, Text);
-    }
+    std::vector<std::string> Geaendert;
+    if (Dazu)
+        for (const QString& Text : Dazu())
+            Geaendert.push_back(Text.toStdString());
+    const std::string Satz = Nachsatz ? Nachsatz().toStdString() : std::string();
+    for (const std::string& Text : Sprechweise::Nachaktion(Panels[0]->text().toStdString(),
+             SeiteNeu ? Seite.toStdString() : std::string(), Geaendert, Satz))
+        Zugang::Ansagen(this, QString::fromStdString(Text), true);
 }
 
 void TStatusBar::Angesagt() { GesagteSeite = Panels[1]->text(); }

@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
 
@@ -367,18 +366,4 @@ QModelIndex TProgrammTabelle::moveCursor(CursorAction Richtung, Qt::KeyboardModi
         if (auto* T = dynamic_cast<TTabellenZugang*>(QAccessible::queryAccessibleInterface(this)))
             T->Erneuern(Ziel.row(), Ziel.column());
     return Ziel;
-}
-
-void TProgrammTabelle::keyPressEvent(QKeyEvent* Ereignis)
-{
-    const auto Umschalter = Ereignis->modifiers() & ~Qt::KeypadModifier;
-    const bool Return = Ereignis->key() == Qt::Key_Return || Ereignis->key() == Qt::Key_Enter;
-    if (Return && Umschalter == Qt::NoModifier && Zeilenwahl) {
-        const int Zeile = currentRow();
-        if (!Ereignis->isAutoRepeat() && Zeile >= 1 && Zeile <= TMaschine::LetzteZeile)
-            Zeilenwahl(Zeile);
-        Ereignis->accept();
-        return;
-    }
-    QTableWidget::keyPressEvent(Ereignis);
 }

@@ -5,8 +5,6 @@
 
 #include <QTableWidget>
 
-#include <functional>
-
 class QAccessibleInterface;
 
 // The program table's widget. It takes no keyboard search: typed letters or Space would jump
@@ -16,11 +14,7 @@ public:
     using QTableWidget::QTableWidget;
     void keyboardSearch(const QString&) override { }
 
-    // Return or Enter on a program line: what its line button does (Zeile from 1).
-    std::function<void(int Zeile)> Zeilenwahl;
-
 protected:
-    void keyPressEvent(QKeyEvent* Ereignis) override;
     QModelIndex moveCursor(CursorAction Richtung, Qt::KeyboardModifiers Umschalter) override;
     void focusInEvent(QFocusEvent* Ereignis) override;
     void currentChanged(const QModelIndex& Neu, const QModelIndex& Alt) override;

@@ -3,6 +3,7 @@
 #include "Maschine.h"
 #include "Zeichen.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace Sprechweise {
@@ -275,6 +276,14 @@ std::string AnzeigeGeaendert(std::string_view Vorher, std::string_view Nachher)
     return "Anzeige, " + Anzeigeteil(Nachher.substr(Anfang, Ende - Anfang));
 }
 
+std::string Reihenstand(const TMaschine& M, TReihe Reihe)
+{
+    const auto* Stelle = std::find(std::begin(AlleReihen), std::end(AlleReihen), Reihe);
+    if (Stelle == std::end(AlleReihen))
+        return {};
+    return Lampenstand(Reihennamen[Stelle - std::begin(AlleReihen)], M.Zaehler(Reihe));
+}
+
 std::vector<std::string> Register(const TMaschine& M)
 {
     std::vector<std::string> Gesagt;
@@ -303,6 +312,31 @@ std::vector<std::string> Aenderungen(const TMaschine& Vorher, const TMaschine& N
     if (std::string A = AnzeigeGeaendert(Vorher.DisplayStore(), Nachher.DisplayStore()); !A.empty())
         Gesagt.push_back(std::move(A));
     return Gesagt;
+}
+
+std::vector<std::string> Nachaktion(std::string_view Meldung, std::string_view NeueSeite,
+    const std::vector<std::string>& Dazu, std::string_view Nachsatz)
+{
+    std::vector<std::string> Gesagt;
+    const auto Sagen = [&Gesagt](std::string Text) {
+        if (!Text.empty())
+            Gesagt.push_back(std::move(Text));
+    };
+    Sagen(Sprechform(Meldung));
+    Sagen(Sprechform(NeueSeite));
+    for (const std::string& Text : Dazu)
+        Sagen(Text);
+    if (std::find(Dazu.begin(), Dazu.end(), Nachsatz) == Dazu.end())
+        Sagen(Sprechform(Nachsatz));
+    return Gesagt;
+}
+
+std::string NaechsteZeile(const TMaschine& M)
+{
+    if (!M.Einzelschrittschalter || M.Zeilennummer < 1 || M.Zeilennummer > TMaschine::LetzteZeile)
+        return {};
+    return Zeilensprache(M.Zeilennummer, M.Zelle(TMaschine::SpalteBefehl, M.Zeilennummer),
+        M.Zelle(TMaschine::SpalteOperand, M.Zeilennummer));
 }
 
 std::string Sprungziel(int Zeile) { return "Sprungziel " + ZweiStellen(Zeile); }

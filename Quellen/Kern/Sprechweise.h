@@ -3,11 +3,13 @@
 // widgets, with their symbols said as words. Both front ends speak them as they are here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class TMaschine;
+enum class TReihe : std::uint8_t;
 
 namespace Sprechweise {
 
@@ -33,6 +35,9 @@ std::string Anzeige(std::string_view DisplayStore);
 // place, said as above; empty when nothing changed.
 std::string AnzeigeGeaendert(std::string_view Vorher, std::string_view Nachher);
 
+// One row of the machine as Lampenstand says it, by its name.
+std::string Reihenstand(const TMaschine& M, TReihe Reihe);
+
 // The lamp rows as Lampenstand says them: all three, or those an action changed.
 std::vector<std::string> Register(const TMaschine& M);
 std::vector<std::string> RegisterGeaendert(const TMaschine& Vorher, const TMaschine& Nachher);
@@ -40,6 +45,18 @@ std::vector<std::string> RegisterGeaendert(const TMaschine& Vorher, const TMasch
 // What a reader hears after an action besides its status texts: the rows of lamps and the
 // part of the display store that it changed, in this order.
 std::vector<std::string> Aenderungen(const TMaschine& Vorher, const TMaschine& Nachher);
+
+// What a reader hears after an action, in this order: the message each time, also when it is
+// the one shown before, so that pressing a button twice is not met with silence; the side
+// panel's text when it is new (empty otherwise); what changed, as it is given; last the
+// Nachsatz (a step's next line, a row's lamps, a jump target), unless what changed said it
+// already. The message, the side panel and the Nachsatz in their spoken form; nothing empty.
+std::vector<std::string> Nachaktion(std::string_view Meldung, std::string_view NeueSeite,
+    const std::vector<std::string>& Dazu, std::string_view Nachsatz);
+
+// The line a single-step run goes on with, as Zeilensprache says it; empty when no single
+// step is under way.
+std::string NaechsteZeile(const TMaschine& M);
 
 // The line a jmp or lds now points to, e.g. "Sprungziel 04".
 std::string Sprungziel(int Zeile);
@@ -49,6 +66,11 @@ std::string Groesse(int Prozent);
 std::string Kontrast(bool An);
 
 inline constexpr std::string_view LangsamAngehalten = "Langsam ausführen angehalten";
+
+// The keys that read out what no widget offers a reader as text, with the names the help
+// lists them by.
+inline constexpr std::string_view DisplayStoreVorlesen = "DisplayStore vorlesen";
+inline constexpr std::string_view LampenVorlesen = "Lampen vorlesen";
 
 // The window's name as it is said: the title's brackets and version dots would be spelt out.
 inline constexpr std::string_view Fenstername = "Vemo's Brimlo, Version 2 Punkt 3";

@@ -5,6 +5,7 @@
 #include "Dateien.h"
 #include "Hilfe.h"
 #include "Langsam.h"
+#include "Pfeilwege.h"
 #include "Rueckgaengig.h"
 #include "Unit1.h"
 #include "Vorlesetasten.h"
@@ -21,6 +22,7 @@ TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster)
     Anbauten.Langsam = new TLangsam(Fenster);
     Anbauten.Ansicht = new TAnsicht(Fenster);
     Anbauten.Vorlesetasten = new TVorlesetasten(Fenster);
+    Anbauten.Pfeilwege = new TPfeilwege(Fenster);
     // Last, so that it lists the actions of all the others.
     Anbauten.Hilfe = new THilfe(Fenster);
     return Anbauten;

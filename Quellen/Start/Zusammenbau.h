@@ -9,6 +9,7 @@ class TDateien;
 class THilfe;
 class TFormBrimlo;
 class TLangsam;
+class TPfeilwege;
 class TRueckgaengig;
 class TVorlesetasten;
 
@@ -21,6 +22,7 @@ struct TAnbauten {
     TRueckgaengig* Rueckgaengig = nullptr;
     TLangsam* Langsam = nullptr;
     TVorlesetasten* Vorlesetasten = nullptr;
+    TPfeilwege* Pfeilwege = nullptr;
 };
 
 TAnbauten AnbautenErzeugen(TFormBrimlo& Fenster);

@@ -108,4 +108,39 @@ TEST(Sprechweise, RegisterUndAenderungen)
     EXPECT_EQ(Kontrast(false), "Hoher Kontrast aus");
 }
 
+// The order both front ends say an action in, and what is left out: nothing empty, the
+// Nachsatz not twice when the changes said it already.
+TEST(Sprechweise, Nachaktion)
+{
+    using TListe = std::vector<std::string>;
+    const std::string Reihe = "Register 1, 1 von 8 Lampen an";
+    const std::tuple<const char*, const char*, TListe, std::string, TListe> Faelle[] = {
+        { "Computer: Programm erfolgreich ausgeführt.", "Gratuliere!   :)   ><>",
+            { "Register 2, 1 von 8 Lampen an", "Anzeige, HA, 2 Leerzeichen, LO" }, "",
+            { "Computer, Programm erfolgreich ausgeführt.", "Gratuliere!",
+                "Register 2, 1 von 8 Lampen an", "Anzeige, HA, 2 Leerzeichen, LO" } },
+        { "Register: Im Register 1 sind 01 Lampen gezündet.", "", { Reihe }, Reihe,
+            { "Register, Im Register 1 sind 01 Lampen gezündet.", Reihe } },
+        // A full row changes nothing: its state is said all the same.
+        { "Fehler", "", {}, "Register 1, 8 von 8 Lampen an",
+            { "Fehler", "Register 1, 8 von 8 Lampen an" } },
+        { "Auswahl: Zeilen-Nr.: 04 für jmp/lds-Befehl gewählt.", "   :)", { "" }, "Sprungziel 04",
+            { "Auswahl, Zeilen-Nr. 04 für jmp oder lds-Befehl gewählt.", "Sprungziel 04" } },
+        { "", "", {}, "", {} },
+    };
+    for (const auto& [Meldung, Seite, Dazu, Nachsatz, Erwartet] : Faelle)
+        EXPECT_EQ(Nachaktion(Meldung, Seite, Dazu, Nachsatz), Erwartet) << Meldung;
+
+    TMaschine M;
+    M.FormCreate();
+    EXPECT_EQ(NaechsteZeile(M), "");
+    M.ButtonZeileClick(1);
+    M.BefehlClick(TBefehl::Inc);
+    M.RegisterClick(2);
+    M.BitBtnEinzelschrittClick();
+    EXPECT_EQ(NaechsteZeile(M), "Nächste Zeile 02, ohne Befehl");
+    EXPECT_EQ(Reihenstand(M, TReihe::Register2), "Register 2, 1 von 8 Lampen an");
+    EXPECT_EQ(Reihenstand(M, TReihe::SpeicherRegister), "SpeicherRegister, 0 von 8 Lampen an");
+}
+
 }

@@ -1,14 +1,23 @@
 #include "Pfeilwege.h"
 
+#include "Maschine.h"
+#include "Unit1.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <algorithm>
 
-TPfeilwege::TPfeilwege(QObject* Eltern, std::function<void(QWidget*)> Gezeigt)
-    : QObject(Eltern)
-    , Gezeigt(std::move(Gezeigt))
+TPfeilwege::TPfeilwege(TFormBrimlo& Form)
+    : QObject(&Form)
+    , Form(Form)
 {
+    setObjectName(QStringLiteral("Pfeilwege"));
+    for (const std::vector<QPushButton*>& Knoepfe : Form.Knopfgruppen())
+        Gruppe(Knoepfe);
+    Form.HakenSetzen(TEreignisart::Taste, this,
+        [this](QWidget* Ziel, QEvent* Ereignis) { return Taste(Ziel, Ereignis); });
 }
 
 void TPfeilwege::Gruppe(const std::vector<QPushButton*>& Knoepfe)
@@ -17,10 +26,8 @@ void TPfeilwege::Gruppe(const std::vector<QPushButton*>& Knoepfe)
     Gruppen.push_back(Knoepfe);
     // The places as the buttons were made: at a larger scale they are drawn elsewhere, but in
     // the same rows and columns.
-    for (QPushButton* Knopf : Knoepfe) {
+    for (QPushButton* Knopf : Knoepfe)
         Plaetze[Knopf] = { Nummer, Knopf->y(), Knopf->x() };
-        Knopf->installEventFilter(this);
-    }
 }
 
 QPushButton* TPfeilwege::Nachbar(const QPushButton* Knopf, int Taste) const
@@ -53,10 +60,12 @@ QPushButton* TPfeilwege::Nachbar(const QPushButton* Knopf, int Taste) const
     return const_cast<QPushButton*>(Knopf);
 }
 
-bool TPfeilwege::eventFilter(QObject* Ziel, QEvent* Ereignis)
+bool TPfeilwege::Taste(QWidget* Ziel, QEvent* Ereignis)
 {
     if (Ereignis->type() != QEvent::KeyPress)
         return false;
+    if (Ziel == Form.Programmtabelle())
+        return Zeilenwahl(Ereignis);
     const auto* Taste = static_cast<QKeyEvent*>(Ereignis);
     if ((Taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
@@ -69,15 +78,29 @@ bool TPfeilwege::eventFilter(QObject* Ziel, QEvent* Ereignis)
     default:
         return false;
     }
-    QPushButton* Neu = Nachbar(static_cast<QPushButton*>(Ziel), Taste->key());
+    const auto* Knopf = qobject_cast<QPushButton*>(Ziel);
+    QPushButton* Neu = Knopf ? Nachbar(Knopf, Taste->key()) : nullptr;
     if (!Neu)
         return false;
     // At the only button of its row or column the key does nothing: it would otherwise go on
     // as Tab does, out of the group.
-    if (Neu != Ziel) {
+    if (Neu != Knopf) {
         Neu->setFocus(Qt::TabFocusReason);
-        if (Gezeigt)
-            Gezeigt(Neu);
+        Form.InSicht(Neu);
     }
+    return true;
+}
+
+bool TPfeilwege::Zeilenwahl(QEvent* Ereignis)
+{
+    const auto* Taste = static_cast<QKeyEvent*>(Ereignis);
+    const auto Umschalter = Taste->modifiers() & ~Qt::KeypadModifier;
+    const bool Return = Taste->key() == Qt::Key_Return || Taste->key() == Qt::Key_Enter;
+    if (!Return || Umschalter != Qt::NoModifier)
+        return false;
+    // The header row is no line; a held key chooses once.
+    const int Zeile = Form.Programmtabelle()->currentRow();
+    if (!Taste->isAutoRepeat() && Zeile >= 1 && Zeile <= TMaschine::LetzteZeile)
+        Form.Knopfgruppen().front()[static_cast<std::size_t>(Zeile - 1)]->click();
     return true;
 }
