@@ -1,5 +1,6 @@
 #include "Aufgaben.h"
 
+#include "Ansicht.h"
 #include "Aufgabenfenster.h"
 #include "Dateiangebot.h"
 #include "Dateiarbeit.h"
@@ -191,7 +192,12 @@ bool TAufgaben::Oeffnen(const QString& Pfad)
     OffenesFenster = Neu;
     AktionPruefen->setVisible(true);
     AktionWechseln->setVisible(true);
-    Neu->Platzieren(Form, Form.Bedienbreite());
+    Neu->Platzieren(Form, [this] {
+        const auto* Ansicht = Form.findChild<TAnsicht*>();
+        const qreal f = Ansicht ? Ansicht->Groesse() / 100.0 : 1.0;
+        return TAufgabenfenster::THauptmasse { Form.Bedienbreite(),
+            QSize(qRound(TFormBrimlo::Breite * f), qRound(TFormBrimlo::Hoehe * f)) };
+    });
     Neu->show();
     return true;
 }

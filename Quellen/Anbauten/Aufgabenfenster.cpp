@@ -22,7 +22,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -149,57 +149,6 @@ protected:
     }
 };
 
-// A cell's text wrapped at its column's width: the tree measures its rows as if every column
-// were endless, so that a long case would only be cut off with an ellipsis.
-class TUmbruch : public QStyledItemDelegate {
-public:
-    explicit TUmbruch(QTreeWidget* Baum)
-        : QStyledItemDelegate(Baum)
-        , Baum(Baum)
-    {
-        // A new column width wraps the text anew, and with it the rows' heights.
-        connect(Baum->header(), &QHeaderView::sectionResized, Baum, [Baum] {
-            if (Baum->isVisible())
-                Baum->doItemsLayout();
-        });
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
-    {
-        // A column as wide as its contents measures them unwrapped, or it would shrink.
-        if (Baum->header()->sectionResizeMode(Index.column()) != QHeaderView::Stretch)
-            return QStyledItemDelegate::sizeHint(Option, Index);
-        QStyleOptionViewItem Breite = Option;
-        Breite.rect = QRect(0, 0, Baum->header()->sectionSize(Index.column()), 1);
-        return QStyledItemDelegate::sizeHint(Breite, Index);
-    }
-
-protected:
-    // A line may also break after "=": Eingabe="1234567" is one word, wider than a narrow column.
-    // Only the text drawn gets the invisible break, never the cell's text.
-    void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override
-    {
-        QStyledItemDelegate::initStyleOption(Option, Index);
-        if (Baum->header()->sectionResizeMode(Index.column()) == QHeaderView::Stretch)
-            Option->text.replace(u'=', QStringLiteral("=\u200B"));
-    }
-
-private:
-    QTreeWidget* Baum;
-};
-
-// A column as wide as its contents measures its rows anew at each change of a cell of it: a
-// verdict written into every row in turn would measure them all each time. So it keeps its
-// width while they are written, and is measured once when all are; a colour leaves the width
-// as it is and needs no measuring of its own.
-void ErgebnisspalteHalten(QTreeWidget* Baum, bool Halten, bool Messen = true)
-{
-    if (!Halten && Messen)
-        Baum->resizeColumnToContents(SpalteErgebnis);
-    Baum->header()->setSectionResizeMode(
-        SpalteErgebnis, Halten ? QHeaderView::Fixed : QHeaderView::ResizeToContents);
-}
-
 }
 
 QString TAufgabenfenster::Titel(const Aufgabe::TAufgabe& Aufgabe)
@@ -252,7 +201,7 @@ TAufgabenfenster::TAufgabenfenster(Aufgabe::TAufgabe Aufgabe, QAction* Pruefen, 
     Faelle->setRootIsDecorated(false);
     // A long case wraps in its column instead of pushing the others out of the window.
     Faelle->setWordWrap(true);
-    Faelle->setItemDelegate(new TUmbruch(Faelle));
+    Fallspalten::Umbrechen(Faelle);
     Faelle->setUniformRowHeights(false);
     Faelle->setAllColumnsShowFocus(true);
     Faelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -387,7 +336,7 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
     Meldung->hide();
     Ergebnisliste->clear();
     Veraltet = false;
-    ErgebnisspalteHalten(Faelle, true);
+    Fallspalten::ErgebnisspalteHalten(Faelle, true);
     const auto Pruefzeilen = Lektionstexte::Pruefzeilen(Ergebnis);
     QStringList Texte;
     for (const Lektionstexte::TPruefzeile& P : Pruefzeilen)
@@ -412,7 +361,7 @@ void TAufgabenfenster::ErgebnisZeigen(const Pruefung::TErgebnis& Ergebnis)
             }
         }
     });
-    ErgebnisspalteHalten(Faelle, false);
+    Fallspalten::ErgebnisspalteHalten(Faelle, false);
     Urteilssatz = Q(Pruefung::Zusammenfassung(Ergebnis));
     Urteilsansage = Q(Fallsprache::Urteil(Ergebnis));
     Zusammenfassung->setText(Urteilssatz);
@@ -447,7 +396,7 @@ void TAufgabenfenster::Einfaerben()
         }
     });
     const QColor Baum = Faelle->palette().color(QPalette::Base);
-    ErgebnisspalteHalten(Faelle, true);
+    Fallspalten::ErgebnisspalteHalten(Faelle, true);
     InEinemZug(Faelle, [&] {
         for (int i = 0; i < Faelle->topLevelItemCount(); ++i) {
             QTreeWidgetItem* E = Faelle->topLevelItem(i);
@@ -456,7 +405,7 @@ void TAufgabenfenster::Einfaerben()
                     SpalteErgebnis, Veraltet ? Grau : Urteilsfarbe(Urteil.toBool(), Baum));
         }
     });
-    ErgebnisspalteHalten(Faelle, false, false);
+    Fallspalten::ErgebnisspalteHalten(Faelle, false, false);
     if (const QVariant Urteil = Zusammenfassung->property("Bestanden"); Urteil.isValid()) {
         QPalette Farben = Zusammenfassung->palette();
         Farben.setColor(QPalette::WindowText,
@@ -489,8 +438,37 @@ void TAufgabenfenster::Melden(QLabel* Label)
     }
 }
 
-void TAufgabenfenster::Platzieren(QWidget& Haupt, int Bedienbreite)
+int TAufgabenfenster::Mindestbreite() const
 {
+    const int Seiten = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    return std::max(
+        minimumSizeHint().width(), Fallspalten::Ganzwortbreite(*Faelle, true, true) + Seiten);
+}
+
+void TAufgabenfenster::Nachplatzieren(bool Groesse)
+{
+    GroesseGeaendert = GroesseGeaendert || Groesse;
+    if (PlatzierenAnstehend || !Hauptmasse)
+        return;
+    PlatzierenAnstehend = true;
+    // After the main window has taken its new size, which follows the font of this one.
+    QTimer::singleShot(0, this, [this] {
+        PlatzierenAnstehend = false;
+        QWidget* Haupt = parentWidget();
+        if (!Haupt || !isVisible() || isMaximized() || isFullScreen())
+            return;
+        if (GroesseGeaendert)
+            Leihe.Umfang(Hauptmasse().Groesse);
+        GroesseGeaendert = false;
+        // Back at 100 % the main window takes the size it had there, which may not fit.
+        Fensterplatz::Einpassen(*Haupt);
+        Platzieren(*Haupt, Hauptmasse);
+    });
+}
+
+void TAufgabenfenster::Platzieren(QWidget& Haupt, std::function<THauptmasse()> Masse)
+{
+    const int Bedienbreite = Masse().Bedienbreite;
     // In the font it is shown in, which the view's sizes may have made larger.
     ensurePolished();
     const QScreen* Bildschirm = Haupt.screen();
@@ -501,10 +479,9 @@ void TAufgabenfenster::Platzieren(QWidget& Haupt, int Bedienbreite)
     // The desktop's frame is known only once a window is shown: the main window's stands in.
     RahmenUnbekannt = frameGeometry() == geometry();
     const QSize EigenerRand = RahmenUnbekannt ? Rand : frameGeometry().size() - size();
-    // Whole words as it opens, and where there is room, also once the verdicts are in.
+    // Whole words as it opens and once the verdicts are in, on one line where there is room.
     const int Seiten = layout()->contentsMargins().left() + layout()->contentsMargins().right();
-    const int Mindestens
-        = std::max(minimumSizeHint().width(), Fallspalten::Ganzwortbreite(*Faelle, false) + Seiten);
+    const int Mindestens = Mindestbreite();
     const int Wunsch = std::max({ sizeHint().width(), 420, Mindestens,
         Fallspalten::Ganzwortbreite(*Faelle, true) + Seiten });
     const int Hoehe = std::max(Haupt.height(), minimumSizeHint().height());
@@ -513,11 +490,9 @@ void TAufgabenfenster::Platzieren(QWidget& Haupt, int Bedienbreite)
         Hoehe + EigenerRand.height(), Bedienbreite + Rand.width(), Bildschirm->availableGeometry());
     if (Platz.Haupt != Rahmen && !Haupt.isMaximized() && !Haupt.isFullScreen())
         Leihe.Nehmen(Haupt, Platz.Haupt);
-    this->Bedienbreite = Bedienbreite;
+    Hauptmasse = std::move(Masse);
     resize(Platz.Neben.size() - EigenerRand);
     move(Platz.Neben.topLeft());
-    Grundpixel = QFontInfo(font()).pixelSize();
-    Gewachsen = false;
 }
 
 void TAufgabenfenster::Einpassen()
@@ -560,10 +535,10 @@ bool TAufgabenfenster::event(QEvent* Ereignis)
             // Both frames are known now: where they make the windows overlap, or the main window
             // made room and its frame may push it past the edge, both are placed anew.
             QWidget* Haupt = parentWidget();
-            if (Haupt && Bedienbreite > 0
+            if (Haupt && Hauptmasse
                 && (Leihe.Genommen() || frameGeometry().intersects(Haupt->geometry()))) {
                 Fensterplatz::Einpassen(*Haupt);
-                Platzieren(*Haupt, Bedienbreite);
+                Platzieren(*Haupt, Hauptmasse);
             }
             Einpassen();
         }
@@ -571,27 +546,18 @@ bool TAufgabenfenster::event(QEvent* Ereignis)
     case QEvent::Resize:
         // A larger font (the view's sizes) makes the window grow past the screen's edge.
         Einpassen();
+        if (Zusammenfassung->property("Bestanden").isValid())
+            Fallspalten::ErgebnisspalteHalten(Faelle, false, false);
         break;
-    case QEvent::FontChange: {
-        // The view's sizes: the window grows and shrinks with its font, as the main window
-        // does, and is back where and as large as it was placed when the font is again.
-        const int Pixel = QFontInfo(font()).pixelSize();
-        if (Grundpixel > 0 && Pixel > 0 && !isMaximized() && !isFullScreen()) {
-            if (Pixel == Grundpixel) {
-                if (Gewachsen && isVisible())
-                    setGeometry(Grundlage);
-                Gewachsen = false;
-            } else {
-                if (!Gewachsen)
-                    Grundlage = geometry();
-                Gewachsen = true;
-                const qreal Faktor = static_cast<qreal>(Pixel) / Grundpixel;
-                if (isVisible())
-                    resize(qRound(Grundlage.width() * Faktor), qRound(Grundlage.height() * Faktor));
-            }
-        }
+    case QEvent::FontChange:
+        // The view's sizes: both windows are placed anew, as when it opened.
+        Nachplatzieren(true);
         break;
-    }
+    case QEvent::LayoutRequest:
+        // Grown out of the width it was given, e.g. by its verdicts.
+        if (isVisible() && width() < Mindestbreite())
+            Nachplatzieren(false);
+        break;
     default:
         break;
     }

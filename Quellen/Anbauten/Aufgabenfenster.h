@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QListWidget;
@@ -47,7 +49,13 @@ public:
     // (its controls' width), where it scrolls. Its columns show whole words at the width it gets.
     // Closed, it gives the main window back the place and size it took from it, unless the
     // user has moved or sized it since.
-    void Platzieren(QWidget& Hauptfenster, int Bedienbreite);
+    // Placed anew, by the same rules, at each step of the view's size and whenever its columns
+    // would no longer show whole words at the width it has.
+    struct THauptmasse {
+        int Bedienbreite = 0;
+        QSize Groesse; // the main window's own size at the view's size now
+    };
+    void Platzieren(QWidget& Hauptfenster, std::function<THauptmasse()> Masse);
 
     // "Aufgabe: Addieren"
     static QString Titel(const Aufgabe::TAufgabe& Aufgabe);
@@ -69,6 +77,10 @@ private:
     void Einfaerben();
     // Back inside the screen, as narrow and low as it needs to be, when it reaches past an edge.
     void Einpassen();
+    // The width its columns need for whole words, at least, and as it would like to be.
+    int Mindestbreite() const;
+    // Once the events of a step are handled: Groesse, after a step of the view's size.
+    void Nachplatzieren(bool Groesse);
 
     Aufgabe::TAufgabe A;
     QTreeWidget* Faelle = nullptr;
@@ -82,12 +94,9 @@ private:
     bool Veraltet = false;
     bool RahmenUnbekannt = false;
     bool BeimEinpassen = false;
-    // The font's size in pixels and the window's place when it was placed: it grows from them
-    // with a larger font and goes back to them.
-    int Grundpixel = 0;
-    QRect Grundlage;
-    bool Gewachsen = false;
     // The room the main window made for it.
     Fensterplatz::TLeihe Leihe;
-    int Bedienbreite = 0;
+    std::function<THauptmasse()> Hauptmasse;
+    bool PlatzierenAnstehend = false;
+    bool GroesseGeaendert = false;
 };

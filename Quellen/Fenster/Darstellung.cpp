@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
@@ -132,6 +133,8 @@ void TDarstellung::Erfassen(QWidget* Eltern, bool LageMitwachsen)
             Mass.Symbol = Knopf->icon();
             Mass.Lampe = IstLampe(W);
         }
+        if (auto* Label = qobject_cast<QLabel*>(W))
+            Mass.Textbreit = !Label->wordWrap() && W->size() == W->sizeHint();
         if (auto* Rahmen = qobject_cast<QFrame*>(W); Rahmen
             && (Rahmen->frameShape() == QFrame::Panel || Rahmen->frameShape() == QFrame::Box))
             Mass.Linienbreite = Rahmen->lineWidth();
@@ -229,7 +232,10 @@ void TDarstellung::Anwenden()
         else if (W->testAttribute(Qt::WA_SetFont))
             W->setFont(QFont());
         if (Mass.LageMitwachsen) {
-            const QRect Lage = Vergroessert(Mass.Lage, f);
+            QRect Lage = Vergroessert(Mass.Lage, f);
+            // A larger font's text grows a pixel or two more than its place: it must not be cut.
+            if (Mass.Textbreit && !Grund)
+                Lage.setSize(Lage.size().expandedTo(W->sizeHint()));
             if (W->geometry() != Lage)
                 W->setGeometry(Lage);
         }

@@ -47,6 +47,7 @@ private:
         QIcon Symbol;
         bool Lampe = false;
         int Linienbreite = 0; // a drawn panel's line; 0 for any other widget
+        bool Textbreit = false; // a label as large as its one line of text
     };
     struct TTabelle {
         QPointer<QTableWidget> Tabelle;

@@ -47,6 +47,13 @@ public:
     // To the frame geometry Rahmen; the place before is kept from the first time.
     void Nehmen(QWidget& Fenster, QRect Rahmen);
     void Zurueckgeben();
+    // The size to give back, where the window's own size has changed while it was lent, as a
+    // larger view makes it larger.
+    void Umfang(QSize Groesse)
+    {
+        if (Genommen())
+            Vorher.setSize(Groesse);
+    }
     bool Genommen() const { return !Fenster.isNull(); }
 
 private:

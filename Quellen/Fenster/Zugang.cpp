@@ -496,9 +496,3 @@ QString Zugang::Lampenstand(const QString& Reihe, int An)
 {
     return Bausteine::Q(Sprechweise::Lampenstand(Reihe.toStdString(), An));
 }
-
-QString Zugang::Zeilensprache(int Zeile, const QString& Befehl, const QString& Operand)
-{
-    return Bausteine::Q(
-        Sprechweise::Zeilensprache(Zeile, Befehl.toStdString(), Operand.toStdString()));
-}

@@ -54,9 +54,6 @@ QString Sprechform(const QString& Text);
 // The state of a lamp row after plus or minus, e.g. "Register 1, 2 von 8 Lampen an".
 QString Lampenstand(const QString& Reihe, int An);
 
-// The line a single-step run goes on with, e.g. "Nächste Zeile 02, isz 1".
-QString Zeilensprache(int Zeile, const QString& Befehl, const QString& Operand);
-
 // What a reader hears besides the status texts after an action that went from Vorher to
 // Nachher: each lamp row and the part of the display store that changed, said as they are.
 QStringList Aenderungen(const TMaschine& Vorher, const TMaschine& Nachher);

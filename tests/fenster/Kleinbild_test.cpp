@@ -88,7 +88,8 @@ void GanzeWorte(QTreeWidget* Baum)
         const int Platz = Kopf->sectionSize(Spalte);
         QVERIFY2(
             Kopf->sectionSizeHint(Spalte) <= Platz, qPrintable(Baum->headerItem()->text(Spalte)));
-        const bool Dehnt = Kopf->sectionResizeMode(Spalte) == QHeaderView::Stretch;
+        // A column not sized to its contents wraps between words.
+        const bool Dehnt = Kopf->sectionResizeMode(Spalte) != QHeaderView::ResizeToContents;
         for (int i = 0; i < Baum->topLevelItemCount(); ++i) {
             const QString Zelle = Baum->topLevelItem(i)->text(Spalte);
             const QStringList Teile
@@ -145,9 +146,17 @@ private slots:
     void aufgabeDecktNichts_data()
     {
         QTest::addColumn<int>("Prozent");
-        QTest::newRow("100 %") << 100;
-        QTest::newRow("125 %") << 125;
-        QTest::newRow("150 %") << 150;
+        QTest::addColumn<QString>("Datei");
+        // The shipped exercises with the longest cases and errors, besides the hidden ones.
+        const QString Beispiele = QStringLiteral(BRIMLO_AUFGABEN "/");
+        for (const int Prozent : { 100, 125, 150 }) {
+            const QString Stufe = QStringLiteral("%1 %, ").arg(Prozent);
+            QTest::newRow(qPrintable(Stufe + QStringLiteral("Echo"))) << Prozent << QString();
+            for (const char* Name : { "11-text-ausgeben", "12-echo" })
+                QTest::newRow(qPrintable(Stufe + QLatin1String(Name)))
+                    << Prozent
+                    << Beispiele + QLatin1String(Name) + QStringLiteral(".brimlo-aufgabe");
+        }
     }
     // The exercise window beside the main window, on the screen, over none of its controls;
     // where the screen is as wide as a projector's, every control stays in sight. Its columns
@@ -155,12 +164,14 @@ private slots:
     void aufgabeDecktNichts()
     {
         QFETCH(int, Prozent);
+        QFETCH(QString, Datei);
         auto Form = Gezeigt(Prozent);
         const QRect Frei = Form->screen()->availableGeometry();
         QTRY_VERIFY(Frei.contains(Form->frameGeometry()));
         const QRect Vorher = Form->geometry();
         auto& Aufgaben = *Form->findChild<TAufgaben*>();
-        QVERIFY(Aufgaben.Oeffnen(Ordner->filePath(QStringLiteral("echo.brimlo-aufgabe"))));
+        QVERIFY(Aufgaben.Oeffnen(
+            Datei.isEmpty() ? Ordner->filePath(QStringLiteral("echo.brimlo-aufgabe")) : Datei));
         TAufgabenfenster* F = Aufgaben.Fenster();
         QVERIFY(F && QTest::qWaitForWindowExposed(F));
         QCoreApplication::processEvents();
@@ -188,12 +199,88 @@ private slots:
         Aufgaben.AktionPruefen->trigger();
         QCoreApplication::processEvents();
         QVERIFY(!Faelle->topLevelItem(0)->text(3).isEmpty());
-        if (Frei.width() >= 1280 && Prozent == 100)
+        if (Frei.width() >= 1024 || Prozent == 100)
             GanzeWorte(Faelle);
 
         F->close();
         QTRY_VERIFY(!Aufgaben.Fenster());
         QTRY_COMPARE(Form->geometry(), Vorher);
+    }
+
+    void groesseMitAufgabe_data()
+    {
+        QTest::addColumn<QList<int>>("Stufen");
+        QTest::newRow("100 → 125") << QList<int> { 100, 125 };
+        QTest::newRow("100 → 150") << QList<int> { 100, 150 };
+        QTest::newRow("100 bis 200 und zurück") << QList<int> { 100, 125, 150, 175, 200, 100 };
+        QTest::newRow("150 → 100") << QList<int> { 150, 100 };
+    }
+    // A step of the view's size while an exercise is open places both windows anew, as they
+    // were placed when it opened: neither over the other, none of the main window's controls
+    // covered, and the cases in whole words where the screen has room for them.
+    void groesseMitAufgabe()
+    {
+        QFETCH(QList<int>, Stufen);
+        auto Form = Gezeigt(Stufen.first());
+        const QRect Frei = Form->screen()->availableGeometry();
+        QTRY_VERIFY(Frei.contains(Form->frameGeometry()));
+        auto& Aufgaben = *Form->findChild<TAufgaben*>();
+        auto& Ansicht = *Form->findChild<TAnsicht*>();
+        QVERIFY(Aufgaben.Oeffnen(QStringLiteral(BRIMLO_AUFGABEN "/12-echo.brimlo-aufgabe")));
+        TAufgabenfenster* F = Aufgaben.Fenster();
+        QVERIFY(F && QTest::qWaitForWindowExposed(F));
+        Aufgaben.AktionPruefen->trigger();
+        auto* Faelle = Finde<QTreeWidget>(F, QStringLiteral("AufgabeFaelle"));
+        for (const int Prozent : Stufen.mid(1)) {
+            Ansicht.SetzeGroesse(Prozent, false);
+            const QString Stufe = QStringLiteral("%1 %: ").arg(Prozent);
+            QTRY_VERIFY2(!F->frameGeometry().intersects(Form->geometry()),
+                qPrintable(Stufe + Text(F->frameGeometry()) + QStringLiteral(" über ")
+                    + Text(Form->geometry())));
+            QVERIFY2(
+                Frei.contains(F->frameGeometry()), qPrintable(Stufe + Text(F->frameGeometry())));
+            QVERIFY2(Frei.contains(Form->frameGeometry()),
+                qPrintable(Stufe + Text(Form->frameGeometry())));
+            for (QWidget* W : Bedienelemente(*Form))
+                QVERIFY2(!AufDemSchirm(*Form, W).intersects(F->frameGeometry()),
+                    qPrintable(Stufe + W->objectName()));
+            // The main window at its controls' width and the exercise at its whole words'
+            // need a screen this wide.
+            if (Frei.width() >= 1024 * Prozent / 100)
+                GanzeWorte(Faelle);
+        }
+        F->close();
+        QTRY_VERIFY(!Aufgaben.Fenster());
+        QTRY_VERIFY2(Frei.contains(Form->frameGeometry()), qPrintable(Text(Form->frameGeometry())));
+    }
+
+    void beschriftungenGanz_data()
+    {
+        QTest::addColumn<int>("Prozent");
+        for (const int Prozent : TAnsicht::Stufen)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(Prozent))) << Prozent;
+    }
+    // At every size of the view each label of the main window is as wide and as tall as its
+    // text, which a larger font does not grow in proportion.
+    void beschriftungenGanz()
+    {
+        QFETCH(int, Prozent);
+        auto Form = Gezeigt(Prozent);
+        for (QLabel* L : Form->findChildren<QLabel*>()) {
+            // The status bar cuts a long message at the window's edge, at any size.
+            if (L->window() != Form.get() || !L->isVisible() || L->wordWrap() || L->text().isEmpty()
+                || L->parentWidget()->objectName() == QLatin1String("StatusBar"))
+                continue;
+            const QSize Bedarf = L->fontMetrics().size(Qt::TextSingleLine, L->text());
+            QVERIFY2(Bedarf.width() <= L->contentsRect().width()
+                    && Bedarf.height() <= L->contentsRect().height(),
+                qPrintable(QStringLiteral("%1 „%2“: %3x%4 in %5x%6")
+                               .arg(L->objectName(), L->text())
+                               .arg(Bedarf.width())
+                               .arg(Bedarf.height())
+                               .arg(L->contentsRect().width())
+                               .arg(L->contentsRect().height())));
+        }
     }
 
     // The arithmetic itself, on screens that need no platform: a main window of 1108 × 735 with
