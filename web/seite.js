@@ -1,8 +1,10 @@
 // Draws the window and forwards clicks to the machine (brimlo.js); every rule of the machine
-// stays there. Loaded before the machine's script, which calls Module.onRuntimeInitialized.
+// stays there. The machine's script comes first and is there once it has run, so that window
+// and machine are ready in one go, with nothing drawn in between; without it the window stays
+// locked.
 'use strict';
 
-var Module = { onRuntimeInitialized: function () { Brimlo.Bereit(); } };
+var Module = typeof Module !== 'undefined' ? Module : {};
 
 var Brimlo = (function () {
   const Befehle = [
@@ -875,8 +877,16 @@ var Brimlo = (function () {
         l.setAttribute('role', 'img');
         l.setAttribute('aria-label', R.Text + ', Lampe ' + k);
         l.dataset.an = 'false';
-        l.innerHTML = LampenBild.replace(/\$S/g, 'S' + i + k).replace(/\$L/g, 'L' + i + k);
+        Bilder.push([l, LampenBild.replace(/\$S/g, 'S' + i + k).replace(/\$L/g, 'L' + i + k)]);
       }
+    }
+    // All 24 pictures in one parse: a parse of its own for each costs more than the rest of
+    // the window.
+    const Bilder = [];
+    function BilderEinsetzen() {
+      const Vorlage = document.createElement('template');
+      Vorlage.innerHTML = Bilder.map(function (b) { return b[1]; }).join('');
+      Bilder.forEach(function (b) { b[0].appendChild(Vorlage.content.firstElementChild); });
     }
     function PlusMinus(i, Zuerst) {
       const R = Reihen[i];
@@ -894,6 +904,7 @@ var Brimlo = (function () {
     PlusMinus(2, '-');
     Lampen(1);
     Lampen(2);
+    BilderEinsetzen();
 
     Label(Computer, 'LabelDisplayStore', 'DisplayStore', 280, 368);
     const Display = El('div', Computer, 'PanelDisplay');
@@ -1273,8 +1284,10 @@ var Brimlo = (function () {
       Kopf.setAttribute('aria-label', Sprechform(Kopf.textContent));
       Stand = ProgrammText();
       Sichern();
-      SicherungAnfangen();
       LinkOeffnen();
+      // Storage beyond the settings (the tab's past, its lock, the copies of closed tabs) is
+      // asked for once the window is there.
+      setTimeout(SicherungAnfangen, 0);
       window.addEventListener('hashchange', LinkOeffnen);
       document.documentElement.dataset.bereit = 'true';
       Vorhalten();
@@ -1284,3 +1297,6 @@ var Brimlo = (function () {
     Sprechform: Sprechform,
   };
 })();
+
+if (Module.calledRun) Brimlo.Bereit();
+else Module.onRuntimeInitialized = function () { Brimlo.Bereit(); };

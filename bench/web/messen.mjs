@@ -30,7 +30,7 @@ const Temp = mkdtempSync(path.join(os.tmpdir(), 'brimlo-messung-'));
 copyFileSync(Modul, path.join(Temp, 'messung.js'));
 writeFileSync(path.join(Temp, 'messung.html'), '<!DOCTYPE html><meta charset="utf-8"><script src="messung.js"></script>');
 const Br = await Browser();
-let Chromium, Bereit, BereitWieder;
+let Chromium, Bereit, BereitWieder, Klicks;
 try {
   const p = await Br.newPage();
   await p.goto(pathToFileURL(path.join(Temp, 'messung.html')).href);
@@ -59,6 +59,23 @@ try {
     Wieder.push(await q.evaluate(() => window.BrimloBereitNach));
     await q.close();
   }
+  // A click, from its handler to the machine's answer in the window and in the tab's recovery
+  // copy: lamps and program lines in turn, the median and the 90th percentile of 400 (the slowest
+  // few are the first, which compile, and whatever else the machine was doing).
+  const q = await NeueSeite(K, Srv.Adresse);
+  Klicks = await q.evaluate(() => {
+    const Folge = ['ButtonRegister1Plus', 'ButtonRegister1Minus', 'ButtonZeile03', 'ButtonInc', 'ButtonRegister1']
+      .map((Id) => document.getElementById(Id));
+    const Zeiten = [];
+    for (let i = 0; i < 400; ++i) {
+      const t = performance.now();
+      Folge[i % Folge.length].click();
+      Zeiten.push(performance.now() - t);
+    }
+    Zeiten.sort((a, b) => a - b);
+    return [Zeiten[Zeiten.length >> 1], Zeiten[Math.floor(Zeiten.length * 0.9)]];
+  });
+  await q.close();
   await K.close();
   Srv.Server.close();
   Bereit = Median(Zeiten);
@@ -77,3 +94,4 @@ Namen.forEach((Name, i) => {
 });
 console.log(`${'Seite bereit nach der Navigation (localhost, Median von 11)'.padEnd(60)} ${Bereit.toFixed(1)} ms  Ziel < 100 ms`);
 console.log(`${'  ebenso, wieder besucht (Service Worker)'.padEnd(60)} ${BereitWieder.toFixed(1)} ms  Ziel < 100 ms`);
+console.log(`${'Klick bis zur Antwort im Fenster (Median, 90 % von 400)'.padEnd(60)} ${Klicks[0].toFixed(2)} ms, ${Klicks[1].toFixed(2)} ms  Ziel < 1 ms`);
