@@ -10,12 +10,47 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
 
 using Bausteine::Q;
 
 namespace {
 
 const QString TempoSchluessel = QStringLiteral("Langsam/Tempo");
+
+// Waits for the window to be the active one again and then has Sagen said, once, after the
+// toolkit's and the reader's own handling of the activation (the focus it names anew).
+class TBeimZurueckkommen : public QObject {
+public:
+    TBeimZurueckkommen(QWidget* Fenster, std::function<void()> Sagen)
+        : QObject(Fenster)
+        , Sagen(std::move(Sagen))
+    {
+        setObjectName(QStringLiteral("LangsamAngehaltenNachholen"));
+        Fenster->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* Ziel, QEvent* Ereignis) override
+    {
+        // Shown again or free of its dialog before the toolkit took the activation away, the
+        // window gets no new one.
+        const bool Zurueck = Ereignis->type() == QEvent::WindowActivate
+            || ((Ereignis->type() == QEvent::Show || Ereignis->type() == QEvent::WindowUnblocked)
+                && static_cast<QWidget*>(Ziel)->isActiveWindow());
+        if (Zurueck && Sagen) {
+            QTimer::singleShot(0, parent(), std::exchange(Sagen, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> Sagen;
+};
 
 }
 
@@ -103,6 +138,14 @@ void TLangsam::AngehaltenSagen(bool War)
         Form.Ansagen(Q(Sprechweise::LangsamAngehalten));
 }
 
+void TLangsam::AngehaltenNachholen()
+{
+    if (Form.findChild<QObject*>(
+            QStringLiteral("LangsamAngehaltenNachholen"), Qt::FindDirectChildrenOnly))
+        return;
+    new TBeimZurueckkommen(&Form, [this] { Form.Ansagen(Q(Sprechweise::LangsamAngehalten)); });
+}
+
 void TLangsam::Abgleichen()
 {
     if (!Lauf().Laeuft())
@@ -142,6 +185,7 @@ bool TLangsam::eventFilter(QObject* Ziel, QEvent* Ereignis)
         && Ziel == &Form && Laeuft()) {
         Lauf().Verdeckt();
         Abgleichen();
+        AngehaltenNachholen();
     }
     return QObject::eventFilter(Ziel, Ereignis);
 }

@@ -53,6 +53,9 @@ private:
     void Abgleichen();
     // Says that the run stopped, if it ran before (War) and does no longer.
     void AngehaltenSagen(bool War);
+    // Says it once the window is the active one again: a dialog or the window's going stopped
+    // the run, and a reader is busy with the dialog or has no window to speak for meanwhile.
+    void AngehaltenNachholen();
     int Intervall() const;
 
     TFormBrimlo& Form;

@@ -264,6 +264,18 @@ public:
     // The cells read the table when asked; nothing is kept that a change could outdate.
     void modelChange(QAccessibleTableModelChangeEvent*) override { }
 
+    // Makes a cell's item new to a reader: a reader says nothing of a focus that goes to the
+    // item it holds already.
+    void Erneuern(int GridZeile, int Spalte)
+    {
+        const std::size_t i
+            = static_cast<std::size_t>(GridZeile * TMaschine::SpaltenAnzahl + Spalte);
+        if (i < Zellen.size() && Zellen[i]) {
+            QAccessible::deleteAccessibleInterface(Zellen[i]);
+            Zellen[i] = 0;
+        }
+    }
+
     QAccessibleInterface* Zelle(int GridZeile, int Spalte) const
     {
         const std::size_t i
@@ -315,8 +327,8 @@ void TProgrammTabelle::focusInEvent(QFocusEvent* Ereignis)
     // Reached by Tab, the table starts on line 01, which a reader presents as the current
     // line: the first step down then goes on to line 02. At start-up and when the window comes
     // back it stays where it is, as it is drawn.
-    const bool Tab = Ereignis->reason() == Qt::TabFocusReason
-        || Ereignis->reason() == Qt::BacktabFocusReason;
+    const bool Tab
+        = Ereignis->reason() == Qt::TabFocusReason || Ereignis->reason() == Qt::BacktabFocusReason;
     if (Tab && currentIndex().isValid() && currentIndex().row() == 0)
         selectionModel()->setCurrentIndex(
             model()->index(1, currentIndex().column()), QItemSelectionModel::NoUpdate);
@@ -340,4 +352,18 @@ void TProgrammTabelle::selectionChanged(
     ZelleMelden(this, Gewaehlt.indexes().value(0), QAccessible::SelectionAdd);
     ZelleMelden(this, Abgewaehlt.indexes().value(0), QAccessible::SelectionRemove);
     QAbstractItemView::selectionChanged(Gewaehlt, Abgewaehlt);
+}
+
+// From the header row the first step down goes to line 01, which a reader holds as the
+// current cell already and so would not name again, saying only that it is selected now.
+// Line 01's item is made new before the step, so that the reader names the line it reaches.
+QModelIndex TProgrammTabelle::moveCursor(CursorAction Richtung, Qt::KeyboardModifiers Umschalter)
+{
+    const QModelIndex Ziel = QTableWidget::moveCursor(Richtung, Umschalter);
+    const QModelIndex Jetzt = currentIndex();
+    if (QAccessible::isActive() && hasFocus() && Jetzt.isValid() && Jetzt.row() == 0
+        && Ziel.isValid() && Ziel == LeserZelle(this, Jetzt))
+        if (auto* T = dynamic_cast<TTabellenZugang*>(QAccessible::queryAccessibleInterface(this)))
+            T->Erneuern(Ziel.row(), Ziel.column());
+    return Ziel;
 }

@@ -15,6 +15,7 @@ public:
     void keyboardSearch(const QString&) override { }
 
 protected:
+    QModelIndex moveCursor(CursorAction Richtung, Qt::KeyboardModifiers Umschalter) override;
     void focusInEvent(QFocusEvent* Ereignis) override;
     void currentChanged(const QModelIndex& Neu, const QModelIndex& Alt) override;
     void selectionChanged(

@@ -9,6 +9,7 @@
 #include "Langsam.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -59,6 +60,14 @@ QStringList Angesagt()
 }
 
 constexpr int Frist = 60000;
+
+// Shows a hidden window again as the active one, as a window manager does for one that was
+// minimised; the test's display has none that would.
+void Zurueckholen(QWidget* Fenster)
+{
+    Fenster->show();
+    QApplication::setActiveWindow(Fenster);
+}
 
 const QByteArray Addieren = "Brimlo-Aufgabe 1\n"
                             "Titel: Addieren\n"
@@ -148,6 +157,63 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             Angesagt().contains(S("Eingabe Display, bitte bis zu 7 Zeichen eingeben, dann F8")),
             Frist);
+    }
+
+    // Every stop of the slow run is heard once: at once when a key stopped it, and when the
+    // window is the active one again after a dialog or its being hidden stopped it.
+    void langsamAngehalten_data()
+    {
+        QTest::addColumn<QString>("Was");
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Dialog") << "Dialog";
+        QTest::newRow("versteckt") << "versteckt";
+    }
+    void langsamAngehalten()
+    {
+        QFETCH(QString, Was);
+        const QString Gesagt = S("Langsam ausführen angehalten");
+        auto Form = NeuesFenster();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get(), Frist));
+        Programmiere(Form.get(), { { 1, "Inc", 1 }, { 2, "Dec", 1 }, { 3, "Jmp", 1 } });
+        TLangsam& L = *Form->findChild<TLangsam*>();
+        // No step of its own: only what stops it speaks.
+        L.SetzeIntervall(24 * 3600 * 1000);
+        Finde(Form.get(), QStringLiteral("BitBtnStart"))->setFocus();
+        L.Starten();
+        QVERIFY(L.Laeuft());
+        Ereignisse.clear();
+
+        if (Was == "Escape") {
+            QTest::keyClick(Form->windowHandle(), Qt::Key_Escape);
+            QVERIFY(!L.Laeuft());
+        } else {
+            std::unique_ptr<QDialog> Dialog;
+            if (Was == "Dialog") {
+                Dialog = std::make_unique<QDialog>(Form.get());
+                Dialog->setModal(true);
+                Dialog->show();
+                QVERIFY(QTest::qWaitForWindowExposed(Dialog.get(), Frist));
+            } else {
+                Form->hide();
+            }
+            QVERIFY(!L.Laeuft());
+            // Nothing yet: the reader is with the dialog, or has no window.
+            QCoreApplication::processEvents();
+            QVERIFY2(!Angesagt().contains(Gesagt), qPrintable(Angesagt().join(u'|')));
+            if (Dialog)
+                Dialog->close();
+            else
+                Zurueckholen(Form.get());
+            Form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form.get(), Frist));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(Angesagt().contains(Gesagt), Frist);
+        // Once, also when the window is left and comes back again.
+        Form->hide();
+        Zurueckholen(Form.get());
+        QCoreApplication::processEvents();
+        QCOMPARE(Angesagt().count(Gesagt), 1);
     }
 };
 

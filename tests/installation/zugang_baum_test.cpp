@@ -312,6 +312,48 @@ private slots:
         QCOMPARE(Grid->currentColumn(), 1);
     }
 
+    // From the header row, where the table starts as it is drawn, the first step down reaches
+    // the line a reader already holds as current; the reader meets it as a new item and so
+    // names it. Reached from another line it stays the item it was.
+    void ersterSchrittVomKopf_data()
+    {
+        QTest::addColumn<int>("Spalte");
+        QTest::addColumn<QString>("Name");
+        QTest::newRow("Zeilen-Nr.") << 0 << "Zeile 01";
+        QTest::newRow("Befehl") << 1 << "dec";
+    }
+    void ersterSchrittVomKopf()
+    {
+        QFETCH(int, Spalte);
+        QFETCH(QString, Name);
+        auto Form = NeuesFenster();
+        auto* Grid = Finde<QTableWidget>(Form.get(), QStringLiteral("StringGridComputer"));
+        Programmiere(Form.get(), { { 1, "Dec", 1 }, { 2, "Stp" } });
+        Grid->setCurrentCell(0, Spalte, QItemSelectionModel::NoUpdate);
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get(), Frist));
+        // As at start-up: the focus comes with the window, not by Tab.
+        Grid->setFocus(Qt::ActiveWindowFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(Fokussiert(Grid).contains(Name), Frist);
+        QCOMPARE(Grid->currentRow(), 0);
+        QAccessibleInterface* Tabelle = Zugriff(Form.get(), Grid->objectName());
+        const QAccessible::Id Vorher = QAccessible::uniqueId(Tabelle->focusChild());
+
+        Ereignisse.clear();
+        QTest::keyClick(Grid, Qt::Key_Down);
+        QCOMPARE(Grid->currentRow(), 1);
+        QCOMPARE(Fokussiert(Grid), QStringList { Name });
+        QCOMPARE(Tabelle->focusChild()->text(QAccessible::Name), Name);
+        const QAccessible::Id Nachher = QAccessible::uniqueId(Tabelle->focusChild());
+        QVERIFY(Nachher != Vorher);
+        QVERIFY(Tabelle->focusChild()->state().focused);
+
+        QTest::keyClick(Grid, Qt::Key_Down);
+        QTest::keyClick(Grid, Qt::Key_Up);
+        QCOMPARE(Grid->currentRow(), 1);
+        QCOMPARE(QAccessible::uniqueId(Tabelle->focusChild()), Nachher);
+    }
+
     // Plus and minus change what a reader hears of exactly the lamp that changes, and tell
     // it so; the enabled state stays the lamp's record.
     void lampen_data()
