@@ -3,7 +3,7 @@
 // exercise is open.
 #include "Aufgaben.h"
 #include "Aufgabenfenster.h"
-#include "FensterHilfe.h"
+#include "Aufgabenprobe.h"
 #include "Hilfe.h"
 
 #include <QTemporaryDir>
@@ -49,10 +49,8 @@ private slots:
     void wechseln()
     {
         QTemporaryDir Ordner;
-        const QString Pfad = Ordner.filePath(QStringLiteral("addieren.brimlo-aufgabe"));
-        QFile Datei(Pfad);
-        QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write(Addieren) == Addieren.size());
-        Datei.close();
+        const QString Pfad = AufgabeAnlegen(Ordner, Addieren);
+        QVERIFY(!Pfad.isEmpty());
 
         auto Form = NeuesFenster();
         Form->activateWindow();

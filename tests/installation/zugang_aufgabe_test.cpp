@@ -5,7 +5,7 @@
 // accessibility bridge is active (zugang_sitzung.sh), as zugang_baum_test does.
 #include "Aufgaben.h"
 #include "Aufgabenfenster.h"
-#include "FensterHilfe.h"
+#include "Aufgabenprobe.h"
 #include "Langsam.h"
 
 #include <QAccessible>
@@ -82,20 +82,13 @@ class ZugangAufgabeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        AnwendungEinrichten();
-        QAccessible::installUpdateHandler(Merken);
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), Frist);
-    }
+    void initTestCase() { ZugangAbhoeren(Merken, Frist); }
 
     void listenUndUrteil()
     {
         QTemporaryDir Ordner;
-        const QString Pfad = Ordner.filePath(QStringLiteral("addieren.brimlo-aufgabe"));
-        QFile Datei(Pfad);
-        QVERIFY(Datei.open(QIODevice::WriteOnly) && Datei.write(Addieren) == Addieren.size());
-        Datei.close();
+        const QString Pfad = AufgabeAnlegen(Ordner, Addieren);
+        QVERIFY(!Pfad.isEmpty());
         auto Form = NeuesFenster();
         TAufgaben& Aufgaben = *Form->findChild<TAufgaben*>();
         QVERIFY(Aufgaben.Oeffnen(Pfad));

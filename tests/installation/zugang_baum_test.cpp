@@ -3,7 +3,7 @@
 // store's characters, the announcements and the other events a reader is told of. Runs on a
 // real platform whose accessibility bridge is active (zugang_sitzung.sh), as the toolkit hands
 // out its events only then; they come here instead of going to the bus.
-#include "FensterHilfe.h"
+#include "Aufgabenprobe.h"
 #include "Langsam.h"
 #include "Zugang.h"
 
@@ -140,13 +140,7 @@ class ZugangTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        AnwendungEinrichten();
-        QAccessible::installUpdateHandler(Merken);
-        // The bridge turns active once it has found the accessibility bus.
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), Frist);
-    }
+    void initTestCase() { ZugangAbhoeren(Merken, Frist); }
 
     void namenUndRollen_data()
     {
