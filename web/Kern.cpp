@@ -442,6 +442,9 @@ EMSCRIPTEN_KEEPALIVE const char* brimlo_pruefen()
         }
         A += "],\"zusammenfassung\":";
         Json(A, Pruefung::Zusammenfassung(E));
+        // As a reader hears it: the summary and the first case that failed.
+        A += ",\"ansage\":";
+        Json(A, Fallsprache::Urteil(E));
         A += ",\"bestanden\":";
         A += E.Bestanden ? "true" : "false";
     }
@@ -598,10 +601,17 @@ EMSCRIPTEN_KEEPALIVE int brimlo_langsam_starten()
     return !M.WartetAufEingabe() && S.Langsamlauf().Starten() ? 1 : 0;
 }
 
+// 1 while it runs on, 0 once it stopped, 2 when it stopped at ids: then the page puts the
+// focus into the Eingabe Display, and a reader hears what to do there after the step.
 EMSCRIPTEN_KEEPALIVE int brimlo_takt()
 {
     S.Langsamlauf().Takt(Ausfuehren);
-    return S.Langsamlauf().Laeuft() ? 1 : 0;
+    if (S.Langsamlauf().Laeuft())
+        return 1;
+    if (!S.Langsamlauf().AnIds())
+        return 0;
+    Offen.Danach = Sprechweise::BeiIds;
+    return 2;
 }
 
 EMSCRIPTEN_KEEPALIVE int brimlo_intervall() { return S.Langsamlauf().Intervall(); }

@@ -483,6 +483,8 @@ var Brimlo = (function () {
     const Zf = document.getElementById('AufgabeZusammenfassung');
     Zf.textContent = E.zusammenfassung;
     Zf.className = E.bestanden ? 'gut' : 'schlecht';
+    // The summary shows the count; a reader also hears which case failed first.
+    Sagen([E.ansage]);
   }
   function AufgabeDatei(Datei) {
     const Leser = new FileReader();
@@ -584,9 +586,12 @@ var Brimlo = (function () {
   }
   function Takt() {
     Taktgeber = 0;
-    const Weiter = Module._brimlo_takt() === 1;
+    const Lauf = Module._brimlo_takt();
     Nachher();
-    if (Weiter) Taktgeber = setTimeout(Takt, Module._brimlo_intervall());
+    if (Lauf === 1) Taktgeber = setTimeout(Takt, Module._brimlo_intervall());
+    // Stopped at ids: the pupil types where the run takes the characters from, over what the
+    // field held, as after Tab.
+    else if (Lauf === 2) { E.EditDisplayEingabe.focus(); E.EditDisplayEingabe.select(); }
   }
   // A click anywhere stops the run and goes on to where it was aimed; a dialog over the window
   // or a hidden page stops it too.

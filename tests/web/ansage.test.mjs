@@ -137,3 +137,23 @@ test('Ansage: Fall einstellen', () => Mit(async (p) => {
   await Ruhe(p);
   assert.deepEqual(await Gesagt(p), ['Aufgabe, Fall 3 eingestellt.', 'Register 1, 8 von 8 Lampen an', 'vorher Register 1 8']);
 }));
+
+// „Prüfen“: the summary shows the count, and a reader hears the first case that failed, as on
+// the desktop. The slow run at ids puts the focus into the Eingabe Display and says so.
+test('Ansage: Prüfen nennt den ersten Fehler, der langsame Lauf an ids', () => Mit(async (p) => {
+  await p.click('#MenueKnopf');
+  await p.click('#Kontextmenue .Aufgabe');
+  await p.waitForSelector('#Aufgabenfenster[open]');
+  await p.click('#KnopfPruefen');
+  await Ruhe(p);
+  assert.equal(await p.$eval('#AufgabeZusammenfassung', (e) => e.textContent), '0 von 5 Fällen bestanden.');
+  assert.deepEqual(await Gesagt(p),
+    ['0 von 5 Fällen bestanden. Fall 1, endet mit „Computer, Fehler, Kein Befehl in Zeile 01!“ statt mit stp.']);
+
+  for (const s of [...P(1, 'ids'), ...P(2, 'stp')]) await Spielen(p, s);
+  await p.focus('#BitBtnStart');
+  await p.keyboard.press('F8');
+  await p.waitForFunction(() => document.activeElement && document.activeElement.id === 'EditDisplayEingabe');
+  await Ruhe(p);
+  assert.equal((await Gesagt(p)).at(-1), 'Eingabe Display, bitte bis zu 7 Zeichen eingeben, dann F8');
+}));
