@@ -16,6 +16,12 @@ import sys
 
 import pyatspi
 from gi.repository import GLib
+from gi.repository import Atspi
+
+# A call into the application is given up after 0.8 s unless told otherwise, and a busy machine
+# (a sanitizer build, every core taken) can take longer to answer. So it waits as long as a
+# hang guard does: only an application that will never answer ends it.
+Atspi.set_timeout(120000, 120000)
 
 # The kinds of event a screen reader follows: a new row, a changed state or text, the focus.
 ARTEN = ("object:children-changed", "object:state-changed", "object:text-changed",

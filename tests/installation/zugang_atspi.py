@@ -16,6 +16,12 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+from gi.repository import Atspi
+
+# A call into the application is given up after 0.8 s unless told otherwise, and a busy machine
+# (a sanitizer build, every core taken) can take longer to answer. So it waits as long as a
+# hang guard does: only an application that will never answer ends it.
+Atspi.set_timeout(120000, 120000)
 
 TITEL = "Vemo's Brimlo, Version 2 Punkt 3"
 # Punctuation a speech synthesiser reads out as a word at a screen reader's usual setting.

@@ -14,6 +14,12 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import Atspi
+
+# A call into the application is given up after 0.8 s unless told otherwise, and a busy machine
+# (a sanitizer build, every core taken) can take longer to answer. So it waits as long as a
+# hang guard does: only an application that will never answer ends it.
+Atspi.set_timeout(120000, 120000)
 
 # Seconds to wait for the application: on a busy machine its start can take long, so this
 # only ends a wait for an application that will never come.
