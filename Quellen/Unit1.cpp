@@ -9,6 +9,7 @@
 #include "Darstellung.h"
 #include "Dialoge.h"
 #include "Eingabe.h"
+#include "Sprechweise.h"
 #include "Statusleiste.h"
 #include "Zeichen.h"
 #include "Zugang.h"
@@ -218,8 +219,8 @@ void TFormBrimlo::Klick(TAktionsart Art, const QString& Name, const std::functio
     if (isVisible())
         StatusBar->Ansagen(Nachsatz, [this, &Vorher, Was] {
             return Was & (TAenderung::Lampen | TAenderung::DisplayStore)
-                ? Zugang::Aenderungen(Vorher, M)
-                : QStringList();
+                ? Sprechweise::Aenderungen(Vorher, M)
+                : std::vector<std::string>();
         });
     S.AktionFertig(Art, Name.toStdString(), Umfang(Was));
     emit Geaendert(Was, Name, Art);

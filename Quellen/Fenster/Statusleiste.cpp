@@ -44,7 +44,7 @@ void TStatusBar::SetzeMassstab(qreal Faktor)
 }
 
 void TStatusBar::Ansagen(
-    const std::function<QString()>& Nachsatz, const std::function<QStringList()>& Dazu)
+    const std::function<QString()>& Nachsatz, const std::function<std::vector<std::string>()>& Dazu)
 {
     const QString Seite = Panels[1]->text();
     const bool SeiteNeu = Seite != GesagteSeite && !Seite.isEmpty();
@@ -52,10 +52,7 @@ void TStatusBar::Ansagen(
     // Without a reader listening nothing is said, so nothing is built to be said.
     if (!QAccessible::isActive())
         return;
-    std::vector<std::string> Geaendert;
-    if (Dazu)
-        for (const QString& Text : Dazu())
-            Geaendert.push_back(Text.toStdString());
+    const std::vector<std::string> Geaendert = Dazu ? Dazu() : std::vector<std::string>();
     const std::string Satz = Nachsatz ? Nachsatz().toStdString() : std::string();
     for (const std::string& Text : Sprechweise::Nachaktion(Panels[0]->text().toStdString(),
              SeiteNeu ? Seite.toStdString() : std::string(), Geaendert, Satz))

@@ -4,10 +4,11 @@
 #include <QWidget>
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QSizeGrip;
@@ -29,7 +30,7 @@ public:
     // lamps and the display store that changed), and last what Nachsatz gives, if Dazu has not
     // said it already. Both are asked only while a reader listens.
     void Ansagen(const std::function<QString()>& Nachsatz = {},
-        const std::function<QStringList()>& Dazu = {});
+        const std::function<std::vector<std::string>()>& Dazu = {});
     // The panels as they are now count as said: the start-up texts, which a reader meets
     // with the window.
     void Angesagt();

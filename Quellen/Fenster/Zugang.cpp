@@ -464,10 +464,6 @@ QStringList Saetze(const std::vector<std::string>& Liste)
 
 }
 
-QStringList Zugang::Aenderungen(const TMaschine& Vorher, const TMaschine& Nachher)
-{
-    return Saetze(Sprechweise::Aenderungen(Vorher, Nachher));
-}
 
 QStringList Zugang::Register(const TMaschine& M) { return Saetze(Sprechweise::Register(M)); }
 

@@ -54,9 +54,6 @@ QString Sprechform(const QString& Text);
 // The state of a lamp row after plus or minus, e.g. "Register 1, 2 von 8 Lampen an".
 QString Lampenstand(const QString& Reihe, int An);
 
-// What a reader hears besides the status texts after an action that went from Vorher to
-// Nachher: each lamp row and the part of the display store that changed, said as they are.
-QStringList Aenderungen(const TMaschine& Vorher, const TMaschine& Nachher);
 // The three lamp rows, and the whole display store.
 QStringList Register(const TMaschine& M);
 QString Anzeige(const TMaschine& M);
