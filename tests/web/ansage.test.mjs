@@ -25,6 +25,13 @@ async function Tasten(p, ...Folge) {
   await Ruhe(p);
 }
 
+// Opens the first shipped exercise through the menu.
+async function ErsteAufgabe(p) {
+  await p.click('#MenueKnopf');
+  await p.click('#Kontextmenue .Aufgabe');
+  await p.waitForSelector('#Aufgabenfenster[open]');
+}
+
 // The sentences as the live region holds them, without the space that marks a repeated one.
 const Gesagt = (p) => p.$$eval('#Ansage > div', (l) => l.map((e) => e.textContent.replace(/\u00a0$/, '')));
 
@@ -125,9 +132,7 @@ test('Strg+D und Strg+L: nur Vorlesen, in der Hilfe', () => Mit(async (p) => {
 
 // „Fall einstellen“: what the case set, then its lamps and Eingabe in words.
 test('Ansage: Fall einstellen', () => Mit(async (p) => {
-  await p.click('#MenueKnopf');
-  await p.click('#Kontextmenue .Aufgabe');
-  await p.waitForSelector('#Aufgabenfenster[open]');
+  await ErsteAufgabe(p);
   await p.click('#KnopfFallEinstellen');
   await Ruhe(p);
   // The exercise starts as its first case, so the lamps stay and are not said.
@@ -141,9 +146,7 @@ test('Ansage: Fall einstellen', () => Mit(async (p) => {
 // „Prüfen“: the summary shows the count, and a reader hears the first case that failed, as on
 // the desktop. The slow run at ids puts the focus into the Eingabe Display and says so.
 test('Ansage: Prüfen nennt den ersten Fehler, der langsame Lauf an ids', () => Mit(async (p) => {
-  await p.click('#MenueKnopf');
-  await p.click('#Kontextmenue .Aufgabe');
-  await p.waitForSelector('#Aufgabenfenster[open]');
+  await ErsteAufgabe(p);
   await p.click('#KnopfPruefen');
   await Ruhe(p);
   assert.equal(await p.$eval('#AufgabeZusammenfassung', (e) => e.textContent), '0 von 5 Fällen bestanden.');
